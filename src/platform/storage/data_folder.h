@@ -1,0 +1,22 @@
+// The folder that holds the player's data (the preferences store, logs): the --data-dir flag,
+// else the environment variable STACKWAY_DATA_DIR, else $XDG_DATA_HOME/stackway, else
+// ~/.local/share/stackway.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace sw {
+
+class DataFolder {
+ public:
+  static constexpr const char* kEnvironmentVariable = "STACKWAY_DATA_DIR";
+
+  // `flag` is the value given to --data-dir, empty when the flag was not given.
+  static std::filesystem::path Resolve(std::string_view flag = {});
+  // Resolves and creates the folder with its parents. A folder that cannot be created is logged
+  // and returned all the same: the store opened there keeps its values in memory.
+  static std::filesystem::path Prepare(std::string_view flag = {});
+};
+
+}  // namespace sw

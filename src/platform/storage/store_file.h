@@ -1,0 +1,67 @@
+// The SQLite file behind the preferences store: opening it (moving a damaged file aside, falling
+// back to reading a file the folder will not let us write), and the four statements the store
+// runs. Keys and values are always bound as parameters.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace sw {
+
+// What a key holds: nothing, an integer or a string.
+using StoredValue = std::variant<std::monostate, std::int64_t, std::string>;
+
+class StoreFile {
+ public:
+  // No file: reads find nothing, writes fail.
+  StoreFile();
+  // Opens `path`, creating it when absent. Logs what it had to do; never throws.
+  explicit StoreFile(std::filesystem::path path);
+  ~StoreFile();
+  StoreFile(const StoreFile&) = delete;
+  StoreFile& operator=(const StoreFile&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  bool writable() const { return writable_; }
+
+  // Each returns false with `reason` set when SQLite refused. Values of types the store never
+  // writes (real numbers, blobs: only a hand-edited file has them) read as nothing.
+  bool Read(std::string_view key, StoredValue& value, std::string& reason);
+  // Writes `value` under `key` in one transaction; an empty value erases the key.
+  bool Write(std::string_view key, const StoredValue& value, std::string& reason);
+  bool EraseAll(std::string& reason);
+
+ private:
+  struct Closer {
+    void operator()(sqlite3* db) const;
+  };
+  struct Finalizer {
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
+
+  enum class Outcome { kOpened, kDamaged, kUnavailable };
+
+  Outcome OpenReadWrite(std::string& reason);
+  Outcome OpenReadOnly(std::string& reason);
+  Outcome Check(std::string& reason);
+  Outcome Prepare(std::string& reason);
+  Outcome Fail(int code, std::string& reason);
+  void Close();
+  bool Run(sqlite3_stmt* statement, std::string& reason);
+
+  std::filesystem::path path_;
+  std::unique_ptr<sqlite3, Closer> db_;
+  Statement select_, upsert_, erase_, eraseAll_;
+  bool writable_ = false;
+  std::string unavailable_ = "no store file is open";
+};
+
+}  // namespace sw
