@@ -47,9 +47,9 @@ struct Acknowledged {
   }
 };
 
-TEST(CrashTest, KilledWriterLosesNothingItAcknowledged) {
-  Debug::SetEcho(false);
-  TempFolder folder;
+using CrashTest = StorageTest;
+
+TEST_F(CrashTest, KilledWriterLosesNothingItAcknowledged) {
   Acknowledged acked;
   for (int round = 0; round < 8; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
@@ -60,7 +60,7 @@ TEST(CrashTest, KilledWriterLosesNothingItAcknowledged) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       close(fds[0]);
-      WriteForever(folder.path(), first, fds[1]);
+      WriteForever(folder_.path(), first, fds[1]);
     }
     close(fds[1]);
 
@@ -85,7 +85,7 @@ TEST(CrashTest, KilledWriterLosesNothingItAcknowledged) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "writer ended on its own";
 
     Debug::ClearCapture();
-    PreferencesStore store(folder.path());
+    PreferencesStore store(folder_.path());
     EXPECT_FALSE(Debug::CapturedContains("not a readable store"));
     for (const auto& [key, number] : acked.last) {
       if (key == "text") {
@@ -102,7 +102,6 @@ TEST(CrashTest, KilledWriterLosesNothingItAcknowledged) {
     }
   }
   EXPECT_EQ(acked.last.size(), kSlots + 1u);
-  Debug::SetEcho(true);
 }
 
 }  // namespace

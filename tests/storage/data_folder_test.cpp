@@ -65,15 +65,13 @@ TEST(DataFolderTest, PrepareCreatesTheFolderWithItsParents) {
   EXPECT_EQ(DataFolder::Prepare(wanted.string()), wanted);  // existing folder is fine
 }
 
-TEST(DataFolderTest, FolderThatCannotBeCreatedIsLoggedAndReturned) {
-  Debug::SetEcho(false);
-  Debug::ClearCapture();
-  TempFolder temp;
-  WriteBytes(temp.path() / "file", "x");
-  fs::path wanted = temp.path() / "file" / "data";
+using DataFolderLogTest = StorageTest;
+
+TEST_F(DataFolderLogTest, FolderThatCannotBeCreatedIsLoggedAndReturned) {
+  WriteBytes(folder_.path() / "file", "x");
+  fs::path wanted = folder_.path() / "file" / "data";
   EXPECT_EQ(DataFolder::Prepare(wanted.string()), wanted);
   EXPECT_TRUE(Debug::CapturedContains("data folder " + wanted.string() + " cannot be created"));
-  Debug::SetEcho(true);
 }
 
 }  // namespace
