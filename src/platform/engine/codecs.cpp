@@ -1,0 +1,92 @@
+#include "platform/engine/codecs.h"
+
+namespace sw {
+namespace detail {
+
+std::string JsonKind(const nlohmann::json& j) {
+  switch (j.type()) {
+    case nlohmann::json::value_t::null:
+      return "null";
+    case nlohmann::json::value_t::boolean:
+      return "a boolean";
+    case nlohmann::json::value_t::string:
+      return "a string";
+    case nlohmann::json::value_t::array:
+      return "a list";
+    case nlohmann::json::value_t::object:
+      return "an object";
+    default:
+      return "a number";
+  }
+}
+
+float ReadFloat(const nlohmann::json& j, LoadContext& ctx) {
+  if (!j.is_number()) ctx.Fail("expected a number, got " + JsonKind(j));
+  return j.get<float>();
+}
+
+void ReadFloats(const nlohmann::json& j, LoadContext& ctx, float* out, size_t n,
+                const char* what) {
+  if (!j.is_array() || j.size() != n)
+    ctx.Fail(std::string("expected ") + what + ", got " + j.dump());
+  for (size_t i = 0; i < n; ++i) out[i] = ReadFloat(j[i], ctx);
+}
+
+Color ReadColor(const nlohmann::json& j, LoadContext& ctx) {
+  if (j.is_string()) {
+    std::string s = j.get<std::string>();
+    auto hex = [&](size_t at) -> float {
+      auto digit = [&](char ch) -> int {
+        if (ch >= '0' && ch <= '9') return ch - '0';
+        if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+        if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+        ctx.Fail("bad hex digit in colour " + s);
+      };
+      return static_cast<float>(digit(s[at]) * 16 + digit(s[at + 1])) / 255.0f;
+    };
+    if (s.size() != 7 && s.size() != 9) ctx.Fail("expected #rrggbb or #rrggbbaa, got " + s);
+    if (s[0] != '#') ctx.Fail("expected #rrggbb or #rrggbbaa, got " + s);
+    return {hex(1), hex(3), hex(5), s.size() == 9 ? hex(7) : 1.0f};
+  }
+  if (!j.is_array() || (j.size() != 3 && j.size() != 4))
+    ctx.Fail("expected a colour [r, g, b(, a)] or \"#rrggbb\", got " + j.dump());
+  Color c;
+  c.r = ReadFloat(j[0], ctx);
+  c.g = ReadFloat(j[1], ctx);
+  c.b = ReadFloat(j[2], ctx);
+  c.a = j.size() == 4 ? ReadFloat(j[3], ctx) : 1.0f;
+  return c;
+}
+
+}  // namespace detail
+
+void Codec<Hook>::Load(Hook& hook, const nlohmann::json& j, LoadContext& ctx) {
+  hook = Hook();
+  if (!j.is_array()) ctx.Fail("a hook is a list of {target, component, method}");
+  for (size_t i = 0; i < j.size(); ++i) {
+    LoadContext::FieldScope scope(ctx, "[" + std::to_string(i) + "]");
+    const auto& a = j[i];
+    if (!a.is_object() || !a.contains("target") || !a.contains("component") ||
+        !a.contains("method") || !a["target"].is_string() || !a["component"].is_string() ||
+        !a["method"].is_string())
+      ctx.Fail("an action is {\"target\": id, \"component\": type, \"method\": name}");
+    std::string target = a["target"], type = a["component"], method = a["method"];
+    const TypeDesc* desc = TypeRegistry::Find(type);
+    if (!desc || !desc->isComponent) ctx.Fail("unknown component type '" + type + "'");
+    if (!desc->FindMethod(method)) ctx.Fail(type + " has no method '" + method + "'");
+    std::string where = ctx.Where();
+    ctx.Defer([&hook, &ctx, target, desc, method, where] {
+      GameObject* go = ctx.ResolveRef(target, where);
+      for (const auto& c : go->components()) {
+        if (std::type_index(typeid(*c)) == desc->type) {
+          hook.AddAction(*c, method);
+          return;
+        }
+      }
+      throw LoadError(where + ": object '" + go->name() + "' has no component '" + desc->name +
+                      "'");
+    });
+  }
+}
+
+}  // namespace sw

@@ -1,0 +1,65 @@
+// A component is one role of a scene object. The engine calls its hooks at fixed moments of the
+// frame (see engine.h for the order); every hook is a no-op unless overridden.
+#pragma once
+
+#include "platform/engine/object.h"
+#include "platform/math/vector2.h"
+
+namespace sw {
+
+class GameObject;
+class Transform;
+class Collider;   // physics room
+class Collision;  // physics room
+
+// A press on the screen that reached a control (the UI room raises it).
+struct PointerEvent {
+  int pointerId = 0;
+  Vector2 position;  // pixels, origin lower-left
+};
+
+class Component : public Object {
+ public:
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+
+  bool enabled() const { return enabled_; }
+  void enabled(bool value);
+  // Enabled and on an object that is active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  template <class T>
+  T* GetComponent() const;
+
+  // Hooks.
+  virtual void OnCreate() {}
+  virtual void OnStart() {}
+  virtual void OnFrame() {}
+  virtual void OnPhysicsStep() {}
+  virtual void OnEnabled() {}
+  virtual void OnDisabled() {}
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnTriggerExit(Collider&) {}
+  virtual void OnContactBegin(Collision&) {}
+  virtual void OnContactEnd(Collision&) {}
+  virtual void OnPointerDown(const PointerEvent&) {}
+  virtual void OnDestroyed() {}
+
+  // Lifecycle state, read by the engine.
+  bool created() const { return created_; }
+  bool started() const { return started_; }
+  bool destroyPending() const { return destroyPending_; }
+
+ private:
+  friend class GameObject;
+  friend class ObjectFactory;
+  friend class Engine;
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+  bool destroyPending_ = false;
+  size_t engineIndex_ = 0;  // slot in the engine's component list
+};
+
+}  // namespace sw

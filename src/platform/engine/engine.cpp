@@ -1,0 +1,465 @@
+#include "platform/engine/engine.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/engine_caches.h"
+#include "platform/engine/load_context.h"
+#include "platform/engine/log.h"
+#include "platform/engine/reflection.h"
+#include "platform/engine/scene_loader.h"
+#include "platform/engine/scene_manager.h"
+
+namespace sw {
+namespace {
+
+Engine* gCurrent = nullptr;
+// Due times are sums of float seconds; this keeps rounding from costing a whole frame.
+constexpr double kDueSlack = 1e-5;
+
+std::filesystem::path ResolveContentDir(const std::filesystem::path& given) {
+  if (!given.empty()) return given;
+  if (const char* env = std::getenv("STACKWAY_CONTENT_DIR"); env && *env) return env;
+  return STACKWAY_DEFAULT_CONTENT_DIR;
+}
+
+ProjectSettings LoadProject(const std::filesystem::path& contentDir) {
+  auto file = contentDir / "project.json";
+  if (!std::filesystem::exists(file)) {
+    Debug::LogWarning("no project settings at " + file.string() + "; using defaults");
+    return {};
+  }
+  try {
+    return ProjectSettings::Load(file);
+  } catch (const LoadError& e) {
+    Debug::LogError(e.what());
+    return {};
+  }
+}
+
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : options_(options),
+      contentDir_(ResolveContentDir(options.contentDir)),
+      caches_(std::make_unique<Caches>()) {
+  if (gCurrent) std::abort();  // one engine at a time: the static facades reach it
+  gCurrent = this;
+  project_ = LoadProject(contentDir_);
+  time_.fixedDeltaTime = project_.physicsStep;
+}
+
+Engine::~Engine() {
+  UnloadScene();
+  // Persistent objects go last, with their hooks.
+  for (auto& o : objects_)
+    if (o && o->registered_ && !o->destroyed() && !o->transform().parent()) DestroyTree(*o);
+  for (auto& r : routines_)
+    if (r.handle) r.handle.destroy();
+  routines_.clear();
+  objects_.clear();
+  caches_.reset();
+  gCurrent = nullptr;
+}
+
+Engine& Engine::current() {
+  if (!gCurrent) std::abort();
+  return *gCurrent;
+}
+
+bool Engine::exists() { return gCurrent != nullptr; }
+
+void Engine::AddSystem(System* system) {
+  systems_.push_back(system);
+  std::stable_sort(systems_.begin(), systems_.end(),
+                   [](System* a, System* b) { return a->order() < b->order(); });
+}
+
+void Engine::RemoveSystem(System* system) {
+  systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+}
+
+GameObject* Engine::NewObject(std::string name, bool isTemplate) {
+  auto go = std::unique_ptr<GameObject>(new GameObject(std::move(name), isTemplate));
+  GameObject* raw = go.get();
+  raw->engineIndex_ = objects_.size();
+  objects_.push_back(std::move(go));
+  return raw;
+}
+
+void Engine::RegisterComponent(Component& c) {
+  c.engineIndex_ = components_.size();
+  components_.push_back(&c);
+}
+
+void Engine::QueueStart(Component& c) { pendingStarts_.push_back(Ref<Component>(&c)); }
+
+void Engine::Activate(GameObject& root) {
+  Register(root);
+  if (root.activeInHierarchy()) root.ActivateSubtree();
+}
+
+void Engine::Register(GameObject& root) {
+  std::vector<GameObject*> stack{&root};
+  while (!stack.empty()) {
+    GameObject* go = stack.back();
+    stack.pop_back();
+    go->registered_ = true;
+    for (auto& c : go->components_) RegisterComponent(*c);
+    auto& kids = go->transform().children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
+  }
+}
+
+void Engine::DiscardTree(GameObject& root) {
+  std::vector<GameObject*> all;
+  std::vector<GameObject*> stack{&root};
+  while (!stack.empty()) {
+    GameObject* go = stack.back();
+    stack.pop_back();
+    all.push_back(go);
+    for (Transform* t : go->transform().children()) stack.push_back(&t->gameObject());
+  }
+  if (Transform* p = root.transform().parent()) p->DetachChild(&root.transform());
+  for (GameObject* go : all) {
+    for (auto& c : go->components_) c->MarkDestroyed();
+    go->MarkDestroyed();
+    objects_[go->engineIndex_].reset();
+  }
+  needsCompaction_ = true;
+}
+
+void Engine::Frame() { Frame(options_.frameTime); }
+
+void Engine::Frame(double realSeconds) {
+  time_.frameCount++;
+  time_.realtime += realSeconds;
+  time_.unscaledDeltaTime = static_cast<float>(realSeconds);
+  double gameStep = std::min(realSeconds, options_.maxFrameTime) * time_.timeScale;
+  time_.deltaTime = static_cast<float>(gameStep);
+  time_.time += gameStep;
+  time_.unscaledTime += realSeconds;
+
+  ApplyPendingScene();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
+  RunStarts();
+
+  accumulator_ += gameStep;
+  const double step = time_.fixedDeltaTime;
+  // A small tolerance keeps float drift from dropping a step that is due.
+  while (accumulator_ + 1e-9 >= step && step > 0) {
+    accumulator_ -= step;
+    PhysicsStepOnce();
+  }
+
+  RunStarts();
+  FrameHooks();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Frame();
+  ResumeRoutines(false);
+  RunInvokes();
+  for (auto& d : delayedDestroys_) {
+    if (d.target && d.due <= time_.time + kDueSlack) {
+      if (Object* o = d.target.get()) destroyQueue_.push_back(Ref<Object>(o));
+      d.target.reset();
+    }
+  }
+  std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.target; });
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->LateFrame();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
+  ProcessDestroys();
+  Compact();
+}
+
+void Engine::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) Frame();
+}
+
+bool Engine::RunUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (done()) return true;
+    Frame();
+  }
+  return done();
+}
+
+void Engine::RunStarts() {
+  // Starting may queue more starts (a Start that creates objects); those run in this pass too.
+  for (size_t i = 0; i < pendingStarts_.size(); ++i) {
+    Component* c = pendingStarts_[i].get();
+    if (!c || c->started_) {
+      pendingStarts_[i].reset();
+      continue;
+    }
+    if (c->isActiveAndEnabled()) {
+      c->started_ = true;
+      pendingStarts_[i].reset();
+      c->OnStart();
+    }
+  }
+  std::erase_if(pendingStarts_, [](const Ref<Component>& r) { return !r.wasSet(); });
+}
+
+void Engine::PhysicsStepOnce() {
+  time_.inPhysicsStep = true;
+  time_.physicsSteps++;
+  time_.fixedTime += time_.fixedDeltaTime;
+  size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->isActiveAndEnabled()) c->OnPhysicsStep();
+  }
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsStep(time_.fixedDeltaTime);
+  ResumeRoutines(true);
+  time_.inPhysicsStep = false;
+}
+
+void Engine::FrameHooks() {
+  size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->isActiveAndEnabled()) c->OnFrame();
+  }
+}
+
+void Engine::StartRoutine(Behaviour& owner, Routine routine) {
+  Routine::Handle h = routine.release();
+  if (!h) return;
+  if (!owner.gameObject().activeInHierarchy()) {
+    h.destroy();  // a routine cannot start on an inactive object
+    return;
+  }
+  h.resume();
+  if (h.done()) {
+    h.destroy();
+    return;
+  }
+  routines_.push_back({h, Ref<Component>(&owner)});
+}
+
+void Engine::StopRoutines(const Component& owner) {
+  for (auto& r : routines_) {
+    if (r.handle && r.owner.rawTarget() == &owner) {
+      r.handle.destroy();
+      r.handle = {};
+    }
+  }
+}
+
+void Engine::ResumeRoutines(bool physicsPoint) {
+  // Only routines that were waiting before this pass began; new waits are seen next time.
+  size_t count = routines_.size();
+  for (size_t i = 0; i < count; ++i) {
+    RoutineEntry& r = routines_[i];
+    if (!r.handle) continue;
+    if (!r.owner) {
+      r.handle.destroy();
+      r.handle = {};
+      continue;
+    }
+    auto& p = r.handle.promise();
+    bool due = false;
+    switch (p.wait) {
+      case WaitKind::PhysicsStep:
+        due = physicsPoint;
+        break;
+      case WaitKind::Frame:
+        due = !physicsPoint && time_.frameCount > p.stamp;
+        break;
+      case WaitKind::GameSeconds:
+        due = !physicsPoint && time_.frameCount > p.stamp && time_.time + kDueSlack >= p.until;
+        break;
+      case WaitKind::RealSeconds:
+        due = !physicsPoint && time_.frameCount > p.stamp && time_.realtime + kDueSlack >= p.until;
+        break;
+      case WaitKind::None:
+        due = !physicsPoint;
+        break;
+    }
+    if (!due) continue;
+    Routine::Handle h = r.handle;
+    h.resume();
+    // The vector may have grown while the routine ran; re-find the entry by index.
+    if (h.done() && routines_[i].handle == h) {
+      h.destroy();
+      routines_[i].handle = {};
+    }
+  }
+  std::erase_if(routines_, [](const RoutineEntry& r) { return !r.handle; });
+}
+
+void Engine::InvokeLater(Component& target, std::string method, float delay) {
+  invokes_.push_back({Ref<Component>(&target), std::move(method), time_.time + delay});
+}
+
+void Engine::CancelInvokes(const Component& target) {
+  for (auto& inv : invokes_)
+    if (inv.target.rawTarget() == &target) inv.target.reset();
+}
+
+bool Engine::HasInvokes(const Component& target) const {
+  for (auto& inv : invokes_)
+    if (inv.target && inv.target.get() == &target) return true;
+  return false;
+}
+
+void Engine::RunInvokes() {
+  size_t count = invokes_.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (!invokes_[i].target || invokes_[i].due > time_.time + kDueSlack) continue;
+    Component* target = invokes_[i].target.get();
+    std::string method = std::move(invokes_[i].method);
+    invokes_[i].target.reset();
+    if (!CallMethod(*target, method))
+      Debug::LogError("cannot call '" + method + "' on " + target->name() + ": no such method");
+  }
+  std::erase_if(invokes_, [](const InvokeEntry& e) { return !e.target; });
+}
+
+void Engine::DestroyLater(Object& object, float delay) {
+  if (delay > 0) {
+    delayedDestroys_.push_back({Ref<Object>(&object), time_.time + delay});
+    return;
+  }
+  if (auto* go = dynamic_cast<GameObject*>(&object)) {
+    if (go->destroyPending_ || go->template_) return;
+    go->destroyPending_ = true;
+  } else if (auto* c = dynamic_cast<Component*>(&object)) {
+    if (c->destroyPending_ || dynamic_cast<Transform*>(c)) return;
+    c->destroyPending_ = true;
+  } else {
+    return;  // assets live for the run
+  }
+  destroyQueue_.push_back(Ref<Object>(&object));
+}
+
+void Engine::ProcessDestroys() {
+  // Destroy hooks may destroy more; keep going until the queue is empty.
+  while (!destroyQueue_.empty()) {
+    auto queue = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& r : queue)
+      if (Object* o = r.get()) DestroyNow(*o);
+  }
+}
+
+void Engine::DestroyNow(Object& object) {
+  if (auto* go = dynamic_cast<GameObject*>(&object)) {
+    DestroyTree(*go);
+  } else if (auto* c = dynamic_cast<Component*>(&object)) {
+    DestroyComponent(*c);
+  }
+}
+
+void Engine::DestroyComponent(Component& c) {
+  GameObject& go = c.gameObject();
+  StopRoutines(c);
+  CancelInvokes(c);
+  if (c.created_ && c.enabled_ && go.activeInHierarchy()) c.OnDisabled();
+  if (c.created_) c.OnDestroyed();
+  c.MarkDestroyed();
+  components_[c.engineIndex_] = nullptr;
+  needsCompaction_ = true;
+  auto& list = go.components_;
+  list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; }),
+             list.end());
+}
+
+void Engine::DestroyTree(GameObject& root) {
+  std::vector<GameObject*> all;
+  std::vector<GameObject*> stack{&root};
+  while (!stack.empty()) {
+    GameObject* go = stack.back();
+    stack.pop_back();
+    all.push_back(go);
+    go->destroyPending_ = true;
+    auto& kids = go->transform().children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
+  }
+  // Every hook runs while the whole tree is still alive.
+  for (GameObject* go : all) {
+    bool active = go->activeInHierarchy();
+    for (size_t i = 0; i < go->components_.size(); ++i) {
+      Component* c = go->components_[i].get();
+      StopRoutines(*c);
+      CancelInvokes(*c);
+      if (c->created_ && c->enabled_ && active) c->OnDisabled();
+    }
+  }
+  for (GameObject* go : all)
+    for (size_t i = 0; i < go->components_.size(); ++i)
+      if (go->components_[i]->created_) go->components_[i]->OnDestroyed();
+  if (Transform* p = root.transform().parent(); p && !p->gameObject().destroyed())
+    p->DetachChild(&root.transform());
+  for (GameObject* go : all) {
+    for (auto& c : go->components_) {
+      c->MarkDestroyed();
+      if (go->registered_ && c->engineIndex_ < components_.size() &&
+          components_[c->engineIndex_] == c.get())
+        components_[c->engineIndex_] = nullptr;
+    }
+    go->MarkDestroyed();
+  }
+  for (GameObject* go : all) objects_[go->engineIndex_].reset();
+  needsCompaction_ = true;
+}
+
+void Engine::Compact() {
+  if (!needsCompaction_) return;
+  needsCompaction_ = false;
+  size_t n = 0;
+  for (auto& o : objects_) {
+    if (!o) continue;
+    o->engineIndex_ = n;
+    objects_[n++] = std::move(o);
+  }
+  objects_.resize(n);
+  n = 0;
+  for (Component* c : components_) {
+    if (!c) continue;
+    c->engineIndex_ = n;
+    components_[n++] = c;
+  }
+  components_.resize(n);
+}
+
+void Engine::UnloadScene() {
+  std::vector<GameObject*> roots;
+  for (auto& o : objects_)
+    if (o && o->registered_ && !o->destroyed() && !o->persistent_ && !o->transform().parent())
+      roots.push_back(o.get());
+  for (GameObject* r : roots)
+    if (!r->destroyed()) DestroyTree(*r);
+  ProcessDestroys();
+  std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.target; });
+  Compact();
+}
+
+std::string Engine::LoadSceneNow(const std::string& name) {
+  std::vector<GameObject*> roots;
+  try {
+    roots = SceneLoader::BuildScene(name);
+  } catch (const LoadError& e) {
+    Debug::LogError(std::string("scene \"") + name + "\" not loaded: " + e.what());
+    Compact();
+    return e.what();
+  }
+  UnloadScene();
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->SceneUnloaded();
+  sceneName_ = name;
+  // Every object of the scene exists before the first creation hook runs.
+  for (GameObject* r : roots) Register(*r);
+  for (GameObject* r : roots)
+    if (r->activeInHierarchy()) r->ActivateSubtree();
+  return "";
+}
+
+void Engine::ApplyPendingScene() {
+  if (!pendingScene_) return;
+  std::string name = std::move(*pendingScene_);
+  pendingScene_.reset();
+  std::string error = LoadSceneNow(name);
+  if (!error.empty()) SceneManager::loadFailed().Raise(name, error);
+}
+
+}  // namespace sw

@@ -1,0 +1,203 @@
+// The engine: owns every object, runs the frame loop and the systems plugged into it.
+//
+// One frame, in this order:
+//  1. a requested scene load happens (old scene destroyed, new scene created);
+//  2. systems' BeginFrame (input);
+//  3. pending OnStart hooks of components that are active and enabled;
+//  4. physics steps, while the accumulator of scaled time holds one: OnPhysicsStep hooks,
+//     systems' PhysicsStep (tweens in the physics step, then the physics world with its trigger
+//     and contact events), then routines waiting for a physics step;
+//  5. pending OnStart hooks again, OnFrame hooks, systems' Frame, routines waiting for a frame
+//     or for seconds, delayed method calls, delayed destroys that fall due;
+//  6. systems' LateFrame, then Render;
+//  7. destruction takes effect: disable and destroy hooks run, references empty.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/project.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/routine.h"
+
+namespace sw {
+
+class Behaviour;
+
+// A room that takes part in the frame (input, tweens, physics, audio, UI, renderer).
+class System {
+ public:
+  virtual ~System() = default;
+  // Lower runs first within each phase.
+  virtual int order() const { return 0; }
+  virtual void BeginFrame() {}
+  virtual void PhysicsStep(float) {}
+  virtual void Frame() {}
+  virtual void LateFrame() {}
+  virtual void Render() {}
+  // After the old scene's objects are gone and before the new scene's are created.
+  virtual void SceneUnloaded() {}
+};
+
+// Conventional orders within a phase.
+namespace SystemOrder {
+constexpr int Input = -100;
+constexpr int Tween = 0;
+constexpr int Physics = 100;
+constexpr int Audio = 200;
+constexpr int Ui = 300;
+constexpr int Render = 1000;
+}  // namespace SystemOrder
+
+struct EngineOptions {
+  // Empty: $STACKWAY_CONTENT_DIR, else the source tree's content/.
+  std::filesystem::path contentDir;
+  // Real seconds per headless frame.
+  double frameTime = 1.0 / 60.0;
+  // Longest game time a single frame may advance (keeps a stalled frame from flooding physics).
+  double maxFrameTime = 1.0 / 3.0;
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& current();
+  static bool exists();
+
+  // One frame on the simulated clock (options.frameTime of real time).
+  void Frame();
+  // One frame advancing real time by `realSeconds` (the desktop loop's measured time).
+  void Frame(double realSeconds);
+  void RunFrames(int count);
+  // Runs frames until `done` holds or `maxFrames` ran; true when `done` held.
+  bool RunUntil(const std::function<bool()>& done, int maxFrames);
+
+  void AddSystem(System* system);
+  void RemoveSystem(System* system);
+  template <class S>
+  S* FindSystem() const {
+    for (System* s : systems_)
+      if (auto* t = dynamic_cast<S*>(s)) return t;
+    return nullptr;
+  }
+  // Owns a system for the engine's lifetime and plugs it in.
+  template <class S, class... Args>
+  S& Install(Args&&... args) {
+    auto s = std::make_unique<S>(std::forward<Args>(args)...);
+    S& ref = *s;
+    ownedSystems_.push_back(std::move(s));
+    AddSystem(&ref);
+    return ref;
+  }
+
+  const ProjectSettings& project() const { return project_; }
+  const std::filesystem::path& contentDir() const { return contentDir_; }
+
+  // Loads a scene now, outside the frame (tests and start-up). Returns "" or the error.
+  std::string LoadSceneNow(const std::string& name);
+  void RequestScene(const std::string& name) { pendingScene_ = name; }
+  const std::string& activeSceneName() const { return sceneName_; }
+
+  // Every live object of the scene (and persistent ones), in creation order.
+  template <class F>
+  void ForEachObject(F&& f) const {
+    for (auto& o : objects_)
+      if (o && o->registered_ && !o->destroyed()) f(*o);
+  }
+
+  // --- used by the rest of the engine ---
+  struct TimeState {
+    double time = 0, unscaledTime = 0, realtime = 0, fixedTime = 0;
+    float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
+    float fixedDeltaTime = 0.02f;
+    int frameCount = 0;
+    long long physicsSteps = 0;
+    bool inPhysicsStep = false;
+  };
+  TimeState& time() { return time_; }
+
+  GameObject* NewObject(std::string name, bool isTemplate);
+  // Makes a built but not yet live tree part of the scene and runs its creation hooks.
+  void Activate(GameObject& root);
+  // Makes a built tree part of the scene without running hooks yet.
+  void Register(GameObject& root);
+  void DestroyLater(Object& object, float delay);
+  void StartRoutine(Behaviour& owner, Routine routine);
+  void StopRoutines(const Component& owner);
+  void InvokeLater(Component& target, std::string method, float delay);
+  void CancelInvokes(const Component& target);
+  bool HasInvokes(const Component& target) const;
+  void QueueStart(Component& c);
+  void RegisterComponent(Component& c);
+  // Destroys a never-activated tree at once, without hooks (a failed load).
+  void DiscardTree(GameObject& root);
+
+  struct Caches;
+  Caches& caches() { return *caches_; }
+
+ private:
+  struct RoutineEntry {
+    Routine::Handle handle;
+    Ref<Component> owner;
+  };
+  struct InvokeEntry {
+    Ref<Component> target;
+    std::string method;
+    double due;
+  };
+  struct DelayedDestroy {
+    Ref<Object> target;
+    double due;
+  };
+
+  void RunStarts();
+  void PhysicsStepOnce();
+  void FrameHooks();
+  void ResumeRoutines(bool physicsPoint);
+  void RunInvokes();
+  void ProcessDestroys();
+  void DestroyNow(Object& object);
+  void DestroyTree(GameObject& root);
+  void DestroyComponent(Component& c);
+  void ApplyPendingScene();
+  void UnloadScene();
+  void Compact();
+
+  EngineOptions options_;
+  std::filesystem::path contentDir_;
+  ProjectSettings project_;
+  TimeState time_;
+  double accumulator_ = 0;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;
+  std::vector<Ref<Component>> pendingStarts_;
+  std::vector<RoutineEntry> routines_;
+  std::vector<InvokeEntry> invokes_;
+  std::vector<DelayedDestroy> delayedDestroys_;
+  std::vector<Ref<Object>> destroyQueue_;
+  bool needsCompaction_ = false;
+
+  std::vector<System*> systems_;
+  std::vector<std::unique_ptr<System>> ownedSystems_;
+  std::unique_ptr<Caches> caches_;
+
+  std::optional<std::string> pendingScene_;
+  std::string sceneName_;
+
+  friend class GameObject;
+  friend class Transform;
+};
+
+}  // namespace sw

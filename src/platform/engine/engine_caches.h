@@ -1,0 +1,22 @@
+// Internal: what the engine keeps loaded for the run (templates and assets by name).
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <typeindex>
+#include <utility>
+
+#include "platform/engine/engine.h"
+
+namespace sw {
+
+struct Engine::Caches {
+  std::map<std::string, GameObject*> templates;
+  std::set<std::string> templatesLoading;  // guards against a template that contains itself
+  std::map<std::pair<std::type_index, std::string>, std::unique_ptr<Asset>> assets;
+  std::set<std::pair<std::type_index, std::string>> missingAssets;  // logged once
+};
+
+}  // namespace sw

@@ -1,0 +1,150 @@
+#include "platform/engine/game_object.h"
+
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+
+namespace sw {
+
+GameObject::GameObject(std::string name, bool isTemplate) : template_(isTemplate) {
+  this->name(std::move(name));
+  auto t = std::make_unique<Transform>();
+  t->gameObject_ = this;
+  transform_ = t.get();
+  components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name) {
+  Engine& e = Engine::current();
+  GameObject* go = e.NewObject(std::move(name), false);
+  e.Activate(*go);
+  return go;
+}
+
+bool GameObject::activeInHierarchy() const {
+  if (!activeSelf_ || template_ || !registered_) return false;
+  Transform* p = transform_->parent();
+  return !p || p->gameObject().activeInHierarchy();
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component) {
+  Component* c = component.get();
+  c->gameObject_ = this;
+  components_.push_back(std::move(component));
+  if (registered_) {
+    Engine& e = Engine::current();
+    e.RegisterComponent(*c);
+    if (activeInHierarchy()) {
+      c->created_ = true;
+      c->OnCreate();
+      if (c->enabled_ && !c->destroyPending_) c->OnEnabled();
+    }
+    e.QueueStart(*c);
+  }
+  return c;
+}
+
+void GameObject::SetActive(bool active) {
+  if (active == activeSelf_) return;
+  bool wasActive = activeInHierarchy();
+  activeSelf_ = active;
+  HierarchyActivityChanged(wasActive);
+}
+
+void GameObject::HierarchyActivityChanged(bool wasActive) {
+  bool now = activeInHierarchy();
+  if (now == wasActive) return;
+  if (now) {
+    ActivateSubtree();
+  } else {
+    DeactivateSubtree();
+  }
+}
+
+void GameObject::ActivateSubtree() {
+  if (!activeInHierarchy() || destroyPending_) return;
+  Engine& e = Engine::current();
+  // Index loop: a hook may add components to this object.
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (c->destroyPending_) continue;
+    if (!c->created_) {
+      c->created_ = true;
+      c->OnCreate();
+    }
+    if (c->enabled_ && activeInHierarchy()) c->OnEnabled();
+    if (!c->started_) e.QueueStart(*c);
+  }
+  for (size_t i = 0; i < transform_->children().size(); ++i) {
+    GameObject& child = transform_->children()[i]->gameObject();
+    if (child.activeSelf_) child.ActivateSubtree();
+  }
+}
+
+void GameObject::DeactivateSubtree() {
+  Engine& e = Engine::current();
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    e.StopRoutines(*c);
+    if (c->created_ && c->enabled_ && !c->destroyPending_) c->OnDisabled();
+  }
+  for (size_t i = 0; i < transform_->children().size(); ++i) {
+    GameObject& child = transform_->children()[i]->gameObject();
+    if (child.activeSelf_) child.DeactivateSubtree();
+  }
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+  GameObject* found = nullptr;
+  Engine::current().ForEachObject([&](GameObject& o) {
+    if (!found && o.CompareTag(tag) && o.activeInHierarchy() && !o.destroyPending_) found = &o;
+  });
+  return found;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+  std::vector<GameObject*> out;
+  Engine::current().ForEachObject([&](GameObject& o) {
+    if (o.CompareTag(tag) && o.activeInHierarchy() && !o.destroyPending_) out.push_back(&o);
+  });
+  return out;
+}
+
+GameObject* GameObject::Find(std::string_view name) {
+  GameObject* found = nullptr;
+  Engine::current().ForEachObject([&](GameObject& o) {
+    if (!found && o.name() == name && o.activeInHierarchy() && !o.destroyPending_) found = &o;
+  });
+  return found;
+}
+
+void Destroy(Object* object, float delay) {
+  if (!IsAlive(object) || !Engine::exists()) return;
+  Engine::current().DestroyLater(*object, delay);
+}
+
+void DontDestroyOnLoad(GameObject* object) {
+  if (!IsAlive(object)) return;
+  object->transform().root().gameObject().persistent_ = true;
+}
+
+void Component::enabled(bool value) {
+  if (value == enabled_) return;
+  enabled_ = value;
+  if (!created_ || destroyPending_ || !gameObject_->activeInHierarchy()) return;
+  if (value) {
+    OnEnabled();
+    if (!started_) Engine::current().QueueStart(*this);
+  } else {
+    OnDisabled();
+  }
+}
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && !destroyPending_ && gameObject_->activeInHierarchy();
+}
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+
+}  // namespace sw

@@ -1,0 +1,90 @@
+// Base of every engine object (scene objects, components, assets) and the weak reference that
+// tests empty once the object behind it has been destroyed.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+namespace sw {
+
+namespace detail {
+// Shared between an object and every reference to it; cleared when the object is destroyed.
+struct Liveness {
+  bool alive = true;
+};
+}  // namespace detail
+
+class Object {
+ public:
+  Object();
+  virtual ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  const std::string& name() const { return name_; }
+  void name(std::string n) { name_ = std::move(n); }
+  uint64_t instanceId() const { return id_; }
+  // True once destruction took effect; references to the object then test empty.
+  bool destroyed() const { return !liveness_->alive; }
+
+  const std::shared_ptr<detail::Liveness>& liveness() const { return liveness_; }
+
+ protected:
+  // Marks the object dead for every reference; memory is freed by its owner afterwards.
+  void MarkDestroyed() { liveness_->alive = false; }
+  friend class Engine;
+  friend class GameObject;
+
+ private:
+  std::string name_;
+  uint64_t id_;
+  std::shared_ptr<detail::Liveness> liveness_;
+};
+
+// A weak reference to an Object (or to a derived type). Copying is cheap; an empty or dead
+// reference yields nullptr from get() and false from operator bool.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* object) {  // NOLINT: implicit by design, references are assigned from pointers
+    if (object) {
+      ptr_ = object;
+      life_ = static_cast<const Object*>(object)->liveness();
+    }
+  }
+  Ref(T& object) : Ref(&object) {}
+  template <class U>
+    requires std::is_convertible_v<U*, T*>
+  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+
+  T* get() const { return life_ && life_->alive ? ptr_ : nullptr; }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  // True when the reference was set to an object, alive or not.
+  bool wasSet() const { return life_ != nullptr; }
+  void reset() {
+    ptr_ = nullptr;
+    life_.reset();
+  }
+
+  friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
+  friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
+  friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
+
+  // The raw target even when dead; only for identity (remapping clones), never dereferenced.
+  T* rawTarget() const { return ptr_; }
+
+ private:
+  T* ptr_ = nullptr;
+  std::shared_ptr<detail::Liveness> life_;
+};
+
+// Live test for a raw pointer the way references do it.
+inline bool IsAlive(const Object* o) { return o && !o->destroyed(); }
+
+}  // namespace sw

@@ -1,0 +1,73 @@
+#include "platform/engine/reflection.h"
+
+#include <map>
+
+namespace sw {
+namespace {
+
+struct Registry {
+  std::map<std::string, TypeDesc, std::less<>> byName;
+  std::map<std::type_index, const TypeDesc*> byType;
+};
+
+Registry& Types() {
+  static Registry r;
+  return r;
+}
+
+}  // namespace
+
+const FieldDesc* TypeDesc::FindField(std::string_view n) const {
+  for (const auto& f : fields)
+    if (f.name == n) return &f;
+  return nullptr;
+}
+
+const MethodDesc* TypeDesc::FindMethod(std::string_view n) const {
+  for (const auto& m : methods)
+    if (m.name == n) return &m;
+  return nullptr;
+}
+
+void TypeDesc::CopyFields(Object& clone, const Object& original) const {
+  void* dst = self(clone);
+  const void* src = self(const_cast<Object&>(original));
+  for (const auto& f : fields) f.copy(dst, src);
+}
+
+void TypeDesc::RemapFields(Object& clone, const CloneMap& map) const {
+  void* dst = self(clone);
+  for (const auto& f : fields) f.remap(dst, map);
+}
+
+const TypeDesc* TypeRegistry::Find(std::string_view name) {
+  auto& r = Types();
+  auto it = r.byName.find(name);
+  return it == r.byName.end() ? nullptr : &it->second;
+}
+
+const TypeDesc* TypeRegistry::Find(std::type_index type) {
+  auto& r = Types();
+  auto it = r.byType.find(type);
+  return it == r.byType.end() ? nullptr : it->second;
+}
+
+void TypeRegistry::Add(TypeDesc desc) {
+  auto& r = Types();
+  if (r.byName.count(desc.name) || r.byType.count(desc.type)) return;
+  std::string name = desc.name;
+  std::type_index type = desc.type;
+  auto [it, inserted] = r.byName.emplace(name, std::move(desc));
+  r.byType.emplace(type, &it->second);
+}
+
+bool CallMethod(Object& object, std::string_view method) {
+  const TypeDesc* desc = TypeRegistry::Of(object);
+  if (!desc) return false;
+  const MethodDesc* m = desc->FindMethod(method);
+  if (!m) return false;
+  m->call(desc->self(object));
+  return true;
+}
+
+}  // namespace sw

@@ -1,0 +1,158 @@
+// The reflection table: a component, asset or record type describes its editor-set fields and
+// callable methods once, and the table serves loading, cloning, call-by-name and hooks.
+//
+//   template <class Info> static void Describe(Info& t) {
+//     t.Field("capacity", &Bridge::capacity);
+//     t.Method("Open", &Bridge::Open);
+//   }
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/engine/object.h"
+
+namespace sw {
+
+class LoadContext;
+
+// Original object -> its clone, for pointing references inside a cloned tree at the clone.
+class CloneMap {
+ public:
+  void Add(const Object* original, Object* clone) { map_[original] = clone; }
+  Object* Find(const Object* original) const {
+    auto it = map_.find(original);
+    return it == map_.end() ? nullptr : it->second;
+  }
+
+ private:
+  std::unordered_map<const Object*, Object*> map_;
+};
+
+// One described field. `self` is a pointer to the most derived object (or record).
+struct FieldDesc {
+  std::string name;
+  std::function<void(void* self, const nlohmann::json&, LoadContext&)> load;
+  std::function<void(void* self, const void* original)> copy;
+  std::function<void(void* self, const CloneMap&)> remap;
+};
+
+struct MethodDesc {
+  std::string name;
+  std::function<void(void* self)> call;
+};
+
+struct TypeDesc {
+  std::string name;
+  std::type_index type = typeid(void);
+  bool isComponent = false;
+  std::function<std::unique_ptr<Object>()> create;
+  std::function<void*(Object&)> self;
+  std::vector<FieldDesc> fields;
+  std::vector<MethodDesc> methods;
+
+  const FieldDesc* FindField(std::string_view n) const;
+  const MethodDesc* FindMethod(std::string_view n) const;
+  // Copies every described field of `original` into `clone` (same type).
+  void CopyFields(Object& clone, const Object& original) const;
+  void RemapFields(Object& clone, const CloneMap& map) const;
+};
+
+class TypeRegistry {
+ public:
+  static const TypeDesc* Find(std::string_view name);
+  static const TypeDesc* Find(std::type_index type);
+  static const TypeDesc* Of(const Object& object) { return Find(typeid(object)); }
+  // Registering the same name twice keeps the first (rooms may register shared types).
+  static void Add(TypeDesc desc);
+};
+
+// Calls a described method by name on `object`; false when its type has no such method.
+bool CallMethod(Object& object, std::string_view method);
+
+// How each field type is read from data and remapped in clones; specialised in codecs.h.
+template <class M, class Enable = void>
+struct Codec;
+
+// Collects the described fields and methods of T (also its bases' members).
+template <class T>
+class Fields {
+ public:
+  explicit Fields(std::vector<FieldDesc>& fields, std::vector<MethodDesc>* methods = nullptr)
+      : fields_(fields), methods_(methods) {}
+
+  template <class C, class M>
+  Fields& Field(const char* name, M C::*member) {
+    static_assert(std::is_base_of_v<C, T>, "a field of the described type or a base");
+    FieldDesc f;
+    f.name = name;
+    f.load = [member](void* self, const nlohmann::json& j, LoadContext& ctx) {
+      Codec<M>::Load(static_cast<T*>(self)->*member, j, ctx);
+    };
+    f.copy = [member](void* self, const void* original) {
+      static_cast<T*>(self)->*member = static_cast<const T*>(original)->*member;
+    };
+    f.remap = [member](void* self, const CloneMap& map) {
+      Codec<M>::Remap(static_cast<T*>(self)->*member, map);
+    };
+    fields_.push_back(std::move(f));
+    return *this;
+  }
+  template <class C>
+  Fields& Method(const char* name, void (C::*method)()) {
+    static_assert(std::is_base_of_v<C, T>, "a method of the described type or a base");
+    if (methods_)
+      methods_->push_back({name, [method](void* self) { (static_cast<T*>(self)->*method)(); }});
+    return *this;
+  }
+
+ private:
+  std::vector<FieldDesc>& fields_;
+  std::vector<MethodDesc>* methods_;
+};
+
+template <class T>
+concept Described = requires(Fields<T>& f) { T::Describe(f); };
+
+template <class T>
+TypeDesc DescribeType(const char* name, bool isComponent) {
+  TypeDesc d;
+  d.name = name;
+  d.type = typeid(T);
+  d.isComponent = isComponent;
+  d.create = [] { return std::make_unique<T>(); };
+  d.self = [](Object& o) -> void* { return static_cast<T*>(&o); };
+  Fields<T> fields(d.fields, &d.methods);
+  if constexpr (Described<T>) T::Describe(fields);
+  return d;
+}
+
+class Component;
+class Asset;
+
+template <class T>
+void RegisterComponent(const char* name) {
+  static_assert(std::is_base_of_v<Component, T>);
+  TypeRegistry::Add(DescribeType<T>(name, true));
+}
+template <class T>
+void RegisterAsset(const char* name) {
+  static_assert(std::is_base_of_v<Asset, T>);
+  TypeRegistry::Add(DescribeType<T>(name, false));
+}
+
+// Names of an enumeration's values, for data files: specialise with
+//   template <> struct EnumNames<GameColors> {
+//     static constexpr std::pair<const char*, GameColors> values[] = {{"None", GameColors::None}, ...};
+//   };
+template <class E>
+struct EnumNames;
+
+}  // namespace sw

@@ -1,0 +1,44 @@
+#include "platform/engine/scene_manager.h"
+
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+
+namespace sw {
+
+void SceneManager::LoadScene(const std::string& name) { Engine::current().RequestScene(name); }
+
+void SceneManager::LoadScene(int buildIndex) {
+  std::string name = SceneNameAt(buildIndex);
+  if (name.empty()) {
+    Debug::LogError("scene number " + std::to_string(buildIndex) + " is not in the build list");
+    loadFailed().Raise(std::to_string(buildIndex), "not in the build list");
+    return;
+  }
+  LoadScene(name);
+}
+
+std::string SceneManager::activeSceneName() { return Engine::current().activeSceneName(); }
+
+int SceneManager::activeSceneIndex() {
+  const auto& scenes = Engine::current().project().scenes;
+  for (size_t i = 0; i < scenes.size(); ++i)
+    if (scenes[i] == Engine::current().activeSceneName()) return static_cast<int>(i);
+  return -1;
+}
+
+int SceneManager::sceneCountInBuildSettings() {
+  return static_cast<int>(Engine::current().project().scenes.size());
+}
+
+std::string SceneManager::SceneNameAt(int buildIndex) {
+  const auto& scenes = Engine::current().project().scenes;
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes.size())) return "";
+  return scenes[static_cast<size_t>(buildIndex)];
+}
+
+Event<const std::string&, const std::string&>& SceneManager::loadFailed() {
+  static Event<const std::string&, const std::string&> event;
+  return event;
+}
+
+}  // namespace sw

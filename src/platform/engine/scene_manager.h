@@ -1,0 +1,27 @@
+// Scenes by name or by build-list number. A load happens at the start of the next frame: the old
+// scene's objects are destroyed (their destroy hooks run), then the new scene's are created.
+#pragma once
+
+#include <string>
+
+#include "platform/engine/event.h"
+
+namespace sw {
+
+class SceneManager {
+ public:
+  static void LoadScene(const std::string& name);
+  static void LoadScene(int buildIndex);
+  static std::string activeSceneName();
+  // The active scene's number in the build list, or -1 when it is not listed.
+  static int activeSceneIndex();
+  static int sceneCountInBuildSettings();
+  // The name at `buildIndex`, or "" when out of range.
+  static std::string SceneNameAt(int buildIndex);
+
+  // Raised with the scene name and the reason when a requested scene cannot be loaded; the
+  // previous scene then stays.
+  static Event<const std::string&, const std::string&>& loadFailed();
+};
+
+}  // namespace sw

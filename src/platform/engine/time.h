@@ -1,0 +1,22 @@
+// Game time (scaled, stands still at scale 0) and real time. Inside a physics step deltaTime()
+// is the physics step time.
+#pragma once
+
+namespace sw {
+
+class Time {
+ public:
+  static float deltaTime();
+  static float unscaledDeltaTime();
+  static float fixedDeltaTime();
+  static float timeScale();
+  static void timeScale(float scale);
+  // Game seconds since the engine started.
+  static float time();
+  // Real seconds since the engine started (the simulated clock when headless).
+  static float realtimeSinceStartup();
+  static int frameCount();
+  static bool inPhysicsStep();
+};
+
+}  // namespace sw

@@ -1,0 +1,73 @@
+// Position, rotation and scale of a scene object relative to its parent, and the hierarchy.
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/math/quaternion.h"
+#include "platform/math/vector3.h"
+
+namespace sw {
+
+class Transform final : public Component {
+ public:
+  Vector3 position() const;
+  void position(Vector3 world);
+  Vector3 localPosition() const { return localPosition_; }
+  void localPosition(Vector3 v) { localPosition_ = v; }
+
+  Quaternion rotation() const;
+  void rotation(Quaternion world);
+  Quaternion localRotation() const { return localRotation_; }
+  void localRotation(Quaternion q) { localRotation_ = q.normalized(); }
+  Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+  void eulerAngles(Vector3 e) { rotation(Quaternion::Euler(e)); }
+  Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+  void localEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+
+  Vector3 localScale() const { return localScale_; }
+  void localScale(Vector3 s) { localScale_ = s; }
+  // World scale, ignoring the skew that rotated non-uniform parents would add.
+  Vector3 lossyScale() const;
+
+  Vector3 forward() const { return rotation() * Vector3::forward(); }
+  void forward(Vector3 dir) { rotation(Quaternion::LookRotation(dir)); }
+  Vector3 up() const { return rotation() * Vector3::up(); }
+  Vector3 right() const { return rotation() * Vector3::right(); }
+
+  Transform* parent() const { return parent_; }
+  // With worldPositionStays the world pose is kept; otherwise the local pose is.
+  void SetParent(Transform* newParent, bool worldPositionStays = true);
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;
+  const std::vector<Transform*>& children() const { return children_; }
+  int GetSiblingIndex() const;
+  Transform& root();
+  bool IsChildOf(const Transform& ancestor) const;
+
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
+  Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+  Vector3 InverseTransformDirection(Vector3 world) const {
+    return Quaternion::Inverse(rotation()) * world;
+  }
+  // Moves by `delta`, in world axes or in the object's own axes.
+  void Translate(Vector3 delta, bool inWorldSpace = false);
+  // Turns by Euler angles about the object's own axes.
+  void Rotate(Vector3 euler);
+  void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::up());
+
+ private:
+  friend class GameObject;
+  friend class ObjectFactory;
+  friend class Engine;
+  void DetachChild(Transform* child);
+
+  Vector3 localPosition_;
+  Quaternion localRotation_;
+  Vector3 localScale_{1, 1, 1};
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+}  // namespace sw

@@ -1,0 +1,12 @@
+#include "probe.h"
+
+#include "platform/engine/codecs.h"
+
+namespace sw::test {
+
+void RegisterTestTypes() {
+  RegisterComponent<Probe>("Probe");
+  RegisterAsset<TuningAsset>("TuningAsset");
+}
+
+}  // namespace sw::test

@@ -1,0 +1,142 @@
+#include "engine_fixture.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/load_context.h"
+#include "platform/engine/project.h"
+#include "platform/engine/scene_loader.h"
+#include "platform/engine/scene_manager.h"
+
+namespace sw::test {
+namespace {
+
+TEST_F(EngineTest, SceneLoadsByNameWithFieldsReferencesTemplatesAndHooks) {
+  ASSERT_EQ(engine->LoadSceneNow("first"), "");
+  EXPECT_EQ(SceneManager::activeSceneName(), "first");
+  EXPECT_EQ(SceneManager::activeSceneIndex(), 0);
+  EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 3);
+
+  GameObject* a = GameObject::Find("A");
+  GameObject* b = GameObject::Find("B");
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->tag(), "Player");
+  EXPECT_EQ(a->layer(), Layers::NameToLayer("Car"));
+  EXPECT_EQ(a->transform().position(), Vector3(1, 2, 3));
+  EXPECT_EQ(a->transform().childCount(), 2);
+
+  auto* pa = a->GetComponent<Probe>();
+  EXPECT_EQ(pa->label, "a");
+  EXPECT_FLOAT_EQ(pa->speed, 2.5f);
+  EXPECT_EQ(pa->color, Tint::Red);
+  GameObject* crate = GameObject::Find("CrateInB");
+  ASSERT_TRUE(crate);
+  EXPECT_EQ(pa->other.get(), &crate->transform());
+  ASSERT_EQ(pa->list.size(), 2u);
+  EXPECT_EQ(pa->list[0].get(), a);
+  EXPECT_EQ(pa->list[1].get(), b);
+
+  // The template instance keeps its own internal reference.
+  auto* pc = crate->GetComponent<Probe>();
+  EXPECT_EQ(pc->label, "crate");
+  EXPECT_EQ(pc->other.get(), crate->transform().GetChild(0));
+  EXPECT_NEAR(crate->transform().position().x, 5, 1e-4f) << "under B, which is turned 90 degrees";
+
+  b->GetComponent<Probe>()->clicked.Invoke();
+  EXPECT_EQ(pa->pokes, 1);
+  EXPECT_TRUE(Logged("a:create") && Logged("crate:create") && Logged("b:create"));
+}
+
+TEST_F(EngineTest, SceneLoadByNumberReplacesTheOldSceneAtTheNextFrame) {
+  ASSERT_EQ(engine->LoadSceneNow("first"), "");
+  Ref<GameObject> a = GameObject::Find("A");
+  GameObject* keeper = GameObject::Create("Keeper");
+  DontDestroyOnLoad(keeper);
+  SceneManager::LoadScene(1);
+  EXPECT_TRUE(a) << "loading waits for the next frame";
+  engine->Frame();
+  EXPECT_FALSE(a);
+  EXPECT_TRUE(Logged("a:destroyed"));
+  EXPECT_EQ(SceneManager::activeSceneName(), "second");
+  EXPECT_NE(GameObject::Find("Only"), nullptr);
+  EXPECT_EQ(GameObject::Find("Keeper"), keeper) << "persistent objects survive";
+}
+
+TEST_F(EngineTest, BrokenSceneKeepsTheOldOneAndReportsWhy) {
+  ASSERT_EQ(engine->LoadSceneNow("second"), "");
+  std::string failedScene, reason;
+  struct Catcher {
+    std::string *scene, *reason;
+    void On(const std::string& s, const std::string& r) {
+      *scene = s;
+      *reason = r;
+    }
+  } catcher{&failedScene, &reason};
+  SceneManager::loadFailed().Add(&catcher, &Catcher::On);
+  SceneManager::LoadScene("broken");
+  engine->Frame();
+  SceneManager::loadFailed().Remove(&catcher, &Catcher::On);
+  EXPECT_EQ(failedScene, "broken");
+  EXPECT_EQ(reason,
+            "scenes/broken.json: object 'Bad': component 'Probe': field 'speed': expected a "
+            "number, got a string");
+  EXPECT_EQ(SceneManager::activeSceneName(), "second");
+  EXPECT_NE(GameObject::Find("Only"), nullptr);
+  EXPECT_EQ(GameObject::Find("Bad"), nullptr) << "nothing of the broken scene is left";
+}
+
+struct BadCase {
+  const char* text;
+  const char* message;
+};
+
+class LoaderErrorTest : public EngineTest, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(LoaderErrorTest, NamesFileObjectAndField) {
+  try {
+    SceneLoader::BuildSceneFromText(GetParam().text, "t.json");
+    FAIL() << "loaded";
+  } catch (const LoadError& e) {
+    EXPECT_EQ(std::string(e.what()), GetParam().message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Malformed, LoaderErrorTest,
+    ::testing::Values(
+        BadCase{"{\"objects\": [", "t.json: not valid JSON: "
+                                   "[json.exception.parse_error.101] parse error at line 1, "
+                                   "column 14: syntax error while parsing value - unexpected "
+                                   "end of input; expected '[', '{', or a literal"},
+        BadCase{R"({"things": []})", "t.json: a scene is {\"objects\": [...]}"},
+        BadCase{R"({"objects": [{"name": "X", "colour": 1}]})",
+                "t.json: object 'X': unknown object field 'colour'"},
+        BadCase{R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})",
+                "t.json: object 'X': component 'Nope': unknown component type"},
+        BadCase{R"({"objects": [{"name": "X", "components": [{"type": "Probe", "sped": 1}]}]})",
+                "t.json: object 'X': component 'Probe': field 'sped': unknown field"},
+        BadCase{R"({"objects": [{"name": "X", "components": [{"type": "Probe", "color": "Blue"}]}]})",
+                "t.json: object 'X': component 'Probe': field 'color': expected one of Red "
+                "Green, got \"Blue\""},
+        BadCase{R"({"objects": [{"name": "X", "components": [{"type": "Probe", "list": [{"ref": "x"}]}]}]})",
+                "t.json: object 'X': component 'Probe': field 'list[0]': no object with id 'x'"},
+        BadCase{R"({"objects": [{"id": "x", "name": "X", "components": [{"type": "Probe", "other": {"ref": "x/3"}}]}]})",
+                "t.json: object 'X': component 'Probe': field 'other': 'x/3': object 'X' has no "
+                "child 3"},
+        BadCase{R"({"objects": [{"name": "X", "layer": "Sky"}]})",
+                "t.json: object 'X': unknown layer 'Sky'"},
+        BadCase{R"({"objects": [{"name": "X", "position": [1, 2]}]})",
+                "t.json: object 'X': field 'position': expected [x, y, z], got [1,2]"},
+        BadCase{R"({"objects": [{"template": "Missing"}]})",
+                "t.json: object '?': template 'Missing' not loaded: templates/Missing.json: no "
+                "such file (" ENGINE_FIXTURES "/templates/Missing.json)"}));
+
+TEST_F(EngineTest, AssetsLoadByNameOnceAndMissingOnesAreNull) {
+  auto* t = Resources::Load<TuningAsset>("Tuning");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->count, 7);
+  EXPECT_EQ(t->names, (std::vector<std::string>{"x", "y"}));
+  EXPECT_EQ(Resources::Load<TuningAsset>("Tuning"), t);
+  EXPECT_EQ(Resources::Load<TuningAsset>("Absent"), nullptr);
+  EXPECT_FALSE(Resources::AssetExists("Absent", typeid(TuningAsset)));
+}
+
+}  // namespace
+}  // namespace sw::test
