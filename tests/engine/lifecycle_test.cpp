@@ -110,9 +110,7 @@ TEST_F(EngineTest, DisabledComponentSkipsHooksButKeepsItsObject) {
 TEST_F(EngineTest, PhysicsStepsFollowScaledTime) {
   GameObject* go = GameObject::Create("P");
   go->AddComponent<Probe>()->label = "p";
-  auto physicsSteps = [] {
-    return std::count(Journal().begin(), Journal().end(), "p:physics");
-  };
+  auto physicsSteps = [] { return std::count(Journal().begin(), Journal().end(), "p:physics"); };
   engine->RunFrames(10);
   EXPECT_EQ(physicsSteps(), 10);
   Journal().clear();

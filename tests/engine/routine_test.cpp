@@ -32,7 +32,9 @@ class Waiter : public Behaviour {
       marks.push_back("frame");
     }
   }
-  int count(const std::string& m) const { return static_cast<int>(std::count(marks.begin(), marks.end(), m)); }
+  int count(const std::string& m) const {
+    return static_cast<int>(std::count(marks.begin(), marks.end(), m));
+  }
 };
 
 TEST_F(EngineTest, RoutineRunsAtOnceUpToItsFirstWait) {

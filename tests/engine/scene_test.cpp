@@ -101,10 +101,11 @@ TEST_P(LoaderErrorTest, NamesFileObjectAndField) {
 INSTANTIATE_TEST_SUITE_P(
     Malformed, LoaderErrorTest,
     ::testing::Values(
-        BadCase{"{\"objects\": [", "t.json: not valid JSON: "
-                                   "[json.exception.parse_error.101] parse error at line 1, "
-                                   "column 14: syntax error while parsing value - unexpected "
-                                   "end of input; expected '[', '{', or a literal"},
+        BadCase{"{\"objects\": [",
+                "t.json: not valid JSON: "
+                "[json.exception.parse_error.101] parse error at line 1, "
+                "column 14: syntax error while parsing value - unexpected "
+                "end of input; expected '[', '{', or a literal"},
         BadCase{R"({"things": []})", "t.json: a scene is {\"objects\": [...]}"},
         BadCase{R"({"objects": [{"name": "X", "colour": 1}]})",
                 "t.json: object 'X': unknown object field 'colour'"},
@@ -112,14 +113,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "t.json: object 'X': component 'Nope': unknown component type"},
         BadCase{R"({"objects": [{"name": "X", "components": [{"type": "Probe", "sped": 1}]}]})",
                 "t.json: object 'X': component 'Probe': field 'sped': unknown field"},
-        BadCase{R"({"objects": [{"name": "X", "components": [{"type": "Probe", "color": "Blue"}]}]})",
-                "t.json: object 'X': component 'Probe': field 'color': expected one of Red "
-                "Green, got \"Blue\""},
-        BadCase{R"({"objects": [{"name": "X", "components": [{"type": "Probe", "list": [{"ref": "x"}]}]}]})",
-                "t.json: object 'X': component 'Probe': field 'list[0]': no object with id 'x'"},
-        BadCase{R"({"objects": [{"id": "x", "name": "X", "components": [{"type": "Probe", "other": {"ref": "x/3"}}]}]})",
-                "t.json: object 'X': component 'Probe': field 'other': 'x/3': object 'X' has no "
-                "child 3"},
+        BadCase{
+            R"({"objects": [{"name": "X", "components": [{"type": "Probe", "color": "Blue"}]}]})",
+            "t.json: object 'X': component 'Probe': field 'color': expected one of Red "
+            "Green, got \"Blue\""},
+        BadCase{
+            R"({"objects": [{"name": "X", "components": [{"type": "Probe", "list": [{"ref": "x"}]}]}]})",
+            "t.json: object 'X': component 'Probe': field 'list[0]': no object with id 'x'"},
+        BadCase{
+            R"({"objects": [{"id": "x", "name": "X", "components": [{"type": "Probe", "other": {"ref": "x/3"}}]}]})",
+            "t.json: object 'X': component 'Probe': field 'other': 'x/3': object 'X' has no "
+            "child 3"},
         BadCase{R"({"objects": [{"name": "X", "layer": "Sky"}]})",
                 "t.json: object 'X': unknown layer 'Sky'"},
         BadCase{R"({"objects": [{"name": "X", "position": [1, 2]}]})",

@@ -8,14 +8,20 @@ void Behaviour::StartRoutine(Routine routine) {
   Engine::current().StartRoutine(*this, std::move(routine));
 }
 
-void Behaviour::StopAllRoutines() { Engine::current().StopRoutines(*this); }
+void Behaviour::StopAllRoutines() {
+  Engine::current().StopRoutines(*this);
+}
 
 void Behaviour::Invoke(std::string_view method, float delay) {
   Engine::current().InvokeLater(*this, std::string(method), delay);
 }
 
-void Behaviour::CancelInvoke() { Engine::current().CancelInvokes(*this); }
+void Behaviour::CancelInvoke() {
+  Engine::current().CancelInvokes(*this);
+}
 
-bool Behaviour::IsInvoking() const { return Engine::current().HasInvokes(*this); }
+bool Behaviour::IsInvoking() const {
+  return Engine::current().HasInvokes(*this);
+}
 
 }  // namespace sw

@@ -25,11 +25,11 @@ float ReadFloat(const nlohmann::json& j, LoadContext& ctx) {
   return j.get<float>();
 }
 
-void ReadFloats(const nlohmann::json& j, LoadContext& ctx, float* out, size_t n,
-                const char* what) {
+void ReadFloats(const nlohmann::json& j, LoadContext& ctx, float* out, size_t n, const char* what) {
   if (!j.is_array() || j.size() != n)
     ctx.Fail(std::string("expected ") + what + ", got " + j.dump());
-  for (size_t i = 0; i < n; ++i) out[i] = ReadFloat(j[i], ctx);
+  for (size_t i = 0; i < n; ++i)
+    out[i] = ReadFloat(j[i], ctx);
 }
 
 Color ReadColor(const nlohmann::json& j, LoadContext& ctx) {

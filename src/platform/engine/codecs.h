@@ -93,13 +93,15 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     for (const auto& [name, value] : EnumNames<E>::values) {
       if ((j.is_string() && j.get<std::string>() == name) ||
           (j.is_number_integer() &&
-           j.get<long long>() == static_cast<long long>(static_cast<std::underlying_type_t<E>>(value)))) {
+           j.get<long long>() ==
+               static_cast<long long>(static_cast<std::underlying_type_t<E>>(value)))) {
         v = value;
         return;
       }
     }
     std::string names;
-    for (const auto& [name, value] : EnumNames<E>::values) names += std::string(" ") + name;
+    for (const auto& [name, value] : EnumNames<E>::values)
+      names += std::string(" ") + name;
     ctx.Fail("expected one of" + names + ", got " + j.dump());
   }
   static void Remap(E&, const CloneMap&) {}
@@ -185,7 +187,8 @@ struct Codec<std::vector<M>> {
     }
   }
   static void Remap(std::vector<M>& list, const CloneMap& map) {
-    for (auto& e : list) Codec<M>::Remap(e, map);
+    for (auto& e : list)
+      Codec<M>::Remap(e, map);
   }
 };
 
@@ -224,7 +227,8 @@ struct Codec<R, std::enable_if_t<Described<R> && !std::is_base_of_v<Object, R>>>
     }
   }
   static void Remap(R& record, const CloneMap& map) {
-    for (const auto& f : RecordFields<R>::Get()) f.remap(&record, map);
+    for (const auto& f : RecordFields<R>::Get())
+      f.remap(&record, map);
   }
 };
 

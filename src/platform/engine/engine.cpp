@@ -68,7 +68,9 @@ Engine& Engine::current() {
   return *gCurrent;
 }
 
-bool Engine::exists() { return gCurrent != nullptr; }
+bool Engine::exists() {
+  return gCurrent != nullptr;
+}
 
 void Engine::AddSystem(System* system) {
   systems_.push_back(system);
@@ -93,7 +95,9 @@ void Engine::RegisterComponent(Component& c) {
   components_.push_back(&c);
 }
 
-void Engine::QueueStart(Component& c) { pendingStarts_.push_back(Ref<Component>(&c)); }
+void Engine::QueueStart(Component& c) {
+  pendingStarts_.push_back(Ref<Component>(&c));
+}
 
 void Engine::Activate(GameObject& root) {
   Register(root);
@@ -106,9 +110,11 @@ void Engine::Register(GameObject& root) {
     GameObject* go = stack.back();
     stack.pop_back();
     go->registered_ = true;
-    for (auto& c : go->components_) RegisterComponent(*c);
+    for (auto& c : go->components_)
+      RegisterComponent(*c);
     auto& kids = go->transform().children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+      stack.push_back(&(*it)->gameObject());
   }
 }
 
@@ -119,18 +125,22 @@ void Engine::DiscardTree(GameObject& root) {
     GameObject* go = stack.back();
     stack.pop_back();
     all.push_back(go);
-    for (Transform* t : go->transform().children()) stack.push_back(&t->gameObject());
+    for (Transform* t : go->transform().children())
+      stack.push_back(&t->gameObject());
   }
   if (Transform* p = root.transform().parent()) p->DetachChild(&root.transform());
   for (GameObject* go : all) {
-    for (auto& c : go->components_) c->MarkDestroyed();
+    for (auto& c : go->components_)
+      c->MarkDestroyed();
     go->MarkDestroyed();
     objects_[go->engineIndex_].reset();
   }
   needsCompaction_ = true;
 }
 
-void Engine::Frame() { Frame(options_.frameTime); }
+void Engine::Frame() {
+  Frame(options_.frameTime);
+}
 
 void Engine::Frame(double realSeconds) {
   time_.frameCount++;
@@ -142,7 +152,8 @@ void Engine::Frame(double realSeconds) {
   time_.unscaledTime += realSeconds;
 
   ApplyPendingScene();
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
+  for (size_t i = 0; i < systems_.size(); ++i)
+    systems_[i]->BeginFrame();
   RunStarts();
 
   accumulator_ += gameStep;
@@ -155,7 +166,8 @@ void Engine::Frame(double realSeconds) {
 
   RunStarts();
   FrameHooks();
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Frame();
+  for (size_t i = 0; i < systems_.size(); ++i)
+    systems_[i]->Frame();
   ResumeRoutines(false);
   RunInvokes();
   for (auto& d : delayedDestroys_) {
@@ -165,14 +177,17 @@ void Engine::Frame(double realSeconds) {
     }
   }
   std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.target; });
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->LateFrame();
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
+  for (size_t i = 0; i < systems_.size(); ++i)
+    systems_[i]->LateFrame();
+  for (size_t i = 0; i < systems_.size(); ++i)
+    systems_[i]->Render();
   ProcessDestroys();
   Compact();
 }
 
 void Engine::RunFrames(int count) {
-  for (int i = 0; i < count; ++i) Frame();
+  for (int i = 0; i < count; ++i)
+    Frame();
 }
 
 bool Engine::RunUntil(const std::function<bool()>& done, int maxFrames) {
@@ -209,7 +224,8 @@ void Engine::PhysicsStepOnce() {
     Component* c = components_[i];
     if (c && c->started_ && c->isActiveAndEnabled()) c->OnPhysicsStep();
   }
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->PhysicsStep(time_.fixedDeltaTime);
+  for (size_t i = 0; i < systems_.size(); ++i)
+    systems_[i]->PhysicsStep(time_.fixedDeltaTime);
   ResumeRoutines(true);
   time_.inPhysicsStep = false;
 }
@@ -374,7 +390,8 @@ void Engine::DestroyTree(GameObject& root) {
     all.push_back(go);
     go->destroyPending_ = true;
     auto& kids = go->transform().children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+      stack.push_back(&(*it)->gameObject());
   }
   // Every hook runs while the whole tree is still alive.
   for (GameObject* go : all) {
@@ -400,7 +417,8 @@ void Engine::DestroyTree(GameObject& root) {
     }
     go->MarkDestroyed();
   }
-  for (GameObject* go : all) objects_[go->engineIndex_].reset();
+  for (GameObject* go : all)
+    objects_[go->engineIndex_].reset();
   needsCompaction_ = true;
 }
 
@@ -445,10 +463,12 @@ std::string Engine::LoadSceneNow(const std::string& name) {
     return e.what();
   }
   UnloadScene();
-  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->SceneUnloaded();
+  for (size_t i = 0; i < systems_.size(); ++i)
+    systems_[i]->SceneUnloaded();
   sceneName_ = name;
   // Every object of the scene exists before the first creation hook runs.
-  for (GameObject* r : roots) Register(*r);
+  for (GameObject* r : roots)
+    Register(*r);
   for (GameObject* r : roots)
     if (r->activeInHierarchy()) r->ActivateSubtree();
   return "";

@@ -19,7 +19,8 @@ class Event {
  public:
   template <class T>
   void Add(T* target, void (T::*method)(Args...)) {
-    Handler h{Key::Of(target, method), {}, [target, method](Args... a) { (target->*method)(a...); }};
+    Handler h{
+        Key::Of(target, method), {}, [target, method](Args... a) { (target->*method)(a...); }};
     if constexpr (std::is_base_of_v<Object, T>) h.life = target->liveness();
     Modify([&](auto& list) { list.push_back(std::move(h)); });
   }

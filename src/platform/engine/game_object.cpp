@@ -145,6 +145,8 @@ bool Component::isActiveAndEnabled() const {
   return enabled_ && !destroyPending_ && gameObject_->activeInHierarchy();
 }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
 
 }  // namespace sw

@@ -100,7 +100,8 @@ class GameObject final : public Object {
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy() && !isTemplate()) return;
-    for (T* t : GetComponents<T>()) out.push_back(t);
+    for (T* t : GetComponents<T>())
+      out.push_back(t);
     for (Transform* child : transform_->children())
       child->gameObject().CollectInChildren(out, includeInactive);
   }
@@ -141,13 +142,14 @@ GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion
                         Transform* parent = nullptr);
 // Clones the object carrying `component` and returns the clone's matching component.
 template <class T>
-  requires std::is_base_of_v<Component, T>
-T* Instantiate(const T& component, Vector3 position, Quaternion rotation,
-               Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T& component, Vector3 position,
+                                                        Quaternion rotation,
+                                                        Transform* parent = nullptr) {
   // The clone's matching component is the one with the same rank among its T components.
   auto originals = component.gameObject().template GetComponents<T>();
   size_t rank = 0;
-  while (rank < originals.size() && originals[rank] != &component) ++rank;
+  while (rank < originals.size() && originals[rank] != &component)
+    ++rank;
   GameObject* clone = Instantiate(component.gameObject(), position, rotation, parent);
   auto copies = clone->GetComponents<T>();
   return rank < copies.size() ? copies[rank] : nullptr;

@@ -14,7 +14,8 @@ void Hook::Invoke() const {
     if (Component* c = a.target.get())
       if (!CallMethod(*c, a.method))
         Debug::LogError("hook: no method '" + a.method + "' on " + c->gameObject().name());
-  for (const auto& l : listeners) l();
+  for (const auto& l : listeners)
+    l();
 }
 
 bool Hook::AddAction(Component& target, const std::string& method) {

@@ -8,12 +8,15 @@ std::string LoadContext::Where() const {
   if (!component.empty()) w += ": component '" + component + "'";
   if (!fieldPath.empty()) {
     std::string f;
-    for (const auto& p : fieldPath) f += (f.empty() || p[0] == '[') ? p : "." + p;
+    for (const auto& p : fieldPath)
+      f += (f.empty() || p[0] == '[') ? p : "." + p;
     w += ": field '" + f + "'";
   }
   return w;
 }
 
-void LoadContext::Fail(const std::string& what) const { throw LoadError(Where() + ": " + what); }
+void LoadContext::Fail(const std::string& what) const {
+  throw LoadError(Where() + ": " + what);
+}
 
 }  // namespace sw

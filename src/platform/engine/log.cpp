@@ -31,9 +31,15 @@ void Write(std::string_view prefix, std::string_view line) {
 
 }  // namespace
 
-void Debug::Log(std::string_view line) { Write("", line); }
-void Debug::LogWarning(std::string_view line) { Write("warning: ", line); }
-void Debug::LogError(std::string_view line) { Write("error: ", line); }
+void Debug::Log(std::string_view line) {
+  Write("", line);
+}
+void Debug::LogWarning(std::string_view line) {
+  Write("warning: ", line);
+}
+void Debug::LogError(std::string_view line) {
+  Write("error: ", line);
+}
 
 std::vector<std::string> Debug::Captured() {
   std::lock_guard lock(LogMutex());

@@ -58,8 +58,8 @@ class Ref {
   }
   Ref(T& object) : Ref(&object) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+      : Ref(static_cast<T*>(other.get())) {}
 
   T* get() const { return life_ && life_->alive ? ptr_ : nullptr; }
   T* operator->() const { return get(); }
@@ -85,6 +85,8 @@ class Ref {
 };
 
 // Live test for a raw pointer the way references do it.
-inline bool IsAlive(const Object* o) { return o && !o->destroyed(); }
+inline bool IsAlive(const Object* o) {
+  return o && !o->destroyed();
+}
 
 }  // namespace sw

@@ -45,7 +45,8 @@ void RemapNode(GameObject& go, const CloneMap& map) {
     if (c.get() == &go.transform()) continue;
     if (const TypeDesc* desc = TypeRegistry::Of(*c)) desc->RemapFields(*c, map);
   }
-  for (Transform* child : go.transform().children()) RemapNode(child->gameObject(), map);
+  for (Transform* child : go.transform().children())
+    RemapNode(child->gameObject(), map);
 }
 
 }  // namespace

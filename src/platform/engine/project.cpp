@@ -11,7 +11,8 @@
 namespace sw {
 
 ProjectSettings::ProjectSettings() {
-  for (auto& row : collides) row.set();
+  for (auto& row : collides)
+    row.set();
 }
 
 ProjectSettings ProjectSettings::Load(const std::filesystem::path& file) {

@@ -37,9 +37,13 @@ Generator& Gen() {
 
 }  // namespace
 
-void Random::InitState(uint64_t seed) { Gen().Seed(seed); }
+void Random::InitState(uint64_t seed) {
+  Gen().Seed(seed);
+}
 
-uint64_t Random::NextBits() { return Gen().Next(); }
+uint64_t Random::NextBits() {
+  return Gen().Next();
+}
 
 int Random::Range(int min, int max) {
   if (max <= min) return min;
@@ -58,6 +62,8 @@ float Random::value() {
   return static_cast<float>(Gen().Next() >> 40) / static_cast<float>((1u << 24) - 1);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+  return min + (max - min) * value();
+}
 
 }  // namespace sw

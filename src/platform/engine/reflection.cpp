@@ -32,12 +32,14 @@ const MethodDesc* TypeDesc::FindMethod(std::string_view n) const {
 void TypeDesc::CopyFields(Object& clone, const Object& original) const {
   void* dst = self(clone);
   const void* src = self(const_cast<Object&>(original));
-  for (const auto& f : fields) f.copy(dst, src);
+  for (const auto& f : fields)
+    f.copy(dst, src);
 }
 
 void TypeDesc::RemapFields(Object& clone, const CloneMap& map) const {
   void* dst = self(clone);
-  for (const auto& f : fields) f.remap(dst, map);
+  for (const auto& f : fields)
+    f.remap(dst, map);
 }
 
 const TypeDesc* TypeRegistry::Find(std::string_view name) {

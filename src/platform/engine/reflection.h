@@ -119,7 +119,9 @@ class Fields {
 };
 
 template <class T>
-concept Described = requires(Fields<T>& f) { T::Describe(f); };
+concept Described = requires(Fields<T>& f) {
+  T::Describe(f);
+};
 
 template <class T>
 TypeDesc DescribeType(const char* name, bool isComponent) {
@@ -150,7 +152,8 @@ void RegisterAsset(const char* name) {
 
 // Names of an enumeration's values, for data files: specialise with
 //   template <> struct EnumNames<GameColors> {
-//     static constexpr std::pair<const char*, GameColors> values[] = {{"None", GameColors::None}, ...};
+//     static constexpr std::pair<const char*, GameColors> values[] = {{"None", GameColors::None},
+//     ...};
 //   };
 template <class E>
 struct EnumNames;

@@ -18,8 +18,8 @@ class Routine {
  public:
   struct promise_type {
     WaitKind wait = WaitKind::None;
-    double until = 0;       // due time for the seconds waits
-    long long stamp = 0;    // frame or physics step at which the wait began
+    double until = 0;     // due time for the seconds waits
+    long long stamp = 0;  // frame or physics step at which the wait began
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
     }
@@ -63,11 +63,17 @@ struct WaitAwaiter {
 }  // namespace detail
 
 // Resumes at the next frame's routine point.
-inline detail::WaitAwaiter WaitFrame() { return {WaitKind::Frame, 0}; }
+inline detail::WaitAwaiter WaitFrame() {
+  return {WaitKind::Frame, 0};
+}
 // Resumes after the next physics step has run (or the current one, if waiting inside a step).
-inline detail::WaitAwaiter WaitPhysicsStep() { return {WaitKind::PhysicsStep, 0}; }
+inline detail::WaitAwaiter WaitPhysicsStep() {
+  return {WaitKind::PhysicsStep, 0};
+}
 // Resumes at the first frame at which `seconds` of game time have passed.
-inline detail::WaitAwaiter WaitSeconds(float seconds) { return {WaitKind::GameSeconds, seconds}; }
+inline detail::WaitAwaiter WaitSeconds(float seconds) {
+  return {WaitKind::GameSeconds, seconds};
+}
 // Resumes at the first frame at which `seconds` of real time have passed.
 inline detail::WaitAwaiter WaitRealSeconds(float seconds) {
   return {WaitKind::RealSeconds, seconds};

@@ -36,7 +36,9 @@ json ReadJsonFile(const std::filesystem::path& path, const std::string& label) {
 // Reads one file: objects by id, references resolved once everything exists.
 class FileContext final : public LoadContext {
  public:
-  FileContext(std::string label, bool templates) : templates_(templates) { file = std::move(label); }
+  FileContext(std::string label, bool templates) : templates_(templates) {
+    file = std::move(label);
+  }
   ~FileContext() override {
     if (!committed_)
       for (GameObject* r : built_)
@@ -61,11 +63,13 @@ class FileContext final : public LoadContext {
     ReadObjectFields(j, *go);
     if (auto it = j.find("components"); it != j.end()) {
       if (!it->is_array()) Fail("'components' must be a list");
-      for (const json& cj : *it) ReadComponent(cj, *go);
+      for (const json& cj : *it)
+        ReadComponent(cj, *go);
     }
     if (auto it = j.find("children"); it != j.end()) {
       if (!it->is_array()) Fail("'children' must be a list");
-      for (const json& child : *it) ReadObject(child, go);
+      for (const json& child : *it)
+        ReadObject(child, go);
     }
     return go;
   }
@@ -74,7 +78,8 @@ class FileContext final : public LoadContext {
     object.clear();
     component.clear();
     fieldPath.clear();
-    for (size_t i = 0; i < deferred_.size(); ++i) deferred_[i]();
+    for (size_t i = 0; i < deferred_.size(); ++i)
+      deferred_[i]();
     committed_ = true;
   }
   const std::vector<GameObject*>& roots() const { return built_; }
@@ -122,12 +127,13 @@ class FileContext final : public LoadContext {
 
  private:
   void ReadObjectFields(const json& j, GameObject& go) {
-    static const char* kKeys[] = {"id",       "name",     "tag",   "layer",      "active",
-                                  "position", "rotation", "scale", "components", "children",
-                                  "template"};
+    static const char* kKeys[] = {"id",         "name",     "tag",      "layer",
+                                  "active",     "position", "rotation", "scale",
+                                  "components", "children", "template"};
     for (auto it = j.begin(); it != j.end(); ++it) {
       bool known = false;
-      for (const char* k : kKeys) known = known || it.key() == k;
+      for (const char* k : kKeys)
+        known = known || it.key() == k;
       if (!known) Fail("unknown object field '" + it.key() + "'");
     }
     if (auto it = j.find("id"); it != j.end()) {
@@ -202,7 +208,8 @@ class FileContext final : public LoadContext {
                   std::initializer_list<const char*> reserved) {
     for (auto it = j.begin(); it != j.end(); ++it) {
       bool skip = false;
-      for (const char* r : reserved) skip = skip || it.key() == r;
+      for (const char* r : reserved)
+        skip = skip || it.key() == r;
       if (skip) continue;
       FieldScope s(*this, it.key());
       const FieldDesc* f = desc.FindField(it.key());
@@ -223,7 +230,8 @@ std::vector<GameObject*> BuildSceneJson(const json& j, const std::string& label)
   FileContext ctx(label, false);
   if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
     ctx.Fail("a scene is {\"objects\": [...]}");
-  for (const json& o : j["objects"]) ctx.ReadObject(o, nullptr);
+  for (const json& o : j["objects"])
+    ctx.ReadObject(o, nullptr);
   ctx.Finish();
   return ctx.roots();
 }

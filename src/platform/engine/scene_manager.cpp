@@ -5,7 +5,9 @@
 
 namespace sw {
 
-void SceneManager::LoadScene(const std::string& name) { Engine::current().RequestScene(name); }
+void SceneManager::LoadScene(const std::string& name) {
+  Engine::current().RequestScene(name);
+}
 
 void SceneManager::LoadScene(int buildIndex) {
   std::string name = SceneNameAt(buildIndex);
@@ -17,7 +19,9 @@ void SceneManager::LoadScene(int buildIndex) {
   LoadScene(name);
 }
 
-std::string SceneManager::activeSceneName() { return Engine::current().activeSceneName(); }
+std::string SceneManager::activeSceneName() {
+  return Engine::current().activeSceneName();
+}
 
 int SceneManager::activeSceneIndex() {
   const auto& scenes = Engine::current().project().scenes;

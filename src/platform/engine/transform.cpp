@@ -65,7 +65,8 @@ int Transform::GetSiblingIndex() const {
 
 Transform& Transform::root() {
   Transform* t = this;
-  while (t->parent_) t = t->parent_;
+  while (t->parent_)
+    t = t->parent_;
   return *t;
 }
 

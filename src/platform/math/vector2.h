@@ -47,7 +47,9 @@ struct Vector2 {
   }
 };
 
-constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+constexpr Vector2 operator*(float s, Vector2 v) {
+  return v * s;
+}
 
 inline std::ostream& operator<<(std::ostream& os, Vector2 v) {
   return os << "(" << v.x << ", " << v.y << ")";

@@ -81,7 +81,9 @@ struct Vector3 {
   static Vector3 Slerp(Vector3 a, Vector3 b, float t);
 };
 
-constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+constexpr Vector3 operator*(float s, Vector3 v) {
+  return v * s;
+}
 
 inline std::ostream& operator<<(std::ostream& os, Vector3 v) {
   return os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
