@@ -1,0 +1,34 @@
+// PCM sound data and its WAV form (RIFF, integer PCM). The reader accepts 8- and 16-bit mono or
+// stereo files at any common rate; the writer always produces 16-bit, which is all our clips use.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace sw {
+
+struct PcmSound {
+  int sampleRate = 44100;
+  int channels = 1;
+  std::vector<int16_t> samples;  // interleaved by channel
+
+  int frameCount() const { return channels > 0 ? int(samples.size()) / channels : 0; }
+  double duration() const { return sampleRate > 0 ? double(frameCount()) / sampleRate : 0; }
+};
+
+// Either a sound or the reason the bytes are not one.
+struct WavDecoding {
+  std::optional<PcmSound> sound;
+  std::string error;
+};
+
+WavDecoding DecodeWav(std::span<const uint8_t> bytes);
+// Reads and decodes a file; errors start with the path.
+WavDecoding ReadWavFile(const std::string& path);
+
+std::vector<uint8_t> EncodeWav(const PcmSound& sound);
+
+}  // namespace sw
