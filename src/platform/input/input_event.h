@@ -1,0 +1,48 @@
+// What a backend or a script tells the input room, one event at a time, between frames.
+#pragma once
+
+#include <variant>
+
+#include "platform/math/vector2.h"
+
+namespace sw {
+
+enum class Key { Escape, LeftArrow, RightArrow, UpArrow, DownArrow, A, D, W, S };
+inline constexpr int kKeyCount = 9;
+
+enum class MouseButton { Left, Right, Middle };
+inline constexpr int kMouseButtonCount = 3;
+
+// On the desktop the left mouse button is this finger.
+inline constexpr int kMouseFingerId = 0;
+
+struct TouchEvent {
+  enum class Kind { Down, Move, Up, Cancel };
+  Kind kind = Kind::Down;
+  int fingerId = 0;
+  Vector2 position;  // pixels, origin lower-left; ignored by Cancel
+};
+
+struct MouseMoveEvent {
+  Vector2 position;  // pixels, origin lower-left
+};
+
+struct MouseButtonEvent {
+  MouseButton button = MouseButton::Left;
+  bool down = true;
+};
+
+struct KeyEvent {
+  Key key = Key::Escape;
+  bool down = true;
+};
+
+struct ScreenSizeEvent {
+  int width = 0;
+  int height = 0;
+};
+
+using InputEvent =
+    std::variant<TouchEvent, MouseMoveEvent, MouseButtonEvent, KeyEvent, ScreenSizeEvent>;
+
+}  // namespace sw

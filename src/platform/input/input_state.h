@@ -1,0 +1,73 @@
+// The input of one frame, and how the events that arrive between frames become it.
+//
+// Events queue up until BeginFrame folds them into the frame's view. Within one frame a finger
+// has one phase: it began, it moved (any number of moves add up to one), it stayed still, or it
+// ended or was cancelled. An event that would give a finger a second phase in the same frame
+// waits for the next one, so a quick tap still shows its Began frame and a fast swipe its Moved
+// frame before it ends. Mouse buttons and keys report down and up in the same frame instead.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/input/input_event.h"
+#include "platform/input/touch.h"
+
+namespace sw {
+
+class InputState {
+ public:
+  // Headless runs see a portrait phone screen.
+  static constexpr int kDefaultScreenWidth = 720;
+  static constexpr int kDefaultScreenHeight = 1280;
+
+  // Injection, between frames; takes effect at the next BeginFrame.
+  void Push(const InputEvent& event);
+  void TouchDown(int fingerId, Vector2 position);
+  void TouchMove(int fingerId, Vector2 position);
+  void TouchUp(int fingerId, Vector2 position);
+  void TouchCancel(int fingerId);
+  void MouseMove(Vector2 position);
+  void MouseButtonChange(MouseButton button, bool down);
+  void KeyChange(Key key, bool down);
+  void ScreenSize(int width, int height);
+  // The desktop's left mouse button then also drives touch kMouseFingerId.
+  void MouseActsAsTouch(bool on) { mouseActsAsTouch_ = on; }
+
+  void BeginFrame();
+
+  // The frame's view.
+  const std::vector<Touch>& touches() const { return touches_; }
+  Vector2 mousePosition() const { return mousePosition_; }
+  bool mouseHeld(MouseButton b) const { return mouseHeld_[size_t(b)]; }
+  bool mousePressed(MouseButton b) const { return mousePressed_[size_t(b)]; }
+  bool mouseReleased(MouseButton b) const { return mouseReleased_[size_t(b)]; }
+  bool keyHeld(Key k) const { return keyHeld_[size_t(k)]; }
+  bool keyPressed(Key k) const { return keyPressed_[size_t(k)]; }
+  bool keyReleased(Key k) const { return keyReleased_[size_t(k)]; }
+  int screenWidth() const { return screenWidth_; }
+  int screenHeight() const { return screenHeight_; }
+
+ private:
+  // False when the event has to wait for the next frame.
+  bool Apply(const TouchEvent& event);
+  void Apply(const MouseMoveEvent& event) { mousePosition_ = event.position; }
+  void Apply(const MouseButtonEvent& event);
+  void Apply(const KeyEvent& event);
+  void Apply(const ScreenSizeEvent& event);
+  Touch* Find(int fingerId);
+
+  std::vector<InputEvent> pending_;
+  std::vector<Touch> touches_;
+
+  Vector2 mousePosition_;
+  Vector2 pushedMousePosition_;  // where the mouse is in the queue, for mouse-as-touch
+  bool mouseActsAsTouch_ = false;
+  bool pushedMouseHeld_ = false;
+  std::array<bool, kMouseButtonCount> mouseHeld_{}, mousePressed_{}, mouseReleased_{};
+  std::array<bool, kKeyCount> keyHeld_{}, keyPressed_{}, keyReleased_{};
+  int screenWidth_ = kDefaultScreenWidth;
+  int screenHeight_ = kDefaultScreenHeight;
+};
+
+}  // namespace sw

@@ -1,0 +1,34 @@
+// A queue of input events by frame number, fed into the input state as frames begin. Tests and
+// the autoplay bot drive the game through it, exactly as a player's fingers would.
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "platform/input/input_event.h"
+#include "platform/input/input_state.h"
+
+namespace sw {
+
+class ScriptedInput {
+ public:
+  // Events of the same frame reach the state in the order they were added.
+  void At(int64_t frame, const InputEvent& event);
+
+  // A finger down at `frame` and up `holdFrames` later, where it went down.
+  void Tap(int64_t frame, Vector2 position, int holdFrames = 1, int fingerId = 0);
+  // A finger down at `frame`, moving in a straight line to `to` over `moveFrames` frames, then up.
+  void Drag(int64_t frame, Vector2 from, Vector2 to, int moveFrames, int fingerId = 0);
+  // A key down at `frame` and up the frame after.
+  void Press(int64_t frame, Key key);
+
+  // Hands every event due by `frame` to `state`; a frame that was skipped loses nothing.
+  void Feed(int64_t frame, InputState& state);
+  bool empty() const { return events_.empty(); }
+  void Clear() { events_.clear(); }
+
+ private:
+  std::multimap<int64_t, InputEvent> events_;
+};
+
+}  // namespace sw
