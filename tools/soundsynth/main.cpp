@@ -47,7 +47,8 @@ int Check(const std::filesystem::path& dir) {
       ++stale;
     }
   }
-  if (stale > 0) std::fprintf(stderr, "soundsynth: run `soundsynth %s` to regenerate\n", dir.c_str());
+  if (stale > 0)
+    std::fprintf(stderr, "soundsynth: run `soundsynth %s` to regenerate\n", dir.c_str());
   return stale > 0 ? 1 : 0;
 }
 

@@ -50,10 +50,18 @@ class Filter {
 
 }  // namespace
 
-Timbre Sine() { return {1}; }
-Timbre Soft() { return {1, 0.35, 0.12, 0.05}; }
-Timbre Bright() { return {1, 0, 0.33, 0, 0.2, 0, 0.14, 0, 0.11}; }
-Timbre Bell() { return {1, 0.6, 0.25, 0.4, 0.1, 0.2}; }
+Timbre Sine() {
+  return {1};
+}
+Timbre Soft() {
+  return {1, 0.35, 0.12, 0.05};
+}
+Timbre Bright() {
+  return {1, 0, 0.33, 0, 0.2, 0, 0.14, 0, 0.11};
+}
+Timbre Bell() {
+  return {1, 0.6, 0.25, 0.4, 0.1, 0.2};
+}
 
 Track::Track(double seconds, int sampleRate)
     : sampleRate_(sampleRate), mix_(size_t(std::lround(seconds * sampleRate)), 0.0) {}
@@ -113,7 +121,8 @@ void Track::Add(const Noise& noise) {
 
 sw::PcmSound Track::Render(double peak) const {
   double loudest = 0;
-  for (double v : mix_) loudest = std::max(loudest, std::abs(v));
+  for (double v : mix_)
+    loudest = std::max(loudest, std::abs(v));
   const double scale = loudest > 0 ? peak / loudest : 0;
   sw::PcmSound sound;
   sound.sampleRate = sampleRate_;

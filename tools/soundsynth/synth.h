@@ -21,14 +21,14 @@ Timbre Bright();  // odd harmonics, square-ish but without its harshness
 Timbre Bell();    // strong upper partials that ring
 
 struct Tone {
-  double start = 0;     // seconds into the track
+  double start = 0;  // seconds into the track
   double duration = 0.2;
   double frequency = 440;
   double endFrequency = 0;  // glide target (exponential); 0 keeps the pitch
   Timbre timbre = Sine();
   double gain = 1;
-  double attack = 0.005;  // seconds to full level
-  double decay = 0;       // time constant of the exponential fall after the attack; 0 holds
+  double attack = 0.005;    // seconds to full level
+  double decay = 0;         // time constant of the exponential fall after the attack; 0 holds
   double vibratoDepth = 0;  // fraction of the frequency
   double vibratoRate = 5;   // Hz
 };

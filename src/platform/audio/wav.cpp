@@ -29,9 +29,12 @@ void PutU16(std::vector<uint8_t>& out, uint16_t v) {
   out.push_back(uint8_t(v >> 8));
 }
 void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(uint8_t((v >> (8 * i)) & 0xff));
+  for (int i = 0; i < 4; ++i)
+    out.push_back(uint8_t((v >> (8 * i)) & 0xff));
 }
-void PutId(std::vector<uint8_t>& out, const char* id) { out.insert(out.end(), id, id + 4); }
+void PutId(std::vector<uint8_t>& out, const char* id) {
+  out.insert(out.end(), id, id + 4);
+}
 
 struct Format {
   int channels = 0;
@@ -39,7 +42,9 @@ struct Format {
   int bitsPerSample = 0;
 };
 
-WavDecoding Fail(std::string error) { return {std::nullopt, std::move(error)}; }
+WavDecoding Fail(std::string error) {
+  return {std::nullopt, std::move(error)};
+}
 
 // Checks the fmt chunk; returns an error text, empty when the format is one we play.
 std::string ParseFormat(std::span<const uint8_t> chunk, Format& format) {
@@ -67,10 +72,12 @@ std::vector<int16_t> ConvertSamples(std::span<const uint8_t> data, int bitsPerSa
   if (bitsPerSample == 8) {
     samples.reserve(data.size());
     // 8-bit WAV samples are unsigned around 128.
-    for (uint8_t v : data) samples.push_back(int16_t((int(v) - 128) * 256));
+    for (uint8_t v : data)
+      samples.push_back(int16_t((int(v) - 128) * 256));
   } else {
     samples.reserve(data.size() / 2);
-    for (size_t i = 0; i + 1 < data.size(); i += 2) samples.push_back(int16_t(ReadU16(data, i)));
+    for (size_t i = 0; i + 1 < data.size(); i += 2)
+      samples.push_back(int16_t(ReadU16(data, i)));
   }
   return samples;
 }
@@ -110,7 +117,8 @@ WavDecoding DecodeWav(std::span<const uint8_t> bytes) {
 WavDecoding ReadWavFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return Fail(path + ": cannot open the file");
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
   WavDecoding decoding = DecodeWav(bytes);
   if (!decoding.sound) decoding.error = path + ": " + decoding.error;
   return decoding;
@@ -134,7 +142,8 @@ std::vector<uint8_t> EncodeWav(const PcmSound& sound) {
   PutU16(out, 16);
   PutId(out, "data");
   PutU32(out, dataBytes);
-  for (int16_t s : sound.samples) PutU16(out, uint16_t(s));
+  for (int16_t s : sound.samples)
+    PutU16(out, uint16_t(s));
   return out;
 }
 

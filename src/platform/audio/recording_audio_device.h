@@ -1,0 +1,62 @@
+// The headless audio device: plays nothing, but records every request and keeps time so that a
+// source reports playing until its clip would have ended. Tests read it to check which sounds
+// a situation makes, on which source and how loud.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_device.h"
+
+namespace sw {
+
+struct PlayRecord {
+  AudioSourceId source = 0;
+  std::string clip;
+  float volume = 1;        // the source's volume
+  float masterVolume = 1;  // the listener's at that moment
+  bool loop = false;
+
+  float audibleVolume() const { return volume * masterVolume; }
+  bool audible() const { return audibleVolume() > 0; }
+};
+
+class RecordingAudioDevice final : public AudioDevice {
+ public:
+  void Play(AudioSourceId source, const AudioClip& clip, float volume, bool loop) override;
+  void Stop(AudioSourceId source) override;
+  void SetVolume(AudioSourceId source, float volume) override;
+  void SetMasterVolume(float volume) override { masterVolume_ = volume; }
+  bool IsPlaying(AudioSourceId source) const override;
+  void Release(AudioSourceId source) override { channels_.erase(source); }
+  void Advance(double seconds) override { clock_ += seconds; }
+
+  // Every play request, oldest first (a long run keeps only the most recent ones).
+  const std::vector<PlayRecord>& plays() const { return plays_; }
+  std::vector<PlayRecord> PlaysOn(AudioSourceId source) const;
+  // The clip a source is playing now, if any.
+  std::optional<std::string> ClipPlayingOn(AudioSourceId source) const;
+  // The source's volume as last set (0 for a source the device has not seen).
+  float VolumeOn(AudioSourceId source) const;
+  float masterVolume() const { return masterVolume_; }
+  void Clear() { plays_.clear(); }
+
+ private:
+  struct Channel {
+    std::string clip;
+    double startedAt = 0;
+    double length = 0;
+    float volume = 1;
+    bool loop = false;
+    bool stopped = false;
+  };
+
+  std::vector<PlayRecord> plays_;
+  std::map<AudioSourceId, Channel> channels_;
+  float masterVolume_ = 1;
+  double clock_ = 0;
+};
+
+}  // namespace sw
