@@ -40,7 +40,8 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open() {
 
 MixerAudioDevice::~MixerAudioDevice() {
   Mix_HaltChannel(-1);
-  for (auto& [id, chunk] : chunks_) Mix_FreeChunk(chunk);
+  for (auto& [id, chunk] : chunks_)
+    Mix_FreeChunk(chunk);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -49,7 +50,8 @@ MixerAudioDevice::Channel& MixerAudioDevice::ChannelFor(AudioSourceId source) {
   if (auto it = channels_.find(source); it != channels_.end()) return it->second;
   if (freeChannels_.empty()) {
     // Highest first, so the lowest new channel is handed out next.
-    for (int i = kChannelGrowth - 1; i >= 0; --i) freeChannels_.push_back(allocatedChannels_ + i);
+    for (int i = kChannelGrowth - 1; i >= 0; --i)
+      freeChannels_.push_back(allocatedChannels_ + i);
     allocatedChannels_ = Mix_AllocateChannels(allocatedChannels_ + kChannelGrowth);
   }
   Channel channel{freeChannels_.back(), 1};
@@ -72,8 +74,7 @@ void MixerAudioDevice::ApplyVolume(const Channel& channel) const {
   Mix_Volume(channel.index, int(level * MIX_MAX_VOLUME + 0.5f));
 }
 
-void MixerAudioDevice::Play(AudioSourceId source, const AudioClip& clip, float volume,
-                            bool loop) {
+void MixerAudioDevice::Play(AudioSourceId source, const AudioClip& clip, float volume, bool loop) {
   Channel& channel = ChannelFor(source);
   channel.volume = volume;
   Mix_HaltChannel(channel.index);
@@ -96,7 +97,8 @@ void MixerAudioDevice::SetVolume(AudioSourceId source, float volume) {
 
 void MixerAudioDevice::SetMasterVolume(float volume) {
   masterVolume_ = volume;
-  for (const auto& [source, channel] : channels_) ApplyVolume(channel);
+  for (const auto& [source, channel] : channels_)
+    ApplyVolume(channel);
 }
 
 bool MixerAudioDevice::IsPlaying(AudioSourceId source) const {
