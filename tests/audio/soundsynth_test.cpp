@@ -59,7 +59,7 @@ TEST(SoundSynthTest, LoopingTrackWrapsItsTailToTheStart) {
 
 TEST(SoundSynthTest, CommittedClipsAreReadable) {
   const char* content = std::getenv("STACKWAY_CONTENT_DIR");
-  ASSERT_NE(content, nullptr);
+  if (!content) content = STACKWAY_DEFAULT_CONTENT_DIR;
   for (const auto& clip : soundsynth::GameClips()) {
     sw::WavDecoding d = sw::ReadWavFile(std::string(content) + "/sounds/" + clip.name + ".wav");
     EXPECT_TRUE(d.sound) << d.error;

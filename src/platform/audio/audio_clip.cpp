@@ -1,18 +1,17 @@
 #include "platform/audio/audio_clip.h"
 
-#include <atomic>
+#include "platform/engine/load_context.h"
 
 namespace sw {
-namespace {
 
-uint64_t NextClipId() {
-  static std::atomic<uint64_t> next{1};
-  return next++;
+AudioClip::AudioClip(std::string name, PcmSound sound) : sound_(std::move(sound)) {
+  this->name(std::move(name));
 }
 
-}  // namespace
-
-AudioClip::AudioClip(std::string name, PcmSound sound)
-    : name_(std::move(name)), sound_(std::move(sound)), id_(NextClipId()) {}
+std::unique_ptr<Asset> AudioClip::LoadFromContent(const std::string& name) {
+  WavDecoding decoding = ReadWavFile(Resources::ContentPath("sounds/" + name + ".wav").string());
+  if (!decoding.sound) throw LoadError("audio clip '" + name + "': " + decoding.error);
+  return std::make_unique<AudioClip>(name, std::move(*decoding.sound));
+}
 
 }  // namespace sw
