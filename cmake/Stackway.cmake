@@ -5,6 +5,9 @@ set(STACKWAY_CONTENT_DIR ${PROJECT_SOURCE_DIR}/content)
 
 add_library(stackway_options INTERFACE)
 target_compile_options(stackway_options INTERFACE -Wall -Wextra -Werror -Wnon-virtual-dtor)
+# GCC 12 reports false positives inside libstdc++'s string code at -O2 and above.
+target_compile_options(stackway_options INTERFACE
+                       $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-stringop-overflow>)
 if(STACKWAY_SANITIZE)
   target_compile_options(stackway_options INTERFACE -fsanitize=address,undefined
                          -fno-omit-frame-pointer -fno-sanitize-recover=all)

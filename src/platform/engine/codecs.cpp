@@ -78,7 +78,7 @@ void Codec<Hook>::Load(Hook& hook, const nlohmann::json& j, LoadContext& ctx) {
     ctx.Defer([&hook, &ctx, target, desc, method, where] {
       GameObject* go = ctx.ResolveRef(target, where);
       for (const auto& c : go->components()) {
-        if (std::type_index(typeid(*c)) == desc->type) {
+        if (DynamicType(*c) == desc->type) {
           hook.AddAction(*c, method);
           return;
         }

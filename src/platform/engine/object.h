@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 
 namespace sw {
 
@@ -83,6 +84,11 @@ class Ref {
   T* ptr_ = nullptr;
   std::shared_ptr<detail::Liveness> life_;
 };
+
+// The most derived type of an object.
+inline std::type_index DynamicType(const Object& o) {
+  return typeid(o);
+}
 
 // Live test for a raw pointer the way references do it.
 inline bool IsAlive(const Object* o) {

@@ -30,7 +30,7 @@ Asset* Resources::Add(const std::string& name, std::unique_ptr<Asset> asset) {
   Asset* raw = asset.get();
   raw->name(name);
   auto& caches = Engine::current().caches();
-  caches.assets[{std::type_index(typeid(*raw)), name}] = std::move(asset);
+  caches.assets[{DynamicType(*raw), name}] = std::move(asset);
   return raw;
 }
 
@@ -59,8 +59,7 @@ Asset* Resources::LoadAssetOrThrow(const std::string& name, std::type_index type
     made = it->second(name);
   } else {
     made = SceneLoader::BuildAsset(name);
-    if (const TypeDesc* want = TypeRegistry::Find(type);
-        want && std::type_index(typeid(*made)) != type) {
+    if (const TypeDesc* want = TypeRegistry::Find(type); want && DynamicType(*made) != type) {
       const TypeDesc* got = TypeRegistry::Of(*made);
       throw LoadError("assets/" + name + ".json: is a " + (got ? got->name : "?") + ", not a " +
                       want->name);

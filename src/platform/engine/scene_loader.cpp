@@ -190,7 +190,7 @@ class FileContext final : public LoadContext {
     if (!desc || !desc->isComponent) Fail("unknown component type");
     Component* target = nullptr;
     for (const auto& c : go.components())
-      if (std::type_index(typeid(*c)) == desc->type) target = c.get();
+      if (DynamicType(*c) == desc->type) target = c.get();
     if (!target) {
       std::unique_ptr<Object> made = desc->create();
       target = go.Attach(std::unique_ptr<Component>(static_cast<Component*>(made.release())));

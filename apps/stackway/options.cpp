@@ -1,0 +1,66 @@
+#include "options.h"
+
+#include <charconv>
+
+namespace stackway {
+namespace {
+
+template <class N>
+bool ParseNumber(const std::string& text, N& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string Usage() {
+  return "usage: stackway [--headless] [--frames N] [--scene NAME] [--seed S]\n"
+         "                [--data-dir DIR] [--content-dir DIR]\n";
+}
+
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+  AppOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--frames") {
+      long long n = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, n) || n < 0) {
+        error = "--frames expects a whole number of frames, got '" + v + "'";
+        return std::nullopt;
+      }
+      o.frames = n;
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, o.seed)) {
+        error = "--seed expects a non-negative whole number, got '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--scene") {
+      if (!value(o.scene)) return std::nullopt;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return std::nullopt;
+    } else if (a == "--content-dir") {
+      if (!value(o.contentDir)) return std::nullopt;
+    } else {
+      error = "unknown option '" + a + "'";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace stackway

@@ -1,0 +1,25 @@
+// The command line of the stackway executable.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace stackway {
+
+struct AppOptions {
+  bool headless = false;
+  std::optional<long long> frames;  // stop after this many frames
+  std::string scene;                // start scene; empty: the first of the build list
+  uint64_t seed = 1;
+  std::string dataDir;
+  std::string contentDir;
+  bool help = false;
+};
+
+// Parses argv; on bad input returns nullopt and sets `error` to a message naming the flag.
+std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
+std::string Usage();
+
+}  // namespace stackway
