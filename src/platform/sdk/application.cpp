@@ -1,0 +1,85 @@
+#include "platform/sdk/application.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/log.h"
+#include "platform/sdk/settings_file.h"
+
+namespace sw {
+namespace {
+
+using nlohmann::json;
+
+struct App {
+  std::string identifier = "com.quorvel.stackway";
+  RuntimePlatform platform = RuntimePlatform::Android;
+  std::vector<std::string> openedUrls;
+  bool quitRequested = false;
+};
+
+App& TheApp() {
+  static App app;
+  return app;
+}
+
+constexpr std::pair<RuntimePlatform, std::string_view> kPlatforms[] = {
+    {RuntimePlatform::Android, "Android"},
+    {RuntimePlatform::IPhone, "IPhone"},
+    {RuntimePlatform::Linux, "Linux"},
+};
+
+// Empty when `document` holds good settings, else what is wrong.
+std::string Check(const json& document) {
+  for (const auto& [key, value] : document.items()) {
+    if (key == "identifier") {
+      if (!value.is_string() || value.get<std::string>().empty())
+        return "identifier: expected a non-empty string, got " + value.dump();
+    } else if (key == "platform") {
+      bool known = false;
+      for (const auto& [platform, name] : kPlatforms) known = known || value == name;
+      if (!known) return "platform: expected \"Android\", \"IPhone\" or \"Linux\", got " + value.dump();
+    } else {
+      return key + ": unknown field";
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+const std::string& Application::identifier() { return TheApp().identifier; }
+
+RuntimePlatform Application::platform() { return TheApp().platform; }
+
+void Application::OpenURL(std::string_view url) {
+  if (url.empty()) {
+    Debug::Log("application: open url rejected: empty address");
+    return;
+  }
+  Debug::Log("application: open url '" + std::string(url) + "'");
+  TheApp().openedUrls.emplace_back(url);
+}
+
+const std::vector<std::string>& Application::OpenedUrls() { return TheApp().openedUrls; }
+
+void Application::Quit() {
+  Debug::Log("application: quit requested");
+  TheApp().quitRequested = true;
+}
+
+bool Application::quitRequested() { return TheApp().quitRequested; }
+
+void Application::Start(const std::filesystem::path& contentDir,
+                        const std::filesystem::path& dataDir) {
+  App app;
+  json defaults = {{"identifier", app.identifier}, {"platform", "Android"}};
+  json settings = sdk::LoadLayeredSettings(contentDir / "sdk" / "app.json",
+                                      dataDir.empty() ? dataDir : dataDir / "app.json",
+                                      defaults, Check);
+  app.identifier = settings["identifier"];
+  for (const auto& [platform, name] : kPlatforms)
+    if (settings["platform"] == name) app.platform = platform;
+  TheApp() = std::move(app);
+}
+
+}  // namespace sw

@@ -1,0 +1,23 @@
+// Stand-in settings live in content/sdk/<name>.json; a copy of the same name in the data folder
+// overrides them field by field (a JSON merge patch), so a run or a test can change one value.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace sw::sdk {
+
+// Checks a settings document; returns an empty string when it is good, else what is wrong
+// ("admob.rewarded.fill: ...").
+using SettingsCheck = std::function<std::string(const nlohmann::json&)>;
+
+// The content file merged with the data folder's override. A missing file is skipped quietly;
+// a file that does not parse or fails `check` is skipped with a log line naming the file and
+// the field, so bad data never stops the run. `defaults` is the base under both.
+nlohmann::json LoadLayeredSettings(const std::filesystem::path& contentFile,
+                                   const std::filesystem::path& overrideFile,
+                                   nlohmann::json defaults, const SettingsCheck& check);
+
+}  // namespace sw::sdk
