@@ -46,7 +46,8 @@ std::optional<FullScreenAd> AdScreen::Showing() {
 
 std::vector<BannerStrip> AdScreen::Banners() {
   std::vector<BannerStrip> strips;
-  for (const auto& [owner, strip] : TheScreen().banners) strips.push_back(strip);
+  for (const auto& [owner, strip] : TheScreen().banners)
+    strips.push_back(strip);
   return strips;
 }
 
@@ -57,7 +58,9 @@ void AdScreen::Close() {
   Dismiss(early ? ShowOutcome::Skipped : s.fullScreen->outcome);
 }
 
-void AdScreen::WaitForPlayerClose(bool waits) { TheScreen().waitsForPlayer = waits; }
+void AdScreen::WaitForPlayerClose(bool waits) {
+  TheScreen().waitsForPlayer = waits;
+}
 
 bool AdScreen::Present(FullScreenAd ad, ShowOutcome outcome, ClosedHandler closed) {
   Screen& s = TheScreen();
@@ -88,6 +91,8 @@ void AdScreen::Update(double realNow) {
     Dismiss(s.fullScreen->outcome);
 }
 
-void AdScreen::Reset() { TheScreen() = Screen{}; }
+void AdScreen::Reset() {
+  TheScreen() = Screen{};
+}
 
 }  // namespace sw::sdk

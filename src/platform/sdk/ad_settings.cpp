@@ -48,8 +48,7 @@ bool ReadFill(const json& j, const std::string& path, double& out, std::string& 
   return true;
 }
 
-bool ReadOutcome(const json& j, const std::string& path, ShowOutcome& out,
-                 std::string& problem) {
+bool ReadOutcome(const json& j, const std::string& path, ShowOutcome& out, std::string& problem) {
   if (!j.contains("outcome")) return true;
   for (ShowOutcome o : {ShowOutcome::Finished, ShowOutcome::Skipped, ShowOutcome::Failed}) {
     if (j["outcome"] == OutcomeName(o)) {
@@ -61,8 +60,7 @@ bool ReadOutcome(const json& j, const std::string& path, ShowOutcome& out,
               "expected \"finished\", \"skipped\" or \"failed\", got " + j["outcome"].dump());
 }
 
-bool ReadBehaviour(const json& j, const std::string& path, AdBehaviour& out,
-                   std::string& problem) {
+bool ReadBehaviour(const json& j, const std::string& path, AdBehaviour& out, std::string& problem) {
   if (!j.is_object()) return Fail(problem, path, "expected an object, got " + j.dump());
   for (const auto& [key, value] : j.items())
     if (key != "fill" && key != "latency" && key != "length" && key != "outcome")
@@ -151,15 +149,19 @@ AdSettings AdSettings::Load(const std::filesystem::path& contentDir,
     FromJson(document, problem);
     return problem;
   };
-  json merged = LoadLayeredSettings(contentDir / "sdk" / "ads.json",
-                                    dataDir.empty() ? dataDir : dataDir / "ads.json",
-                                    json::object(), check);
+  json merged =
+      LoadLayeredSettings(contentDir / "sdk" / "ads.json",
+                          dataDir.empty() ? dataDir : dataDir / "ads.json", json::object(), check);
   std::string problem;
   return FromJson(merged, problem).value_or(AdSettings{});
 }
 
-const AdSettings& AdSettings::Current() { return CurrentSettings(); }
+const AdSettings& AdSettings::Current() {
+  return CurrentSettings();
+}
 
-void AdSettings::Use(AdSettings settings) { CurrentSettings() = std::move(settings); }
+void AdSettings::Use(AdSettings settings) {
+  CurrentSettings() = std::move(settings);
+}
 
 }  // namespace sw::sdk

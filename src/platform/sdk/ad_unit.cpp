@@ -16,7 +16,9 @@ const AdBehaviour& AdUnit::behaviour() const {
   return AdSettings::Current().behaviour(network_, format_);
 }
 
-void AdUnit::Log(std::string_view what) const { LogAd(network_, format_, id_, what); }
+void AdUnit::Log(std::string_view what) const {
+  LogAd(network_, format_, id_, what);
+}
 
 bool AdUnit::Load(std::function<void(bool filled)> done) {
   if (id_.empty()) {

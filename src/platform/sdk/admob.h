@@ -47,8 +47,14 @@ struct AdSize {
 };
 
 // The network's own position numbers.
-enum class AdPosition { Top = 0, Bottom = 1, TopLeft = 2, TopRight = 3, BottomLeft = 4,
-                        BottomRight = 5 };
+enum class AdPosition {
+  Top = 0,
+  Bottom = 1,
+  TopLeft = 2,
+  TopRight = 3,
+  BottomLeft = 4,
+  BottomRight = 5
+};
 
 struct Reward {
   std::string type;

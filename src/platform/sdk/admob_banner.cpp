@@ -107,8 +107,12 @@ void BannerView::Destroy() {
   state_->unit->Destroy();
 }
 
-sdk::Notifier<>& BannerView::OnAdOpening() { return state_->opening; }
+sdk::Notifier<>& BannerView::OnAdOpening() {
+  return state_->opening;
+}
 
-bool BannerView::visible() const { return state_->visible; }
+bool BannerView::visible() const {
+  return state_->visible;
+}
 
 }  // namespace sw::admob

@@ -19,9 +19,13 @@ FullScreenAd::FullScreenAd(AdFormat format, std::string unitId)
           State{sdk::AdUnit::Create(sdk::AdNetwork::AdMob, format, std::move(unitId)), {}, {}})) {}
 
 // Test devices change nothing here: every stand-in ad is a test ad.
-void FullScreenAd::LoadAd(const AdRequest&) { state_->unit->Load({}); }
+void FullScreenAd::LoadAd(const AdRequest&) {
+  state_->unit->Load({});
+}
 
-bool FullScreenAd::IsLoaded() const { return state_->unit->loaded(); }
+bool FullScreenAd::IsLoaded() const {
+  return state_->unit->loaded();
+}
 
 void FullScreenAd::Show() {
   auto self = state_;
@@ -43,12 +47,18 @@ void FullScreenAd::Show() {
 InterstitialAd::InterstitialAd(std::string unitId)
     : FullScreenAd(AdFormat::Interstitial, std::move(unitId)) {}
 
-void InterstitialAd::Destroy() { state_->unit->Destroy(); }
+void InterstitialAd::Destroy() {
+  state_->unit->Destroy();
+}
 
-sdk::Notifier<>& InterstitialAd::OnAdOpening() { return state_->opening; }
+sdk::Notifier<>& InterstitialAd::OnAdOpening() {
+  return state_->opening;
+}
 
 RewardedAd::RewardedAd(std::string unitId) : FullScreenAd(AdFormat::Rewarded, std::move(unitId)) {}
 
-sdk::Notifier<const Reward&>& RewardedAd::OnUserEarnedReward() { return state_->earned; }
+sdk::Notifier<const Reward&>& RewardedAd::OnUserEarnedReward() {
+  return state_->earned;
+}
 
 }  // namespace sw::admob

@@ -50,8 +50,8 @@ bool Append(Service& s, const std::string& line) {
   if (out) return true;
   if (!s.toldUnwritable) {
     s.toldUnwritable = true;
-    Debug::LogError("analytics: cannot write " + s.file.string() + " (" +
-                    std::strerror(errno) + "); events are dropped");
+    Debug::LogError("analytics: cannot write " + s.file.string() + " (" + std::strerror(errno) +
+                    "); events are dropped");
   }
   return false;
 }

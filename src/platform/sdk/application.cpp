@@ -36,8 +36,10 @@ std::string Check(const json& document) {
         return "identifier: expected a non-empty string, got " + value.dump();
     } else if (key == "platform") {
       bool known = false;
-      for (const auto& [platform, name] : kPlatforms) known = known || value == name;
-      if (!known) return "platform: expected \"Android\", \"IPhone\" or \"Linux\", got " + value.dump();
+      for (const auto& [platform, name] : kPlatforms)
+        known = known || value == name;
+      if (!known)
+        return "platform: expected \"Android\", \"IPhone\" or \"Linux\", got " + value.dump();
     } else {
       return key + ": unknown field";
     }
@@ -47,9 +49,13 @@ std::string Check(const json& document) {
 
 }  // namespace
 
-const std::string& Application::identifier() { return TheApp().identifier; }
+const std::string& Application::identifier() {
+  return TheApp().identifier;
+}
 
-RuntimePlatform Application::platform() { return TheApp().platform; }
+RuntimePlatform Application::platform() {
+  return TheApp().platform;
+}
 
 void Application::OpenURL(std::string_view url) {
   if (url.empty()) {
@@ -60,22 +66,26 @@ void Application::OpenURL(std::string_view url) {
   TheApp().openedUrls.emplace_back(url);
 }
 
-const std::vector<std::string>& Application::OpenedUrls() { return TheApp().openedUrls; }
+const std::vector<std::string>& Application::OpenedUrls() {
+  return TheApp().openedUrls;
+}
 
 void Application::Quit() {
   Debug::Log("application: quit requested");
   TheApp().quitRequested = true;
 }
 
-bool Application::quitRequested() { return TheApp().quitRequested; }
+bool Application::quitRequested() {
+  return TheApp().quitRequested;
+}
 
 void Application::Start(const std::filesystem::path& contentDir,
                         const std::filesystem::path& dataDir) {
   App app;
   json defaults = {{"identifier", app.identifier}, {"platform", "Android"}};
-  json settings = sdk::LoadLayeredSettings(contentDir / "sdk" / "app.json",
-                                      dataDir.empty() ? dataDir : dataDir / "app.json",
-                                      defaults, Check);
+  json settings =
+      sdk::LoadLayeredSettings(contentDir / "sdk" / "app.json",
+                               dataDir.empty() ? dataDir : dataDir / "app.json", defaults, Check);
   app.identifier = settings["identifier"];
   for (const auto& [platform, name] : kPlatforms)
     if (settings["platform"] == name) app.platform = platform;

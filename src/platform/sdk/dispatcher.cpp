@@ -31,8 +31,8 @@ Queue& TheQueue() {
 
 void Dispatcher::After(double seconds, std::function<void()> notification) {
   Queue& q = TheQueue();
-  q.pending.push_back({q.now + std::max(0.0, seconds), q.nextOrder++, q.round,
-                       std::move(notification)});
+  q.pending.push_back(
+      {q.now + std::max(0.0, seconds), q.nextOrder++, q.round, std::move(notification)});
 }
 
 void Dispatcher::Update(double realNow) {
@@ -48,13 +48,20 @@ void Dispatcher::Update(double realNow) {
   std::sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
     return a.due != b.due ? a.due < b.due : a.order < b.order;
   });
-  for (auto& p : due) p.notification();
+  for (auto& p : due)
+    p.notification();
 }
 
-double Dispatcher::Now() { return TheQueue().now; }
+double Dispatcher::Now() {
+  return TheQueue().now;
+}
 
-void Dispatcher::Reset() { TheQueue() = Queue{}; }
+void Dispatcher::Reset() {
+  TheQueue() = Queue{};
+}
 
-bool Dispatcher::Idle() { return TheQueue().pending.empty(); }
+bool Dispatcher::Idle() {
+  return TheQueue().pending.empty();
+}
 
 }  // namespace sw::sdk

@@ -114,7 +114,8 @@ class Task {
       continuations.swap(state_->continuations);
     }
     state_->completed.notify_all();
-    for (auto& job : continuations) Worker::Post(std::move(job));
+    for (auto& job : continuations)
+      Worker::Post(std::move(job));
   }
 
   std::shared_ptr<State> state_ = std::make_shared<State>();

@@ -55,8 +55,7 @@ void NotifyLater(std::shared_ptr<AdUnit> unit, std::string what, F notify) {
 }
 
 void ReportError(std::shared_ptr<AdUnit> unit, std::string message) {
-  NotifyLater(std::move(unit), "error: " + message,
-              [message](Listener& l) { l.OnError(message); });
+  NotifyLater(std::move(unit), "error: " + message, [message](Listener& l) { l.OnError(message); });
 }
 
 void Load(const std::shared_ptr<AdUnit>& unit) {
@@ -127,8 +126,8 @@ void Initialize(const std::string& gameId, bool testMode) {
     return;
   }
   n.initialising = true;
-  sdk::LogAd(AdNetwork::UnityAds, "initialise game '" + gameId + "'" +
-                                      (testMode ? " in test mode" : ""));
+  sdk::LogAd(AdNetwork::UnityAds,
+             "initialise game '" + gameId + "'" + (testMode ? " in test mode" : ""));
   int generation = n.generation;
   sdk::Dispatcher::After(0, [generation] {
     Network& n = Net();
@@ -140,13 +139,17 @@ void Initialize(const std::string& gameId, bool testMode) {
   });
 }
 
-bool IsInitialized() { return Net().initialised; }
+bool IsInitialized() {
+  return Net().initialised;
+}
 
 void AddListener(Listener* listener) {
   if (listener) Net().listeners.push_back(listener);
 }
 
-void RemoveListener(Listener* listener) { std::erase(Net().listeners, listener); }
+void RemoveListener(Listener* listener) {
+  std::erase(Net().listeners, listener);
+}
 
 bool IsReady(const std::string& placementId) {
   auto unit = Find(placementId, "is-ready");
@@ -162,8 +165,7 @@ void Show(const std::string& placementId) {
     if (!placementId.empty()) FailShow(nullptr, placementId, "placement not available");
     return;
   }
-  if (unit->format() == AdFormat::Banner)
-    return FailShow(unit, placementId, "a banner placement");
+  if (unit->format() == AdFormat::Banner) return FailShow(unit, placementId, "a banner placement");
   bool shown = unit->Show([unit, generation = Net().generation](ShowOutcome outcome) {
     if (Net().generation != generation) return;
     ShowResult result = ResultOf(outcome);
@@ -184,8 +186,8 @@ void ShowBanner(const std::string& placementId) {
   if (!unit) return;
   if (unit->format() != AdFormat::Banner) return ReportError(unit, "not a banner placement");
   if (!unit->loaded()) return ReportError(unit, "banner not ready");
-  sdk::AdScreen::PutBanner(&kBannerKey, {AdNetwork::UnityAds, placementId, 320, 50,
-                                         sdk::BannerAnchor::Bottom});
+  sdk::AdScreen::PutBanner(&kBannerKey,
+                           {AdNetwork::UnityAds, placementId, 320, 50, sdk::BannerAnchor::Bottom});
   unit->Log("shown");
 }
 

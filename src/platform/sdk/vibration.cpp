@@ -18,8 +18,12 @@ void Vibration::Vibrate(int milliseconds) {
   record.push_back(milliseconds);
 }
 
-const std::vector<int>& Vibration::Recorded() { return Record(); }
+const std::vector<int>& Vibration::Recorded() {
+  return Record();
+}
 
-void Vibration::Clear() { Record().clear(); }
+void Vibration::Clear() {
+  Record().clear();
+}
 
 }  // namespace sw

@@ -71,8 +71,12 @@ Thread& TheThread() {
 
 }  // namespace
 
-void Worker::Post(std::function<void()> job) { TheThread().Post(std::move(job)); }
+void Worker::Post(std::function<void()> job) {
+  TheThread().Post(std::move(job));
+}
 
-void Worker::Drain() { TheThread().Drain(); }
+void Worker::Drain() {
+  TheThread().Drain();
+}
 
 }  // namespace sw::analytics

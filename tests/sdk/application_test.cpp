@@ -1,0 +1,61 @@
+#include "platform/sdk/application.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/sdk/vibration.h"
+#include "sdk_fixture.h"
+
+namespace sw::testing {
+namespace {
+
+using ApplicationTest = SdkTest;
+
+TEST_F(ApplicationTest, ThePackageIdentifierAndPlatformAreSettings) {
+  EXPECT_EQ(Application::identifier(), "com.quorvel.stackway");
+  EXPECT_EQ(Application::platform(), RuntimePlatform::Android);
+  WriteFile(folder_.path() / "app.json", R"({"identifier": "com.example.other"})");
+  Application::Start(ContentDir(), folder_.path());
+  EXPECT_EQ(Application::identifier(), "com.example.other");
+  EXPECT_EQ(Application::platform(), RuntimePlatform::Android);
+}
+
+TEST_F(ApplicationTest, ABadOverrideIsNamedAndIgnored) {
+  const char* cases[] = {R"({"identifier": ""})", R"({"platform": "Windows"})", R"({"name": "x"})"};
+  for (const char* document : cases) {
+    SCOPED_TRACE(document);
+    Debug::ClearCapture();
+    WriteFile(folder_.path() / "app.json", document);
+    Application::Start(ContentDir(), folder_.path());
+    EXPECT_EQ(LogLinesWith((folder_.path() / "app.json").string()).size(), 1u);
+    EXPECT_EQ(Application::identifier(), "com.quorvel.stackway");
+    EXPECT_EQ(Application::platform(), RuntimePlatform::Android);
+  }
+}
+
+TEST_F(ApplicationTest, OpeningAnAddressIsRecordedHeadless) {
+  Application::OpenURL("market://details?id=com.quorvel.stackway");
+  Application::OpenURL("");
+  EXPECT_EQ(Application::OpenedUrls(),
+            std::vector<std::string>{"market://details?id=com.quorvel.stackway"});
+  EXPECT_EQ(LogLinesWith("open url rejected: empty address").size(), 1u);
+}
+
+TEST_F(ApplicationTest, QuitIsARequestTheFrameLoopReads) {
+  EXPECT_FALSE(Application::quitRequested());
+  Application::Quit();
+  EXPECT_TRUE(Application::quitRequested());
+  sdk::Start({ContentDir(), folder_.path()});
+  EXPECT_FALSE(Application::quitRequested());
+}
+
+TEST_F(ApplicationTest, VibrationsAreRecordedHeadless) {
+  Vibration::Vibrate(100);
+  Vibration::Vibrate(0);
+  Vibration::Vibrate(250);
+  EXPECT_EQ(Vibration::Recorded(), (std::vector<int>{100, 250}));
+  sdk::Start({ContentDir(), folder_.path()});
+  EXPECT_TRUE(Vibration::Recorded().empty());
+}
+
+}  // namespace
+}  // namespace sw::testing
