@@ -10,9 +10,8 @@
 
 namespace sw::admob {
 
-struct InitializationStatus {
-  bool ready = true;
-};
+// What initialisation reports; the stand-in has nothing to tell beyond being done.
+struct InitializationStatus {};
 
 // Starts the network; `completed` runs at a later frame (it may be empty).
 void Initialize(std::function<void(const InitializationStatus&)> completed);
