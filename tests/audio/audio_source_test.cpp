@@ -145,6 +145,20 @@ TEST_F(AudioSourceTest, InactiveSourcesAndMissingClipsPlayNothing) {
   EXPECT_EQ(device().plays().size(), 1u);
 }
 
+TEST_F(AudioSourceTest, ACloneIsASourceOfItsOwnWithTheSameSettings) {
+  AudioSource* original = NewSource("beep");
+  original->volume(0.4f);
+  original->Play();
+  auto* clone = Instantiate(original->gameObject())->GetComponent<AudioSource>();
+  ASSERT_NE(clone, nullptr);
+  EXPECT_NE(clone->id(), original->id());
+  EXPECT_EQ(clone->clip(), original->clip());
+  EXPECT_FLOAT_EQ(clone->volume(), 0.4f);
+  EXPECT_FALSE(clone->isPlaying());
+  clone->Play();
+  EXPECT_EQ(device().PlaysOn(original->id()).size(), 1u);
+}
+
 TEST_F(AudioSourceTest, DestroyedSourceLeavesTheDevice) {
   AudioSource* source = NewSource("beep");
   source->loop(true);
