@@ -1,0 +1,10 @@
+#include "platform/sdk/sdk_system.h"
+
+namespace sw::sdk {
+
+SdkSystem::SdkSystem(const Folders& folders) { Start(folders); }
+
+// The engine's own double clock: the float one loses precision on a long run.
+void SdkSystem::Frame() { Update(Engine::current().time().realtime); }
+
+}  // namespace sw::sdk
