@@ -29,7 +29,8 @@ int Run(const stackway::AppOptions& o) {
   std::string error = engine.LoadSceneNow(scene);
   if (!error.empty()) return 1;
   if (!o.headless) sw::Debug::Log("no display backend in this build; running headless");
-  for (long long frame = 0; !o.frames || frame < *o.frames; ++frame) engine.Frame();
+  for (long long frame = 0; !o.frames || frame < *o.frames; ++frame)
+    engine.Frame();
   sw::Preferences::Close();
   return 0;
 }

@@ -20,9 +20,11 @@ void BM_FrameWithFrameHooks(benchmark::State& state) {
   sw::EngineOptions o;
   o.contentDir = "/nonexistent";
   sw::Engine engine(o);
-  for (int i = 0; i < state.range(0); ++i) sw::GameObject::Create("Obj")->AddComponent<Spinner>();
+  for (int i = 0; i < state.range(0); ++i)
+    sw::GameObject::Create("Obj")->AddComponent<Spinner>();
   engine.Frame();  // starts
-  for (auto _ : state) engine.Frame();
+  for (auto _ : state)
+    engine.Frame();
   state.SetItemsProcessed(state.iterations() * state.range(0));
   state.counters["ns_per_object"] = benchmark::Counter(
       static_cast<double>(state.iterations() * state.range(0)),

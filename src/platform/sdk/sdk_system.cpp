@@ -2,9 +2,13 @@
 
 namespace sw::sdk {
 
-SdkSystem::SdkSystem(const Folders& folders) { Start(folders); }
+SdkSystem::SdkSystem(const Folders& folders) {
+  Start(folders);
+}
 
 // The engine's own double clock: the float one loses precision on a long run.
-void SdkSystem::Frame() { Update(Engine::current().time().realtime); }
+void SdkSystem::Frame() {
+  Update(Engine::current().time().realtime);
+}
 
 }  // namespace sw::sdk
