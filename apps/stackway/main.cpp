@@ -3,24 +3,21 @@
 #include <string>
 #include <vector>
 
+#include "game/runtime/game_runtime.h"
 #include "options.h"
-#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "platform/engine/random.h"
 #include "platform/engine/scene_manager.h"
-#include "platform/storage/data_folder.h"
-#include "platform/storage/preferences.h"
+#include "platform/sdk/application.h"
 
 namespace {
 
 int Run(const stackway::AppOptions& o) {
-  sw::Random::InitState(o.seed);
-  // The store opens before any scene runs, so even a short run leaves (or repairs) it.
-  sw::Preferences::Open(sw::DataFolder::Prepare(o.dataDir));
-
-  sw::EngineOptions eo;
-  eo.contentDir = o.contentDir;
-  sw::Engine engine(eo);
+  stackway::RuntimeOptions ro;
+  ro.contentDir = o.contentDir;
+  ro.dataDir = o.dataDir;
+  ro.seed = o.seed;
+  stackway::GameRuntime runtime(ro);
+  sw::Engine& engine = runtime.engine();
   std::string scene = o.scene.empty() ? sw::SceneManager::SceneNameAt(0) : o.scene;
   if (scene.empty()) {
     sw::Debug::LogError("no scene to start: the build list is empty");
@@ -29,9 +26,9 @@ int Run(const stackway::AppOptions& o) {
   std::string error = engine.LoadSceneNow(scene);
   if (!error.empty()) return 1;
   if (!o.headless) sw::Debug::Log("no display backend in this build; running headless");
-  for (long long frame = 0; !o.frames || frame < *o.frames; ++frame)
+  for (long long frame = 0; (!o.frames || frame < *o.frames) && !sw::Application::quitRequested();
+       ++frame)
     engine.Frame();
-  sw::Preferences::Close();
   return 0;
 }
 

@@ -1,0 +1,36 @@
+#include "game/runtime/game_runtime.h"
+
+#include "platform/audio/audio.h"
+#include "platform/engine/random.h"
+#include "platform/input/input_system.h"
+#include "platform/sdk/sdk_system.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/preferences.h"
+
+namespace stackway {
+
+void RegisterAllTypes() {
+  sw::RegisterAudioTypes();
+}
+
+GameRuntime::GameRuntime(const RuntimeOptions& options) {
+  sw::Random::InitState(options.seed);
+  RegisterAllTypes();
+  // The store opens before any scene runs, so even a short run leaves (or repairs) it.
+  dataDir_ = sw::DataFolder::Prepare(options.dataDir);
+  sw::Preferences::Open(dataDir_);
+  sw::EngineOptions eo;
+  eo.contentDir = options.contentDir;
+  eo.frameTime = options.frameTime;
+  engine_ = std::make_unique<sw::Engine>(eo);
+  engine_->Install<sw::InputSystem>();
+  engine_->Install<sw::AudioSystem>();
+  engine_->Install<sw::sdk::SdkSystem>(sw::sdk::Folders{engine_->contentDir(), dataDir_});
+}
+
+GameRuntime::~GameRuntime() {
+  engine_.reset();
+  sw::Preferences::Close();
+}
+
+}  // namespace stackway
