@@ -37,7 +37,7 @@ TEST_F(ApplicationTest, OpeningAnAddressIsRecordedHeadless) {
   Application::OpenURL("");
   EXPECT_EQ(Application::OpenedUrls(),
             std::vector<std::string>{"market://details?id=com.quorvel.stackway"});
-  EXPECT_EQ(LogLinesWith("open url rejected: empty address").size(), 1u);
+  EXPECT_EQ(LogLinesWith("open url rejected: not an address").size(), 1u);
 }
 
 TEST_F(ApplicationTest, QuitIsARequestTheFrameLoopReads) {

@@ -1,9 +1,13 @@
 #include "platform/sdk/application.h"
 
+#include <sys/wait.h>
+
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "platform/engine/log.h"
 #include "platform/sdk/settings_file.h"
+#include "platform/sdk/url_opener.h"
 
 namespace sw {
 namespace {
@@ -14,6 +18,7 @@ struct App {
   std::string identifier = "com.quorvel.stackway";
   RuntimePlatform platform = RuntimePlatform::Android;
   std::vector<std::string> openedUrls;
+  std::string urlOpener;
   bool quitRequested = false;
 };
 
@@ -58,12 +63,21 @@ RuntimePlatform Application::platform() {
 }
 
 void Application::OpenURL(std::string_view url) {
-  if (url.empty()) {
-    Debug::Log("application: open url rejected: empty address");
+  if (!IsOpenableUrl(url)) {
+    Debug::LogWarning("application: open url rejected: not an address: '" + std::string(url) + "'");
     return;
   }
+  App& app = TheApp();
   Debug::Log("application: open url '" + std::string(url) + "'");
-  TheApp().openedUrls.emplace_back(url);
+  app.openedUrls.emplace_back(url);
+  if (app.urlOpener.empty()) return;
+  pid_t child = SpawnUrlOpener(app.urlOpener, std::string(url));
+  // The opener hands the address on and exits; reap it so no zombie stays behind.
+  if (child > 0) std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+void Application::UseUrlOpener(std::string program) {
+  TheApp().urlOpener = std::move(program);
 }
 
 const std::vector<std::string>& Application::OpenedUrls() {

@@ -16,16 +16,20 @@ class Application {
   static const std::string& identifier();
   static RuntimePlatform platform();
 
-  // Headless the address is recorded (and logged); it never reaches a shell.
+  // Records (and logs) the address; with an opener program set, also hands it to that program
+  // as its one argument, never through a shell. Anything but an address ("scheme:...") is
+  // rejected with a log line.
   static void OpenURL(std::string_view url);
   static const std::vector<std::string>& OpenedUrls();
+  // The desktop sets "xdg-open"; empty (the default, headless) only records.
+  static void UseUrlOpener(std::string program);
 
   // The frame loop ends the run when it sees the request.
   static void Quit();
   static bool quitRequested();
 
   // A fresh start: settings read from `contentDir`/sdk/app.json, overridden by
-  // `dataDir`/app.json; nothing opened, no quit requested.
+  // `dataDir`/app.json; nothing opened, no opener, no quit requested.
   static void Start(const std::filesystem::path& contentDir, const std::filesystem::path& dataDir);
 };
 
