@@ -111,8 +111,4 @@ sdk::Notifier<>& BannerView::OnAdOpening() {
   return state_->opening;
 }
 
-bool BannerView::visible() const {
-  return state_->visible;
-}
-
 }  // namespace sw::admob

@@ -21,8 +21,6 @@ class BannerView {
   void Destroy();
   sdk::Notifier<>& OnAdOpening();
 
-  bool visible() const;
-
  private:
   struct State;
   std::shared_ptr<State> state_;

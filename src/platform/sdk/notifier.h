@@ -29,8 +29,6 @@ class Notifier {
       if (handler) handler(args...);
   }
 
-  bool empty() const { return handlers_.empty(); }
-
  private:
   std::vector<std::pair<int, Handler>> handlers_;
   int lastId_ = 0;
