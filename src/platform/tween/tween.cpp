@@ -1,0 +1,54 @@
+#include "platform/tween/tween.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace sw {
+
+Tween Tween::OnComplete(TweenCallback callback) const {
+  if (TweenRecord* r = record()) r->onComplete = std::move(callback);
+  return *this;
+}
+
+Tween Tween::OnUpdate(TweenCallback callback) const {
+  if (TweenRecord* r = record()) r->onUpdate = std::move(callback);
+  return *this;
+}
+
+Tween Tween::SetEase(Ease ease) const {
+  if (TweenRecord* r = record()) r->ease = ease;
+  return *this;
+}
+
+Tween Tween::SetLoops(int count, LoopType type) const {
+  if (count == 0 || count < -1) {
+    throw std::invalid_argument("tween loop count must be -1 (endless) or at least 1, got " +
+                                std::to_string(count));
+  }
+  if (TweenRecord* r = record()) {
+    r->loops = count;
+    r->loopType = type;
+  }
+  return *this;
+}
+
+Tween Tween::SetUpdate(UpdateMode mode) const {
+  if (TweenRecord* r = record()) r->mode = mode;
+  return *this;
+}
+
+Tween Tween::SetTarget(Object& owner) const {
+  if (TweenRecord* r = record()) {
+    if (r->targeted) throw std::logic_error("SetTarget on a tween that already has a target");
+    r->target = &owner;
+    r->targeted = true;
+  }
+  return *this;
+}
+
+void Tween::Kill() const {
+  if (TweenRecord* r = record()) r->state = TweenRecord::State::Dead;
+}
+
+}  // namespace sw

@@ -1,0 +1,103 @@
+// Tweens: values that move from where they are to an end value over a duration of game time,
+// eased (out-quad unless set otherwise). A Tween is a small handle to a pooled record; its
+// setters chain and do nothing once the tween has ended:
+//
+//   Tween::MoveZ(transform, 5, 1.0f).SetLoops(-1, LoopType::Yoyo).OnComplete([this] { ... });
+//
+// A tween reads its start value at its first update (the next update of its mode after it was
+// made) and lands exactly on its end value. A tween of an object ends quietly, without callbacks,
+// once the object is destroyed; a value tween does the same for the object given to SetTarget.
+// Callbacks and value getters/setters are stored inline: their captures may take at most
+// kInlineCaptureBytes and kPlugBytes (together) respectively.
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+#include "platform/math/color.h"
+#include "platform/math/quaternion.h"
+#include "platform/math/vector3.h"
+#include "platform/tween/ease.h"
+#include "platform/tween/tween_engine.h"
+#include "platform/tween/tween_plug.h"
+
+namespace sw {
+
+class Transform;
+
+class Tween {
+ public:
+  Tween() = default;
+
+  // A value with a getter and a setter (float or int; ints are rounded to the nearest).
+  template <class Getter, class Setter, class V = std::decay_t<std::invoke_result_t<const Getter&>>>
+  static Tween To(Getter get, Setter set, std::type_identity_t<V> end, float duration) {
+    return Start<detail::ValuePlug<Getter, Setter>>(nullptr, {get, set}, end, duration);
+  }
+  // Any plugged value of an object (see tween_plug.h).
+  template <TweenPlug P>
+  static Tween Animate(typename P::Target& target, const P& plug, typename P::Value end,
+                       float duration) {
+    return Start<P>(&target, plug, end, duration);
+  }
+
+  // Transform tweens: world and local position, one axis of either, rotation to Euler angles
+  // (along the shorter arc), look-at, local scale.
+  static Tween Move(Transform& t, Vector3 end, float duration);
+  static Tween MoveX(Transform& t, float end, float duration);
+  static Tween MoveY(Transform& t, float end, float duration);
+  static Tween MoveZ(Transform& t, float end, float duration);
+  static Tween LocalMove(Transform& t, Vector3 end, float duration);
+  static Tween LocalMoveX(Transform& t, float end, float duration);
+  static Tween LocalMoveY(Transform& t, float end, float duration);
+  static Tween LocalMoveZ(Transform& t, float end, float duration);
+  static Tween Rotate(Transform& t, Vector3 eulerAngles, float duration);
+  static Tween LocalRotate(Transform& t, Vector3 eulerAngles, float duration);
+  // Turns to face `point` as seen from where the transform stands when the tween starts.
+  static Tween LookAt(Transform& t, Vector3 point, float duration, Vector3 up = Vector3::up());
+  static Tween Scale(Transform& t, Vector3 end, float duration);
+  static Tween Scale(Transform& t, float end, float duration);
+
+  Tween OnComplete(TweenCallback callback) const;
+  // After every update, the completing one included.
+  Tween OnUpdate(TweenCallback callback) const;
+  Tween SetEase(Ease ease) const;
+  // `count` loops in all (1 by default), or -1 for endless; a yo-yo's even loops run back.
+  // Throws std::invalid_argument for a count of 0 or below -1.
+  Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
+  Tween SetUpdate(UpdateMode mode) const;
+  // Links a value tween to `owner`: KillAll(owner) kills it, and it ends quietly once `owner`
+  // is destroyed. Throws std::logic_error on a tween that already has a target.
+  Tween SetTarget(Object& owner) const;
+
+  // Ends the tween where it stands, without callbacks.
+  void Kill() const;
+  // Neither completed nor killed.
+  bool active() const { return record() != nullptr; }
+
+  // Ends every tween of `target` (or linked to it) without completing it; returns the count.
+  static int KillAll(const Object& target) { return TweenEngine::current().KillAll(target); }
+
+ private:
+  Tween(TweenEngine* engine, uint32_t slot, uint32_t generation)
+      : engine_(engine), slot_(slot), generation_(generation) {}
+
+  template <TweenPlug P>
+  static Tween Start(Object* target, const P& plug, typename P::Value end, float duration) {
+    static_assert(sizeof(P) <= kPlugBytes,
+                  "tween plug too large: capture a pointer to a struct instead of the values");
+    static_assert(alignof(P) <= 8, "tween plug over-aligned");
+    TweenEngine& engine = TweenEngine::current();
+    auto [record, slot] = engine.Start(target, duration, &detail::ApplyPlug<P>,
+                                       &detail::StartPlug<P>, TweenValue::Of(end));
+    ::new (static_cast<void*>(record.plug)) P(plug);
+    return Tween(&engine, slot, record.generation);
+  }
+  TweenRecord* record() const { return engine_ ? engine_->Find(slot_, generation_) : nullptr; }
+
+  TweenEngine* engine_ = nullptr;
+  uint32_t slot_ = 0;
+  uint32_t generation_ = 0;
+};
+
+}  // namespace sw

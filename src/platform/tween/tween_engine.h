@@ -1,0 +1,75 @@
+// The pool that owns every tween and advances them. Records sit in fixed-size chunks that are
+// reused through a free list, so starting and updating tweens allocates nothing once the pool
+// has grown to the game's largest number of live tweens.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/tween/tween_record.h"
+
+namespace sw {
+
+class TweenEngine {
+ public:
+  // The newest engine alive becomes the current one (the one Tween's factories start in).
+  TweenEngine();
+  ~TweenEngine();
+  TweenEngine(const TweenEngine&) = delete;
+  TweenEngine& operator=(const TweenEngine&) = delete;
+
+  // Throws std::logic_error when no engine exists.
+  static TweenEngine& current();
+
+  // Advances the tweens of `mode` by `dt` seconds, in the order they were started. Tweens
+  // started during this call (from callbacks) run from the next update on.
+  void Update(float dt, UpdateMode mode = UpdateMode::Frame);
+
+  // Ends tweens without completing them (no callbacks); returns how many ended.
+  int KillAll(const Object& target);
+  int KillAll();
+  // Ends the tweens linked to no object, whose callbacks may point into an unloaded scene.
+  int KillUntargeted();
+
+  // Tweens that have neither completed nor been killed.
+  int liveCount() const;
+  // Grows the pool to hold `count` tweens, so the first starts do not allocate either.
+  void Reserve(int count);
+
+  struct Started {
+    TweenRecord& record;
+    uint32_t slot;
+  };
+  // A fresh record that runs from the next update of its mode. `target` may be nullptr.
+  Started Start(Object* target, float duration, TweenRecord::ApplyFn apply,
+                TweenRecord::StartFn start, TweenValue end);
+  // The live record behind a handle, or nullptr once it ended.
+  TweenRecord* Find(uint32_t slot, uint32_t generation);
+
+ private:
+  static constexpr uint32_t kChunkShift = 8;
+  static constexpr uint32_t kChunkSize = 1u << kChunkShift;
+  struct Chunk {
+    TweenRecord records[kChunkSize];
+  };
+
+  TweenRecord& At(uint32_t slot) const {
+    return chunks_[slot >> kChunkShift]->records[slot & (kChunkSize - 1)];
+  }
+  uint32_t Allocate();
+  void Release(uint32_t slot);
+  void AdoptPending(UpdateMode mode);
+  void RunList(std::vector<uint32_t>& list, UpdateMode mode, float dt);
+  template <class Match>
+  int KillWhere(Match match);
+
+  std::vector<std::unique_ptr<Chunk>> chunks_;
+  std::vector<uint32_t> free_;
+  // Started tweens per update mode, in start order; new ones wait in pending_ for their mode.
+  std::vector<uint32_t> running_[kUpdateModeCount];
+  std::vector<uint32_t> pending_;
+  bool updating_ = false;
+};
+
+}  // namespace sw
