@@ -7,12 +7,15 @@
 namespace sw {
 
 Tween Tween::OnComplete(TweenCallback callback) const {
-  if (TweenRecord* r = record()) r->onComplete = std::move(callback);
+  if (record()) engine_->CallbacksOf(slot_).onComplete = std::move(callback);
   return *this;
 }
 
 Tween Tween::OnUpdate(TweenCallback callback) const {
-  if (TweenRecord* r = record()) r->onUpdate = std::move(callback);
+  if (TweenRecord* r = record()) {
+    r->hasOnUpdate = static_cast<bool>(callback);
+    engine_->CallbacksOf(slot_).onUpdate = std::move(callback);
+  }
   return *this;
 }
 

@@ -7,8 +7,8 @@
 // A tween reads its start value at its first update (the next update of its mode after it was
 // made) and lands exactly on its end value. A tween of an object ends quietly, without callbacks,
 // once the object is destroyed; a value tween does the same for the object given to SetTarget.
-// Callbacks and value getters/setters are stored inline: their captures may take at most
-// kInlineCaptureBytes and kPlugBytes (together) respectively.
+// Callbacks and value getters/setters are stored inline: a callback's captures may take
+// kInlineCaptureBytes, a getter's and setter's together kPayloadBytes less two values.
 #pragma once
 
 #include <cstdint>
@@ -84,14 +84,15 @@ class Tween {
 
   template <TweenPlug P>
   static Tween Start(Object* target, const P& plug, typename P::Value end, float duration) {
-    static_assert(sizeof(P) <= kPlugBytes,
+    using State = detail::PlugState<P>;
+    static_assert(sizeof(State) <= kPayloadBytes,
                   "tween plug too large: capture a pointer to a struct instead of the values");
-    static_assert(alignof(P) <= 8, "tween plug over-aligned");
+    static_assert(alignof(State) <= 8, "tween plug over-aligned");
     TweenEngine& engine = TweenEngine::current();
-    auto [record, slot] = engine.Start(target, duration, &detail::ApplyPlug<P>,
-                                       &detail::StartPlug<P>, TweenValue::Of(end));
-    ::new (static_cast<void*>(record.plug)) P(plug);
-    return Tween(&engine, slot, record.generation);
+    TweenRecord& record =
+        engine.Start(target, duration, &detail::ApplyPlug<P>, &detail::StartPlug<P>);
+    ::new (static_cast<void*>(record.payload)) State{end, end, plug};
+    return Tween(&engine, record.slot, record.generation);
   }
   TweenRecord* record() const { return engine_ ? engine_->Find(slot_, generation_) : nullptr; }
 

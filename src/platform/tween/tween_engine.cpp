@@ -18,15 +18,16 @@ int Index(UpdateMode mode) {
   return static_cast<int>(mode);
 }
 
-// Moves `elapsed` past the loops it finished; true once the last loop has ended.
+// Steps that add up to a loop's duration finish it even when float rounding leaves them a
+// hair short (0.02 s physics steps finish a 0.1 s tween in five steps, not six).
+constexpr float kEndTolerance = 1e-5f;
+
+// Moves `position` past the loops it finished; true once the last loop has ended.
 bool PassLoops(TweenRecord& r) {
-  if (r.duration <= 0) {
-    r.elapsed = 0;
-    return r.loops >= 0;
-  }
-  float passed = std::floor(r.elapsed / r.duration);
+  if (r.instant) return r.loops >= 0;
+  float passed = std::floor(r.position + kEndTolerance);
   if (r.loops >= 0 && r.loopsDone + passed >= r.loops) return true;
-  r.elapsed = std::clamp(r.elapsed - passed * r.duration, 0.0f, r.duration);
+  r.position = std::clamp(r.position - passed, 0.0f, 1.0f);
   if (r.loops >= 0) {
     r.loopsDone += static_cast<int32_t>(passed);
   } else {
@@ -38,35 +39,15 @@ bool PassLoops(TweenRecord& r) {
 
 // Eased progress at the current point of the current loop.
 float Progress(const TweenRecord& r) {
-  float t = r.duration > 0 ? r.elapsed / r.duration : 1.0f;
+  float t = r.instant ? 1.0f : r.position;
   if (r.loopType == LoopType::Yoyo && (r.loopsDone & 1)) t = 1 - t;
-  return Evaluate(r.ease, t);
+  // Most tweens keep the default out-quad: skip the call for it.
+  return r.ease == Ease::OutQuad ? t * (2 - t) : Evaluate(r.ease, t);
 }
 
 // The last loop leaves the value at the end, or back at the start after a yo-yo's way back.
 float FinalProgress(const TweenRecord& r) {
   return r.loopType == LoopType::Yoyo && r.loops % 2 == 0 ? 0.0f : 1.0f;
-}
-
-void Step(TweenRecord& r, float dt) {
-  Object* target = nullptr;
-  if (r.targeted && !(target = r.target.get())) {
-    r.state = TweenRecord::State::Dead;  // the target is gone: end quietly
-    return;
-  }
-  if (!r.started) {
-    r.started = true;
-    r.start(r.plug, target, r.from, r.to);
-  }
-  r.elapsed += dt;
-  bool last = r.elapsed >= r.duration && PassLoops(r);
-  r.apply(r.plug, target, r.from, r.to, last ? FinalProgress(r) : Progress(r));
-  if (r.onUpdate) r.onUpdate();
-  // A callback may have killed the tween; a killed tween does not complete.
-  if (last && r.state == TweenRecord::State::Live) {
-    r.state = TweenRecord::State::Dead;
-    if (r.onComplete) r.onComplete();
-  }
 }
 
 }  // namespace
@@ -84,16 +65,48 @@ TweenEngine& TweenEngine::current() {
   return *Engines().back();
 }
 
-TweenEngine::Started TweenEngine::Start(Object* target, float duration, TweenRecord::ApplyFn apply,
-                                        TweenRecord::StartFn start, TweenValue end) {
+// The common case (a running tween in the middle of a loop) stays inline and short.
+inline void TweenEngine::Step(TweenRecord& r, float dt) {
+  Object* target = nullptr;
+  if (r.targeted && !(target = r.target.get())) [[unlikely]] {
+    r.state = TweenRecord::State::Dead;  // the target is gone: end quietly
+    return;
+  }
+  if (!r.started) [[unlikely]] {
+    r.started = true;
+    r.start(r.payload, target);
+  }
+  r.position += dt * r.rate;
+  if (r.instant || r.position >= 1 - kEndTolerance) [[unlikely]] {
+    EndLoop(r, target);
+    return;
+  }
+  r.apply(r.payload, target, Progress(r));
+  if (r.hasOnUpdate) [[unlikely]]
+    CallbacksOf(r.slot).onUpdate();
+}
+
+void TweenEngine::EndLoop(TweenRecord& r, Object* target) {
+  bool last = PassLoops(r);
+  r.apply(r.payload, target, last ? FinalProgress(r) : Progress(r));
+  if (r.hasOnUpdate) CallbacksOf(r.slot).onUpdate();
+  // A callback may have killed the tween; a killed tween does not complete.
+  if (last && r.state == TweenRecord::State::Live) {
+    r.state = TweenRecord::State::Dead;
+    if (TweenCallback& done = CallbacksOf(r.slot).onComplete) done();
+  }
+}
+
+TweenRecord& TweenEngine::Start(Object* target, float duration, TweenRecord::ApplyFn apply,
+                                TweenRecord::StartFn start) {
   if (!(duration >= 0) || !std::isfinite(duration)) {
     throw std::invalid_argument("tween duration must be finite and at least 0 seconds, got " +
                                 std::to_string(duration));
   }
-  uint32_t slot = Allocate();
-  TweenRecord& r = At(slot);
-  r.elapsed = 0;
-  r.duration = duration;
+  TweenRecord& r = Allocate();
+  r.position = 0;
+  r.instant = duration == 0;
+  r.rate = r.instant ? 0 : 1 / duration;
   r.loops = 1;
   r.loopsDone = 0;
   r.ease = kDefaultEase;
@@ -102,13 +115,12 @@ TweenEngine::Started TweenEngine::Start(Object* target, float duration, TweenRec
   r.state = TweenRecord::State::Live;
   r.started = false;
   r.targeted = target != nullptr;
+  r.hasOnUpdate = false;
   r.apply = apply;
   r.start = start;
-  r.from = {};
-  r.to = end;
   r.target = target;
-  pending_.push_back(slot);
-  return {r, slot};
+  pending_.push_back(&r);
+  return r;
 }
 
 TweenRecord* TweenEngine::Find(uint32_t slot, uint32_t generation) {
@@ -134,57 +146,53 @@ void TweenEngine::Update(float dt, UpdateMode mode) {
 
 void TweenEngine::AdoptPending(UpdateMode mode) {
   auto& running = running_[Index(mode)];
-  std::erase_if(pending_, [&](uint32_t slot) {
-    TweenRecord& r = At(slot);
-    if (r.state != TweenRecord::State::Live) {
-      Release(slot);
+  std::erase_if(pending_, [&](TweenRecord* r) {
+    if (r->state != TweenRecord::State::Live) {
+      Release(*r);
       return true;
     }
-    if (r.mode != mode) return false;
-    running.push_back(slot);
+    if (r->mode != mode) return false;
+    running.push_back(r);
     return true;
   });
 }
 
-void TweenEngine::RunList(std::vector<uint32_t>& list, UpdateMode mode, float dt) {
+void TweenEngine::RunList(std::vector<TweenRecord*>& list, UpdateMode mode, float dt) {
   size_t kept = 0, i = 0, n = list.size();
-  // If a callback throws, keep the tweens not yet reached.
-  struct Compact {
-    std::vector<uint32_t>& list;
-    size_t& kept;
-    size_t& i;
-    size_t n;
-    ~Compact() {
-      std::copy(list.begin() + static_cast<std::ptrdiff_t>(i), list.begin() + n,
-                list.begin() + static_cast<std::ptrdiff_t>(kept));
-      list.resize(kept + (n - i));
+  try {
+    for (; i < n; ++i) {
+      TweenRecord& r = *list[i];
+      if (r.state == TweenRecord::State::Live && r.mode == mode) Step(r, dt);
+      if (r.state != TweenRecord::State::Live) {
+        Release(r);
+      } else if (r.mode != mode) {
+        pending_.push_back(&r);
+      } else {
+        list[kept++] = &r;
+      }
     }
-  } compact{list, kept, i, n};
-  for (; i < n; ++i) {
-    uint32_t slot = list[i];
-    TweenRecord& r = At(slot);
-    if (r.state == TweenRecord::State::Live && r.mode == mode) Step(r, dt);
-    if (r.state != TweenRecord::State::Live) {
-      Release(slot);
-    } else if (r.mode != mode) {
-      pending_.push_back(slot);
-    } else {
-      list[kept++] = slot;
-    }
+  } catch (...) {
+    // A callback threw: keep the tween it came from and the ones not yet reached.
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
+               list.begin() + static_cast<std::ptrdiff_t>(i));
+    throw;
   }
+  list.resize(kept);
 }
 
-uint32_t TweenEngine::Allocate() {
+TweenRecord& TweenEngine::Allocate() {
   if (free_.empty()) Reserve(static_cast<int>((chunks_.size() + 1) * kChunkSize));
   uint32_t slot = free_.back();
   free_.pop_back();
-  return slot;
+  return At(slot);
 }
 
 void TweenEngine::Reserve(int count) {
   while (chunks_.size() * kChunkSize < static_cast<size_t>(count)) {
     auto first = static_cast<uint32_t>(chunks_.size() * kChunkSize);
-    chunks_.push_back(std::make_unique<Chunk>());
+    auto& chunk = chunks_.emplace_back(std::make_unique<Chunk>());
+    for (uint32_t s = 0; s < kChunkSize; ++s)
+      chunk->records[s].slot = first + s;
     // Lowest slots on top, so a fresh chunk fills in address order.
     for (uint32_t s = kChunkSize; s-- > 0;)
       free_.push_back(first + s);
@@ -196,14 +204,14 @@ void TweenEngine::Reserve(int count) {
     list.reserve(capacity);
 }
 
-void TweenEngine::Release(uint32_t slot) {
-  TweenRecord& r = At(slot);
+void TweenEngine::Release(TweenRecord& r) {
   r.state = TweenRecord::State::Free;
   ++r.generation;
-  r.onUpdate.Reset();
-  r.onComplete.Reset();
+  TweenCallbacks& callbacks = CallbacksOf(r.slot);
+  callbacks.onUpdate.Reset();
+  callbacks.onComplete.Reset();
   r.target.reset();
-  free_.push_back(slot);
+  free_.push_back(r.slot);
 }
 
 template <class Match>

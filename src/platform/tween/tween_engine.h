@@ -37,38 +37,41 @@ class TweenEngine {
   // Grows the pool to hold `count` tweens, so the first starts do not allocate either.
   void Reserve(int count);
 
-  struct Started {
-    TweenRecord& record;
-    uint32_t slot;
-  };
   // A fresh record that runs from the next update of its mode. `target` may be nullptr.
-  Started Start(Object* target, float duration, TweenRecord::ApplyFn apply,
-                TweenRecord::StartFn start, TweenValue end);
+  // The caller then constructs the plug's state in the record's payload.
+  TweenRecord& Start(Object* target, float duration, TweenRecord::ApplyFn apply,
+                     TweenRecord::StartFn start);
   // The live record behind a handle, or nullptr once it ended.
   TweenRecord* Find(uint32_t slot, uint32_t generation);
+  TweenCallbacks& CallbacksOf(uint32_t slot) {
+    return chunks_[slot >> kChunkShift]->callbacks[slot & (kChunkSize - 1)];
+  }
 
  private:
   static constexpr uint32_t kChunkShift = 8;
   static constexpr uint32_t kChunkSize = 1u << kChunkShift;
   struct Chunk {
     TweenRecord records[kChunkSize];
+    TweenCallbacks callbacks[kChunkSize];
   };
 
   TweenRecord& At(uint32_t slot) const {
     return chunks_[slot >> kChunkShift]->records[slot & (kChunkSize - 1)];
   }
-  uint32_t Allocate();
-  void Release(uint32_t slot);
+  TweenRecord& Allocate();
+  void Release(TweenRecord& r);
   void AdoptPending(UpdateMode mode);
-  void RunList(std::vector<uint32_t>& list, UpdateMode mode, float dt);
+  void RunList(std::vector<TweenRecord*>& list, UpdateMode mode, float dt);
+  void Step(TweenRecord& r, float dt);
+  void EndLoop(TweenRecord& r, Object* target);
   template <class Match>
   int KillWhere(Match match);
 
   std::vector<std::unique_ptr<Chunk>> chunks_;
   std::vector<uint32_t> free_;
   // Started tweens per update mode, in start order; new ones wait in pending_ for their mode.
-  std::vector<uint32_t> running_[kUpdateModeCount];
-  std::vector<uint32_t> pending_;
+  std::vector<TweenRecord*> running_[kUpdateModeCount];
+  std::vector<TweenRecord*> pending_;
   bool updating_ = false;
 };
 

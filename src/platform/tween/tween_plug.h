@@ -22,29 +22,34 @@ concept TweenPlug = TweenableValue<typename P::Value> && std::is_trivially_copya
 
 namespace detail {
 
+// What a tween keeps in its record's payload.
 template <TweenPlug P>
-void ApplyPlug(const void* plug, Object* target, const TweenValue& from, const TweenValue& to,
-               float k) {
-  using V = typename P::Value;
-  const P& p = *static_cast<const P*>(plug);
-  V value = Interpolate(from.As<V>(), to.As<V>(), k);
+struct PlugState {
+  typename P::Value from;
+  typename P::Value to;
+  P plug;
+};
+
+template <TweenPlug P>
+void ApplyPlug(void* payload, Object* target, float k) {
+  const auto& s = *static_cast<const PlugState<P>*>(payload);
+  auto value = Interpolate(s.from, s.to, k);
   if constexpr (std::is_void_v<typename P::Target>) {
-    p.Set(value);
+    s.plug.Set(value);
   } else {
-    p.Set(*static_cast<typename P::Target*>(target), value);
+    s.plug.Set(*static_cast<typename P::Target*>(target), value);
   }
 }
 
 template <TweenPlug P>
-void StartPlug(const void* plug, Object* target, TweenValue& from, TweenValue& to) {
-  using V = typename P::Value;
-  const P& p = *static_cast<const P*>(plug);
+void StartPlug(void* payload, Object* target) {
+  auto& s = *static_cast<PlugState<P>*>(payload);
   if constexpr (std::is_void_v<typename P::Target>) {
-    from = TweenValue::Of<V>(p.Get());
+    s.from = s.plug.Get();
   } else {
     auto& t = *static_cast<typename P::Target*>(target);
-    from = TweenValue::Of<V>(p.Get(t));
-    if constexpr (requires { p.End(t, to.As<V>()); }) to = TweenValue::Of<V>(p.End(t, to.As<V>()));
+    s.from = s.plug.Get(t);
+    if constexpr (requires { s.plug.End(t, s.to); }) s.to = s.plug.End(t, s.to);
   }
 }
 

@@ -25,22 +25,22 @@ constexpr int kUpdateModeCount = 2;
 
 using TweenCallback = InlineFunction<void()>;
 
-// Room for the state of a plug (how a tween reads and writes its target), e.g. a look-at point
-// and up direction, or a value tween's getter and setter captures.
-constexpr std::size_t kPlugBytes = 32;
+// Room for a plug (how a tween reads and writes its target) together with the tween's start
+// and end values, e.g. a value tween's getter and setter captures, or a look-at point.
+constexpr std::size_t kPayloadBytes = 56;
 
+// The first cache line holds everything a small tween (a float value, a position) reads on an
+// update, so thousands of them stream through the cache at one line each.
 struct alignas(64) TweenRecord {
   enum class State : uint8_t { Free, Live, Dead };
 
   // Writes the value at eased progress k to the target (nullptr for a value tween).
-  using ApplyFn = void (*)(const void* plug, Object* target, const TweenValue& from,
-                           const TweenValue& to, float k);
+  using ApplyFn = void (*)(void* payload, Object* target, float k);
   // Reads the start value at the tween's first update; may also settle the end value.
-  using StartFn = void (*)(const void* plug, Object* target, TweenValue& from, TweenValue& to);
+  using StartFn = void (*)(void* payload, Object* target);
 
-  // Read on every update.
-  float elapsed = 0;   // time into the current loop
-  float duration = 0;  // of one loop
+  float position = 0;  // into the current loop, 0 to 1
+  float rate = 0;      // loops per second; 0 with `instant`
   int32_t loops = 1;   // -1: endless
   int32_t loopsDone = 0;
   Ease ease = kDefaultEase;
@@ -49,16 +49,21 @@ struct alignas(64) TweenRecord {
   State state = State::Free;
   bool started = false;
   bool targeted = false;  // ends quietly once `target` is destroyed
+  bool hasOnUpdate = false;
+  bool instant = false;  // zero duration: every loop ends at the first update
   ApplyFn apply = nullptr;
-  StartFn start = nullptr;
-  TweenValue from, to;
-  alignas(8) unsigned char plug[kPlugBytes] = {};
+  alignas(8) unsigned char payload[kPayloadBytes] = {};
   Ref<Object> target;
+  StartFn start = nullptr;
+  uint32_t generation = 0;  // bumped when the record is freed, so stale handles miss
+  uint32_t slot = 0;        // index in the pool
+};
+static_assert(sizeof(TweenRecord) == 128, "keep a tween record at two cache lines");
 
-  // Read only when set.
+// Kept apart from the records: read only when a tween has them.
+struct TweenCallbacks {
   TweenCallback onUpdate;
   TweenCallback onComplete;
-  uint32_t generation = 0;  // bumped when the record is freed, so stale handles miss
 };
 
 }  // namespace sw

@@ -1,8 +1,7 @@
-// The values a tween can animate, kept untyped in a tween record, and how each blends.
+// The values a tween can animate, and how each blends between its start and end.
 #pragma once
 
 #include <cmath>
-#include <cstring>
 #include <type_traits>
 
 #include "platform/math/color.h"
@@ -14,24 +13,6 @@ namespace sw {
 template <class V>
 concept TweenableValue = std::is_same_v<V, float> || std::is_same_v<V, int> ||
     std::is_same_v<V, Vector3> || std::is_same_v<V, Quaternion> || std::is_same_v<V, Color>;
-
-// Raw storage big enough for any tweenable value.
-struct TweenValue {
-  alignas(float) unsigned char bytes[16] = {};
-
-  template <TweenableValue V>
-  static TweenValue Of(V value) {
-    TweenValue out;
-    std::memcpy(out.bytes, &value, sizeof value);
-    return out;
-  }
-  template <TweenableValue V>
-  V As() const {
-    V value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
-  }
-};
 
 // Blends unclamped, so overshooting eases (back, elastic) overshoot the value too.
 inline float Blend(float a, float b, float k) {

@@ -1,0 +1,59 @@
+// Update cost of live float tweens, and what starting one allocates once the pool has grown.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "allocation_counter.h"
+#include "platform/tween/tween.h"
+
+namespace sw {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+Tween FloatTween(float& value) {
+  return Tween::To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 0.75f);
+}
+
+void BM_UpdateFloatTweens(benchmark::State& state) {
+  auto count = static_cast<size_t>(state.range(0));
+  TweenEngine tweens;
+  std::vector<float> values(count);
+  for (float& v : values)
+    FloatTween(v).SetLoops(-1, LoopType::Yoyo);
+  tweens.Update(0);  // first update reads the start values
+  for (auto _ : state) {
+    tweens.Update(kFrame);
+    benchmark::DoNotOptimize(values.data());
+  }
+  state.counters["per_tween"] =
+      benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_UpdateFloatTweens)->Arg(1000)->Arg(10000)->Arg(64000)->Unit(benchmark::kMicrosecond);
+
+// Starts a batch of tweens that complete in the next update, in a pool already big enough.
+void BM_StartFloatTween(benchmark::State& state) {
+  constexpr int kBatch = 1000;
+  TweenEngine tweens;
+  tweens.Reserve(kBatch);
+  float value = 0;
+  size_t starts = 0, bytes = 0;
+  for (auto _ : state) {
+    size_t before = bench::AllocatedBytes();
+    for (int i = 0; i < kBatch; ++i) {
+      FloatTween(value).SetEase(Ease::InOutSine).OnComplete([&value] { value += 1; });
+    }
+    tweens.Update(1);
+    bytes += bench::AllocatedBytes() - before;
+    starts += kBatch;
+  }
+  state.counters["bytes_per_start"] = static_cast<double>(bytes) / static_cast<double>(starts);
+  state.SetItemsProcessed(static_cast<int64_t>(starts));
+}
+BENCHMARK(BM_StartFloatTween);
+
+}  // namespace
+}  // namespace sw
+
+BENCHMARK_MAIN();
