@@ -12,12 +12,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <type_traits>
 
 #include "platform/math/color.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
 #include "platform/tween/ease.h"
+#include "platform/tween/target_plugs.h"
 #include "platform/tween/tween_engine.h"
 #include "platform/tween/tween_plug.h"
 
@@ -41,22 +43,55 @@ class Tween {
     return Start<P>(&target, plug, end, duration);
   }
 
-  // Transform tweens: world and local position, one axis of either, rotation to Euler angles
-  // (along the shorter arc), look-at, local scale.
-  static Tween Move(Transform& t, Vector3 end, float duration);
-  static Tween MoveX(Transform& t, float end, float duration);
-  static Tween MoveY(Transform& t, float end, float duration);
-  static Tween MoveZ(Transform& t, float end, float duration);
+  // Tweens of a posed object (a transform or a physics body): world position, one axis of it,
+  // rotation to Euler angles (along the shorter arc), and turning to face a point as seen from
+  // where the object stands when the tween starts.
+  template <PosedTarget T>
+  static Tween Move(T& target, Vector3 end, float duration) {
+    return Animate(target, plug::Position<T>{}, end, duration);
+  }
+  template <PosedTarget T>
+  static Tween MoveX(T& target, float end, float duration) {
+    return Animate(target, plug::Axis<plug::Position<T>>{0}, end, duration);
+  }
+  template <PosedTarget T>
+  static Tween MoveY(T& target, float end, float duration) {
+    return Animate(target, plug::Axis<plug::Position<T>>{1}, end, duration);
+  }
+  template <PosedTarget T>
+  static Tween MoveZ(T& target, float end, float duration) {
+    return Animate(target, plug::Axis<plug::Position<T>>{2}, end, duration);
+  }
+  template <PosedTarget T>
+  static Tween Rotate(T& target, Vector3 eulerAngles, float duration) {
+    return Animate(target, plug::Rotation<T>{}, Quaternion::Euler(eulerAngles), duration);
+  }
+  template <PosedTarget T>
+  static Tween LookAt(T& target, Vector3 point, float duration, Vector3 up = Vector3::up()) {
+    return Animate(target, plug::LookAt<T>{point, up}, Quaternion::identity(), duration);
+  }
+
+  // Transform tweens in the parent's space: local position, one axis of it, local rotation to
+  // Euler angles, local scale.
   static Tween LocalMove(Transform& t, Vector3 end, float duration);
   static Tween LocalMoveX(Transform& t, float end, float duration);
   static Tween LocalMoveY(Transform& t, float end, float duration);
   static Tween LocalMoveZ(Transform& t, float end, float duration);
-  static Tween Rotate(Transform& t, Vector3 eulerAngles, float duration);
   static Tween LocalRotate(Transform& t, Vector3 eulerAngles, float duration);
-  // Turns to face `point` as seen from where the transform stands when the tween starts.
-  static Tween LookAt(Transform& t, Vector3 point, float duration, Vector3 up = Vector3::up());
   static Tween Scale(Transform& t, Vector3 end, float duration);
   static Tween Scale(Transform& t, float end, float duration);
+
+  // A material's colour property by name (e.g. "_BaseColor").
+  template <ColorPropertyTarget T>
+  static Tween MaterialColor(T& material, std::string_view property, sw::Color end,
+                             float duration) {
+    return Animate(material, plug::ColorProperty<T>{InternProperty(property)}, end, duration);
+  }
+  // The alpha of a tinted object (a UI image), its colour otherwise kept.
+  template <TintedTarget T>
+  static Tween Fade(T& target, float alpha, float duration) {
+    return Animate(target, plug::Alpha<T>{}, alpha, duration);
+  }
 
   Tween OnComplete(TweenCallback callback) const;
   // After every update, the completing one included.
