@@ -3,6 +3,9 @@
 // to the store at the moment of the call and every write goes to it at once; nothing here checks
 // or clamps values.
 //
+// It is a component only so that a scene can offer ResetSaves as a button action; every progress
+// operation is class-wide and needs no instance.
+//
 // Keys: "coin", "firstOpen", "name", "yourCar", "level", "color", "sound" and "vibrate" (inverted:
 // 0 means on), "rate", and per car "car" + id (owned) and "cars" + id (offered at a level end).
 #pragma once
@@ -10,9 +13,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/behaviour.h"
+
 namespace stackway {
 
-class Prefbs {
+class Prefbs final : public sw::Behaviour {
  public:
   // The coin balance a new player starts with.
   static inline int OpeningCoinValue = 250;
@@ -54,6 +59,11 @@ class Prefbs {
 
   // Erases every key of the store: the next run starts as a fresh install, bonus included.
   void ResetSaves();
+
+  template <class Info>
+  static void Describe(Info& t) {
+    t.Method("ResetSaves", &Prefbs::ResetSaves);
+  }
 };
 
 }  // namespace stackway

@@ -6,7 +6,9 @@
 #include <climits>
 #include <filesystem>
 
+#include "game/progress/types.h"
 #include "platform/engine/log.h"
+#include "platform/engine/reflection.h"
 #include "platform/storage/preferences.h"
 
 namespace stackway {
@@ -163,6 +165,14 @@ TEST_F(PrefbsTest, ResetSavesReturnsToAFreshInstall) {
   EXPECT_EQ(Prefbs::PlayerName(), "NEW PLAYER");
   EXPECT_FALSE(Prefbs::isOpenedCar(2));
   EXPECT_TRUE(Prefbs::IsOnSound());
+}
+
+TEST_F(PrefbsTest, ResetSavesIsCallableByNameForButtonBindings) {
+  RegisterProgressTypes();
+  Prefbs::OpenCar(4);
+  Prefbs component;
+  EXPECT_TRUE(sw::CallMethod(component, "ResetSaves"));
+  EXPECT_FALSE(Preferences::HasKey("car4"));
 }
 
 }  // namespace

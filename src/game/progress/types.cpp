@@ -1,0 +1,12 @@
+#include "game/progress/types.h"
+
+#include "game/progress/prefbs.h"
+#include "platform/engine/codecs.h"
+
+namespace stackway {
+
+void RegisterProgressTypes() {
+  sw::RegisterComponent<Prefbs>("Prefbs");
+}
+
+}  // namespace stackway
