@@ -264,6 +264,8 @@ TEST_F(ValueTweenTest, MisuseIsRejectedWithAClearError) {
 
 TEST(TweenEngineTest, NewestEngineIsCurrent) {
   EXPECT_THROW(TweenEngine::current(), std::logic_error);
+  Object lonely;
+  EXPECT_EQ(Tween::KillAll(lonely), 0) << "nothing to kill without an engine";
   TweenEngine outer;
   {
     TweenEngine inner;

@@ -111,7 +111,10 @@ class Tween {
   bool active() const { return record() != nullptr; }
 
   // Ends every tween of `target` (or linked to it) without completing it; returns the count.
-  static int KillAll(const Object& target) { return TweenEngine::current().KillAll(target); }
+  // Without a TweenEngine there is nothing to end.
+  static int KillAll(const Object& target) {
+    return TweenEngine::exists() ? TweenEngine::current().KillAll(target) : 0;
+  }
 
  private:
   Tween(TweenEngine* engine, uint32_t slot, uint32_t generation)

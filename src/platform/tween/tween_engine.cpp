@@ -65,6 +65,10 @@ TweenEngine& TweenEngine::current() {
   return *Engines().back();
 }
 
+bool TweenEngine::exists() {
+  return !Engines().empty();
+}
+
 // The common case (a running tween in the middle of a loop) stays inline and short.
 inline void TweenEngine::Step(TweenRecord& r, float dt) {
   Object* target = nullptr;

@@ -21,6 +21,7 @@ class TweenEngine {
 
   // Throws std::logic_error when no engine exists.
   static TweenEngine& current();
+  static bool exists();
 
   // Advances the tweens of `mode` by `dt` seconds, in the order they were started. Tweens
   // started during this call (from callbacks) run from the next update on.
