@@ -33,8 +33,9 @@ sw::GameObject* PoolSystem::InstantiniatePool(const IPoolObject& obj) {
     return clone;
   }
   sw::GameObject* reused = pool.pools.front().get();
-  reused->SetActive(true);
+  // Out of the list before activation, so that enable hooks see a consistent pool.
   pool.pools.erase(pool.pools.begin());
+  reused->SetActive(true);
   return reused;
 }
 
