@@ -1,0 +1,139 @@
+// Inside of Simulation: the Bullet world and the records that tie Bullet objects to our ids.
+// Included only by this room's sources.
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/physics/pair_tracker.h"
+#include "platform/physics/simulation.h"
+
+namespace sw::bullet {
+
+inline btVector3 ToBt(Vector3 v) {
+  return {v.x, v.y, v.z};
+}
+inline Vector3 FromBt(const btVector3& v) {
+  return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(Quaternion q) {
+  return {q.x, q.y, q.z, q.w};
+}
+inline Quaternion FromBt(const btQuaternion& q) {
+  return {q.x(), q.y(), q.z(), q.w()};
+}
+inline btTransform ToBt(const Pose& p) {
+  return btTransform(ToBt(p.rotation), ToBt(p.position));
+}
+inline Pose FromBt(const btTransform& t) {
+  return {FromBt(t.getOrigin()), FromBt(t.getRotation())};
+}
+inline btTransform Shift(Vector3 offset) {
+  return btTransform(btQuaternion::getIdentity(), ToBt(offset));
+}
+
+// What a Bullet object's user index says its user pointer is.
+enum Tag { kColliderTag = 1, kBodyTag = 2 };
+
+struct Scene;
+struct BodyRecord;
+
+struct ColliderRecord {
+  ColliderId id = 0;
+  ColliderDesc desc;
+  bool enabled = true;
+  Scene* scene = nullptr;
+  BodyRecord* body = nullptr;
+  std::unique_ptr<btConvexShape> shape;
+  // Its own Bullet object when it stands alone: without a body, or a trigger on a body.
+  std::unique_ptr<btCollisionObject> object;
+  bool inWorld = false;
+
+  bool standsAlone() const { return body == nullptr || desc.trigger; }
+  bool shapesBody() const { return body != nullptr && !desc.trigger && enabled; }
+};
+
+struct BodyRecord {
+  BodyId id = 0;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> rigid;
+  std::vector<ColliderRecord*> colliders;  // attached, enabled or not
+  float mass = 1;
+  Vector3 centerOfMass;
+  bool centerOfMassSet = false;
+  bool gravity = true;
+  RotationLock lock;
+  std::uint32_t layerBits = 0, layerMask = 0;  // of the solid colliders shaping it
+  Vector3 velocityBeforeStep;
+
+  // The pose of the body's own frame; Bullet keeps the pose of the centre of mass.
+  btTransform Frame() const { return rigid->getWorldTransform() * Shift(-centerOfMass); }
+};
+
+// How the broad phase and ray casts see one Bullet object.
+struct Side {
+  const BodyRecord* body = nullptr;
+  const ColliderRecord* collider = nullptr;  // when the object is a lone collider
+  std::uint32_t layerBits = 0, layerMask = 0;
+};
+
+struct LayerFilter : btOverlapFilterCallback {
+  explicit LayerFilter(const Scene& s) : scene(s) {}
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+  const Scene& scene;
+};
+
+struct Scene {
+  explicit Scene(Vector3 gravity);
+  ~Scene();
+
+  ColliderRecord& collider(ColliderId id) const;
+  BodyRecord& body(BodyId id) const;
+  Side SideOf(const btCollisionObject* object) const;
+  static ColliderRecord* Resolve(const btCollisionObject* object, int childIndex);
+
+  btTransform FrameOf(const ColliderRecord& c) const;  // the collider frame in the world
+  btTransform ShapeTransform(const ColliderRecord& c) const {
+    return FrameOf(c) * Shift(c.desc.shape.center);
+  }
+
+  void Refresh(ColliderRecord& c);  // puts the collider into Bullet as its state says
+  void Unplace(ColliderRecord& c);  // takes its lone object out of the world
+  void RebuildBody(BodyRecord& b);  // compound, mass, centre of mass, broad-phase entry
+  void SyncBodyTriggers();
+  void GatherTouching();
+  void Step(float dt);
+
+  LayerMatrix matrix;
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  LayerFilter filter{*this};
+
+  std::unordered_map<ColliderId, std::unique_ptr<ColliderRecord>> colliders;
+  std::unordered_map<BodyId, std::unique_ptr<BodyRecord>> bodies;
+  ColliderId nextCollider = 1;
+  BodyId nextBody = 1;
+
+  PairTracker tracker;
+  std::vector<PairTracker::Sample> touching;
+  std::vector<PairEvent> events;
+};
+
+std::unique_ptr<btConvexShape> MakeShape(const ShapeDesc& desc);
+void ValidateShape(const ShapeDesc& desc);
+bool ShapeContains(const ShapeDesc& desc, const btTransform& shapeTransform, const btVector3& p);
+float ShapeVolume(const ShapeDesc& desc);
+
+}  // namespace sw::bullet
+
+namespace sw {
+struct Simulation::Impl : bullet::Scene {
+  using Scene::Scene;
+};
+}  // namespace sw

@@ -1,0 +1,36 @@
+// Turns the pairs seen touching in each step into begin and end events, once per change: a pair
+// that keeps touching reports nothing, one that appears begins, one that disappears ends.
+#pragma once
+
+#include <vector>
+
+#include "platform/physics/pair_events.h"
+
+namespace sw {
+
+class PairTracker {
+ public:
+  // One touching point of a pair as the narrow phase saw it; a pair may come many times.
+  struct Sample {
+    PairKey key;
+    ContactPoint point;  // oriented for key.a; ignored for trigger pairs
+  };
+
+  // `touching` holds this step's samples in any order (sorted in place). Appends the ends, then
+  // the begins, each in pair order, so the same scene always reports in the same order.
+  void Update(std::vector<Sample>& touching, std::vector<PairEvent>& out);
+
+  // Drops every pair of a collider that no longer exists, without events.
+  void Forget(ColliderId id);
+
+  const std::vector<PairKey>& active() const { return active_; }
+
+ private:
+  static PairEvent Began(const Sample* first, const Sample* last);
+
+  std::vector<PairKey> active_;  // sorted
+  std::vector<PairKey> next_;
+  std::vector<PairEvent> begins_;
+};
+
+}  // namespace sw
