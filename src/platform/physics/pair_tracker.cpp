@@ -54,4 +54,9 @@ void PairTracker::Forget(ColliderId id) {
   std::erase_if(active_, [id](const PairKey& k) { return k.a == id || k.b == id; });
 }
 
+void PairTracker::Forget(const PairKey& key) {
+  auto it = std::lower_bound(active_.begin(), active_.end(), key);
+  if (it != active_.end() && *it == key) active_.erase(it);
+}
+
 }  // namespace sw

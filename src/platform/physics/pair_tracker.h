@@ -22,6 +22,8 @@ class PairTracker {
 
   // Drops every pair of a collider that no longer exists, without events.
   void Forget(ColliderId id);
+  // Drops one pair without events; if it still touches at the next update, it begins anew.
+  void Forget(const PairKey& key);
 
   const std::vector<PairKey>& active() const { return active_; }
 

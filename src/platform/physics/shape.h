@@ -18,6 +18,7 @@ struct Pose {
     Quaternion inv = Quaternion::Inverse(rotation);
     return {inv * -position, inv};
   }
+  bool operator==(const Pose&) const = default;
 };
 
 struct ShapeDesc {

@@ -388,6 +388,10 @@ const std::vector<PairEvent>& Simulation::events() const {
   return impl_->events;
 }
 
+void Simulation::ForgetPair(const PairKey& key) {
+  impl_->tracker.Forget(key);
+}
+
 std::size_t Simulation::colliderCount() const {
   return impl_->colliders.size();
 }

@@ -93,6 +93,8 @@ class Simulation {
   // Advances by dt seconds; events() then holds what changed in this step.
   void Step(float dt);
   const std::vector<PairEvent>& events() const;
+  // Treats a pair as never having met: no end for it, and a new begin if it still touches.
+  void ForgetPair(const PairKey& key);
 
   // The nearest enabled collider along the ray whose layer is in `layerMask`; colliders that
   // contain the origin are not hit.

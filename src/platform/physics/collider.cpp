@@ -1,0 +1,53 @@
+#include "platform/physics/collider.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/physics/collision.h"
+#include "platform/physics/physics_world.h"
+
+namespace sw {
+
+void Collider::isTrigger(bool value) {
+  if (value == isTrigger_) return;
+  isTrigger_ = value;
+  if (synced_.id != 0) PhysicsWorld::Get().TriggerChanged(*this);
+}
+
+void Collider::center(Vector3 value) {
+  center_ = value;
+  GeometryChanged();
+}
+
+void Collider::GeometryChanged() {
+  if (synced_.id != 0) PhysicsWorld::Get().GeometryChanged(*this);
+}
+
+PhysicsBody* Collider::attachedBody() const {
+  return synced_.body;
+}
+
+void Collider::OnEnabled() {
+  PhysicsWorld::Get().Add(*this);
+}
+
+void Collider::OnDisabled() {
+  if (PhysicsWorld* world = PhysicsWorld::Find(); world && synced_.id != 0) {
+    world->SetEnabled(*this, false);
+  }
+}
+
+void Collider::OnDestroyed() {
+  if (PhysicsWorld* world = PhysicsWorld::Find(); world && synced_.id != 0) world->Remove(*this);
+}
+
+Collision::Collision(Collider& other, std::vector<ContactPoint> contacts, Vector3 relativeVelocity)
+    : other_(&other), contacts_(std::move(contacts)), relativeVelocity_(relativeVelocity) {}
+
+GameObject& Collision::gameObject() const {
+  return other_->gameObject();
+}
+
+PhysicsBody* Collision::body() const {
+  return other_->attachedBody();
+}
+
+}  // namespace sw

@@ -1,0 +1,36 @@
+// What a component learns about a solid contact of its object: the other side and how they met.
+#pragma once
+
+#include <vector>
+
+#include "platform/math/vector3.h"
+#include "platform/physics/pair_events.h"
+
+namespace sw {
+
+class Collider;
+class GameObject;
+class PhysicsBody;
+
+class Collision {
+ public:
+  Collision(Collider& other, std::vector<ContactPoint> contacts, Vector3 relativeVelocity);
+
+  // The collider that was touched, its object and the body it belongs to (nullptr: static).
+  Collider& collider() const { return *other_; }
+  GameObject& gameObject() const;
+  PhysicsBody* body() const;
+
+  // Where the shapes touched; each normal points from the other collider towards this side.
+  // Empty when the contact ends.
+  const std::vector<ContactPoint>& contacts() const { return contacts_; }
+  // The other side's velocity as seen from this side, as they moved when they met.
+  Vector3 relativeVelocity() const { return relativeVelocity_; }
+
+ private:
+  Collider* other_;
+  std::vector<ContactPoint> contacts_;
+  Vector3 relativeVelocity_;
+};
+
+}  // namespace sw

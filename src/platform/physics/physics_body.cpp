@@ -1,0 +1,123 @@
+#include "platform/physics/physics_body.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/physics/physics_world.h"
+
+namespace sw {
+namespace {
+
+Simulation& Sim() {
+  return PhysicsWorld::Get().simulation();
+}
+
+}  // namespace
+
+Vector3 PhysicsBody::velocity() const {
+  return inWorld() ? Sim().Velocity(synced_.id) : velocity_;
+}
+
+void PhysicsBody::velocity(Vector3 value) {
+  velocity_ = value;
+  if (inWorld()) Sim().SetVelocity(synced_.id, value);
+}
+
+Vector3 PhysicsBody::angularVelocity() const {
+  return inWorld() ? Sim().AngularVelocity(synced_.id) : angularVelocity_;
+}
+
+void PhysicsBody::angularVelocity(Vector3 value) {
+  angularVelocity_ = value;
+  if (inWorld()) Sim().SetAngularVelocity(synced_.id, value);
+}
+
+void PhysicsBody::useGravity(bool value) {
+  useGravity_ = value;
+  if (inWorld()) Sim().SetGravityEnabled(synced_.id, value);
+}
+
+Freeze PhysicsBody::constraints() const {
+  int f = (freezeX_ ? int(Freeze::RotationX) : 0) | (freezeY_ ? int(Freeze::RotationY) : 0) |
+          (freezeZ_ ? int(Freeze::RotationZ) : 0);
+  return Freeze(f);
+}
+
+void PhysicsBody::constraints(Freeze value) {
+  freezeX_ = Has(value, Freeze::RotationX);
+  freezeY_ = Has(value, Freeze::RotationY);
+  freezeZ_ = Has(value, Freeze::RotationZ);
+  if (inWorld()) Sim().SetRotationLock(synced_.id, {freezeX_, freezeY_, freezeZ_});
+}
+
+void PhysicsBody::mass(float value) {
+  if (!(value > 0) || !std::isfinite(value)) {
+    Debug::LogError("object '" + gameObject().name() + "': PhysicsBody: mass " +
+                    std::to_string(value) + " must be positive; kept " + std::to_string(mass_));
+    return;
+  }
+  mass_ = value;
+  if (inWorld()) Sim().SetMass(synced_.id, value);
+}
+
+Vector3 PhysicsBody::centerOfMass() const {
+  return inWorld() ? Sim().CenterOfMass(synced_.id) : centerOfMass_;
+}
+
+void PhysicsBody::centerOfMass(Vector3 local) {
+  centerOfMass_ = local;
+  centerOfMassSet_ = true;
+  if (inWorld()) Sim().SetCenterOfMass(synced_.id, local);
+}
+
+void PhysicsBody::AddTorque(Vector3 torque) {
+  if (inWorld()) {
+    Sim().AddTorque(synced_.id, torque);
+  } else {
+    torque_ += torque;
+  }
+}
+
+Vector3 PhysicsBody::position() const {
+  return transform().position();
+}
+void PhysicsBody::position(Vector3 value) {
+  transform().position(value);
+}
+Quaternion PhysicsBody::rotation() const {
+  return transform().rotation();
+}
+void PhysicsBody::rotation(Quaternion value) {
+  transform().rotation(value);
+}
+
+void PhysicsBody::OnEnabled() {
+  PhysicsWorld::Get().Add(*this);
+}
+
+void PhysicsBody::OnDisabled() {
+  if (PhysicsWorld* world = PhysicsWorld::Find(); world && inWorld()) {
+    velocity_ = velocity();
+    angularVelocity_ = angularVelocity();
+    world->Remove(*this);
+  }
+}
+
+void PhysicsBody::ApplySettings() {
+  Simulation& sim = Sim();
+  BodyId id = synced_.id;
+  float wanted = mass_;
+  mass_ = 1;  // what the simulation starts with
+  mass(wanted);
+  sim.SetGravityEnabled(id, useGravity_);
+  sim.SetRotationLock(id, {freezeX_, freezeY_, freezeZ_});
+  if (centerOfMassSet_) sim.SetCenterOfMass(id, centerOfMass_);
+  sim.SetVelocity(id, velocity_);
+  sim.SetAngularVelocity(id, angularVelocity_);
+  sim.AddTorque(id, torque_);
+  torque_ = {};
+}
+
+}  // namespace sw

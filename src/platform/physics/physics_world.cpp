@@ -1,0 +1,292 @@
+#include "platform/physics/physics_world.h"
+
+#include <stdexcept>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/reflection.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/collision.h"
+#include "platform/physics/physics_body.h"
+#include "platform/physics/transform_chain.h"
+
+namespace sw {
+namespace {
+
+LayerMatrix MatrixOf(const ProjectSettings& project) {
+  LayerMatrix m;
+  for (int a = 0; a < LayerMatrix::kLayerCount; ++a) {
+    for (int b = 0; b < LayerMatrix::kLayerCount; ++b)
+      m.SetCollides(a, b, project.collides[a][b]);
+  }
+  return m;
+}
+
+// The nearest body in the world on the object or above it.
+PhysicsBody* NearestBody(const GameObject& go) {
+  for (Transform* t = &go.transform(); t; t = t->parent()) {
+    for (const auto& c : t->gameObject().components()) {
+      auto* body = dynamic_cast<PhysicsBody*>(c.get());
+      if (body && body->inWorld()) return body;
+    }
+  }
+  return nullptr;
+}
+
+void LogBadCollider(const Collider& c, const std::exception& e) {
+  const TypeDesc* type = TypeRegistry::Of(c);
+  Debug::LogError("object '" + c.gameObject().name() + "': " + (type ? type->name : "Collider") +
+                  ": " + e.what() + "; left out of the physics world");
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() {
+  simulation_.SetLayerMatrix(MatrixOf(Engine::current().project()));
+}
+
+PhysicsWorld* PhysicsWorld::Find() {
+  return Engine::exists() ? Engine::current().FindSystem<PhysicsWorld>() : nullptr;
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+  if (PhysicsWorld* world = Find()) return *world;
+  return Engine::current().Install<PhysicsWorld>();
+}
+
+void PhysicsWorld::PhysicsStep(float dt) {
+  PushTransforms();
+  simulation_.Step(dt);
+  ReadBackBodies();
+  DeliverEvents();
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction,
+                                                float maxDistance, std::uint32_t layerMask,
+                                                bool hitTriggers) {
+  PushTransforms();  // code may have moved things since the last step
+  auto hit = simulation_.Raycast(origin, direction, maxDistance, layerMask, hitTriggers);
+  if (!hit) return {};
+  return RaycastHit{Find(hit->collider), hit->point, hit->normal, hit->distance};
+}
+
+Collider* PhysicsWorld::Find(ColliderId id) const {
+  auto it = byId_.find(id);
+  return it == byId_.end() ? nullptr : it->second;
+}
+
+// --- membership ---
+
+void PhysicsWorld::Add(Collider& c) {
+  if (c.synced_.id != 0) {
+    SetEnabled(c, true);
+    return;
+  }
+  PhysicsBody* body = NearestBody(c.gameObject());
+  ChainPose p = PoseIn(c.transform(), body ? &body->transform() : nullptr);
+  ColliderDesc desc{c.Shape(p.scale), c.isTrigger(), c.gameObject().layer(),
+                    body ? body->synced_.id : kNoBody, p.pose};
+  try {
+    c.synced_.id = simulation_.AddCollider(desc);
+  } catch (const std::exception& e) {
+    LogBadCollider(c, e);
+    return;
+  }
+  c.synced_ = {c.synced_.id, colliders_.size(), body, p.chain, p.pose, p.scale, desc.layer};
+  colliders_.push_back(&c);
+  byId_[c.synced_.id] = &c;
+}
+
+void PhysicsWorld::SetEnabled(Collider& c, bool enabled) {
+  if (c.synced_.id == 0) return;
+  if (enabled) PushCollider(c);  // it may have moved while it was off
+  simulation_.SetColliderEnabled(c.synced_.id, enabled);
+}
+
+void PhysicsWorld::Remove(Collider& c) {
+  if (c.synced_.id == 0) return;
+  simulation_.RemoveCollider(c.synced_.id);
+  byId_.erase(c.synced_.id);
+  colliders_[c.synced_.slot] = colliders_.back();
+  colliders_[c.synced_.slot]->synced_.slot = c.synced_.slot;
+  colliders_.pop_back();
+  c.synced_ = {};
+}
+
+void PhysicsWorld::GeometryChanged(Collider& c) {
+  try {
+    simulation_.SetColliderShape(c.synced_.id, c.Shape(c.synced_.scale));
+  } catch (const std::invalid_argument& e) {
+    LogBadCollider(c, e);
+  }
+}
+
+void PhysicsWorld::TriggerChanged(Collider& c) {
+  simulation_.SetColliderTrigger(c.synced_.id, c.isTrigger());
+}
+
+void PhysicsWorld::Add(PhysicsBody& b) {
+  if (b.inWorld()) return;
+  ChainPose p = PoseIn(b.transform(), nullptr);
+  b.synced_ = {simulation_.AddBody(p.pose), bodies_.size(), p.pose};
+  bodies_.push_back(&b);
+  b.ApplySettings();
+  Reattach(b.gameObject());
+}
+
+void PhysicsWorld::Remove(PhysicsBody& b) {
+  if (!b.inWorld()) return;
+  simulation_.RemoveBody(b.synced_.id);  // its colliders stay where they are, static
+  bodies_[b.synced_.slot] = bodies_.back();
+  bodies_[b.synced_.slot]->synced_.slot = b.synced_.slot;
+  bodies_.pop_back();
+  b.synced_ = {};
+  for (Collider* c : colliders_) {
+    if (c->synced_.body == &b) c->synced_.body = nullptr;
+  }
+  Reattach(b.gameObject());
+}
+
+void PhysicsWorld::Reattach(GameObject& subtree) {
+  for (Collider* c : subtree.GetComponentsInChildren<Collider>(true)) {
+    if (c->synced_.id != 0) Attach(*c);
+  }
+}
+
+// --- keeping the simulation in step ---
+
+void PhysicsWorld::Attach(Collider& c) {
+  Collider::Synced& s = c.synced_;
+  PhysicsBody* body = NearestBody(c.gameObject());
+  ChainPose p = PoseIn(c.transform(), body ? &body->transform() : nullptr);
+  simulation_.SetColliderBody(s.id, body ? body->synced_.id : kNoBody, p.pose);
+  s.body = body;
+  s.pose = p.pose;
+  s.chain = p.chain;
+  if (p.scale != s.scale) {
+    s.scale = p.scale;
+    GeometryChanged(c);
+  }
+}
+
+void PhysicsWorld::PushTransforms() {
+  for (PhysicsBody* b : bodies_)
+    PushBody(*b);
+  for (Collider* c : colliders_) {
+    if (simulation_.ColliderEnabled(c->synced_.id)) PushCollider(*c);
+  }
+}
+
+void PhysicsWorld::PushBody(PhysicsBody& b) {
+  Pose pose = PoseIn(b.transform(), nullptr).pose;
+  if (pose == b.synced_.pose) return;
+  simulation_.SetBodyPose(b.synced_.id, pose);
+  b.synced_.pose = pose;
+}
+
+void PhysicsWorld::PushCollider(Collider& c) {
+  Collider::Synced& s = c.synced_;
+  ChainPose p = PoseIn(c.transform(), s.body ? &s.body->transform() : nullptr);
+  if (!p.found || p.chain != s.chain) {
+    Attach(c);  // moved to another parent: it may belong to another body now
+  } else {
+    if (p.pose != s.pose) {
+      simulation_.SetColliderPose(s.id, p.pose);
+      s.pose = p.pose;
+    }
+    if (p.scale != s.scale) {
+      s.scale = p.scale;
+      GeometryChanged(c);
+    }
+  }
+  int layer = c.gameObject().layer();
+  if (layer != s.layer) {
+    try {
+      simulation_.SetColliderLayer(s.id, layer);
+      s.layer = layer;
+    } catch (const std::out_of_range& e) {
+      LogBadCollider(c, e);
+      s.layer = layer;  // reported once; the collider keeps its old layer
+    }
+  }
+}
+
+void PhysicsWorld::ReadBackBodies() {
+  for (PhysicsBody* b : bodies_) {
+    Pose pose = simulation_.BodyPose(b->synced_.id);
+    Transform& t = b->transform();
+    t.position(pose.position);
+    t.rotation(pose.rotation);
+    // What the transform now says, so rounding does not look like a move at the next push.
+    b->synced_.pose = PoseIn(t, nullptr).pose;
+  }
+}
+
+// --- events ---
+
+bool PhysicsWorld::Receives(const Collider& c) const {
+  return c.synced_.id != 0 && c.isActiveAndEnabled() && simulation_.ColliderEnabled(c.synced_.id);
+}
+
+void PhysicsWorld::DeliverEvents() {
+  // A copy: handlers may change the world while we go through the list.
+  delivering_.assign(simulation_.events().begin(), simulation_.events().end());
+  for (const PairEvent& e : delivering_) {
+    Collider* a = Find(e.a);
+    Collider* b = Find(e.b);
+    if (a == nullptr || b == nullptr) continue;
+    bool begins = e.kind == PairEventKind::TriggerEnter || e.kind == PairEventKind::ContactBegin;
+    if (begins && (!Receives(*a) || !Receives(*b))) {
+      // Switched off by an earlier handler: the pair never met, and will meet again if both
+      // are back on and touching.
+      simulation_.ForgetPair(PairKey{e.a, e.b, e.kind == PairEventKind::TriggerEnter});
+      continue;
+    }
+    Deliver(e, *a, *b, true);
+    Deliver(e, *b, *a, false);
+  }
+  delivering_.clear();
+}
+
+void PhysicsWorld::Deliver(const PairEvent& e, Collider& self, Collider& other, bool sideA) {
+  if (!Receives(self)) return;
+  std::optional<Collision> collision;
+  if (e.kind == PairEventKind::ContactBegin) {
+    std::vector<ContactPoint> contacts = e.contacts;
+    if (!sideA) {
+      for (ContactPoint& p : contacts)
+        p.normal = -p.normal;
+    }
+    collision.emplace(other, std::move(contacts), sideA ? e.relativeVelocity : -e.relativeVelocity);
+  } else if (e.kind == PairEventKind::ContactEnd) {
+    collision.emplace(other, std::vector<ContactPoint>{}, Vector3::zero());
+  }
+  GameObject* receivers[2] = {&self.gameObject(), nullptr};
+  if (PhysicsBody* body = self.synced_.body; body && &body->gameObject() != receivers[0]) {
+    receivers[1] = &body->gameObject();
+  }
+  for (GameObject* go : receivers) {
+    if (go == nullptr) continue;
+    // By index: a handler may add components.
+    for (std::size_t i = 0; i < go->components().size(); ++i) {
+      Component* r = go->components()[i].get();
+      if (!r->created() || !r->isActiveAndEnabled()) continue;
+      switch (e.kind) {
+        case PairEventKind::TriggerEnter:
+          r->OnTriggerEnter(other);
+          break;
+        case PairEventKind::TriggerExit:
+          r->OnTriggerExit(other);
+          break;
+        case PairEventKind::ContactBegin:
+          r->OnContactBegin(*collision);
+          break;
+        case PairEventKind::ContactEnd:
+          r->OnContactEnd(*collision);
+          break;
+      }
+    }
+  }
+}
+
+}  // namespace sw

@@ -1,0 +1,78 @@
+// The physics System: keeps the simulation in step with the scene. Each physics step it pushes
+// transforms that code or tweens moved, simulates, writes body poses back to their objects,
+// then delivers trigger and contact events to the components, in pair order.
+//
+// Delivery rules: a side receives only while its collider is enabled and its object active
+// (an exit or contact end still reaches the other side when a collider was switched off); a
+// begin whose collider was switched off by an earlier handler of the same step is dropped, as
+// if the pair had never met. A destroyed collider's pairs end without events.
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/engine.h"
+#include "platform/physics/simulation.h"
+
+namespace sw {
+
+class Collider;
+class PhysicsBody;
+
+struct RaycastHit {
+  Collider* collider = nullptr;
+  Vector3 point;
+  Vector3 normal;
+  float distance = 0;
+};
+
+class PhysicsWorld final : public System {
+ public:
+  // The layer matrix comes from the engine's project settings.
+  PhysicsWorld();
+
+  // The world of the current engine, installed on first use.
+  static PhysicsWorld& Get();
+  // The world of the current engine, or nullptr when none is installed.
+  static PhysicsWorld* Find();
+
+  int order() const override { return SystemOrder::Physics; }
+  void PhysicsStep(float dt) override;
+
+  std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                    std::uint32_t layerMask, bool hitTriggers);
+
+  Simulation& simulation() { return simulation_; }
+  std::size_t colliderCount() const { return colliders_.size(); }
+
+  // Called by the components.
+  void Add(Collider& c);
+  void SetEnabled(Collider& c, bool enabled);
+  void Remove(Collider& c);
+  void GeometryChanged(Collider& c);
+  void TriggerChanged(Collider& c);
+  void Add(PhysicsBody& b);
+  void Remove(PhysicsBody& b);
+
+ private:
+  void PushTransforms();
+  void PushBody(PhysicsBody& b);
+  void PushCollider(Collider& c);
+  void ReadBackBodies();
+  void DeliverEvents();
+  void Deliver(const PairEvent& e, Collider& self, Collider& other, bool sideA);
+  // Finds the body `c` belongs to and hands the simulation its frame and shape.
+  void Attach(Collider& c);
+  void Reattach(GameObject& subtree);
+  bool Receives(const Collider& c) const;
+  Collider* Find(ColliderId id) const;
+
+  Simulation simulation_;
+  std::vector<Collider*> colliders_;
+  std::unordered_map<ColliderId, Collider*> byId_;
+  std::vector<PhysicsBody*> bodies_;
+  std::vector<PairEvent> delivering_;
+};
+
+}  // namespace sw

@@ -1,0 +1,31 @@
+#include "platform/physics/transform_chain.h"
+
+#include <cstdint>
+
+namespace sw {
+namespace {
+
+std::size_t Mix(std::size_t chain, const Transform* t) {
+  return (chain ^ reinterpret_cast<std::uintptr_t>(t)) * std::size_t{0x9E3779B97F4A7C15ull};
+}
+
+Vector3 WorldScale(const Transform& t) {
+  return t.parent() ? Vector3::Scale(WorldScale(*t.parent()), t.localScale()) : t.localScale();
+}
+
+}  // namespace
+
+ChainPose PoseIn(const Transform& t, const Transform* frame) {
+  if (&t == frame) return {{}, WorldScale(t), Mix(0, &t), true};
+  if (t.parent() == nullptr) {
+    return {{t.localPosition(), t.localRotation()}, t.localScale(), Mix(0, &t), frame == nullptr};
+  }
+  ChainPose p = PoseIn(*t.parent(), frame);
+  p.pose.position = p.pose.TransformPoint(Vector3::Scale(p.scale, t.localPosition()));
+  p.pose.rotation = (p.pose.rotation * t.localRotation()).normalized();
+  p.scale = Vector3::Scale(p.scale, t.localScale());
+  p.chain = Mix(p.chain, &t);
+  return p;
+}
+
+}  // namespace sw
