@@ -49,6 +49,7 @@ class Collider : public Component {
   struct Synced {
     ColliderId id = 0;  // 0: not in the world
     std::size_t slot = 0;
+    bool enabled = false;
     PhysicsBody* body = nullptr;
     std::size_t chain = 0;  // identity of the transforms up to the body (or the root)
     Pose pose;

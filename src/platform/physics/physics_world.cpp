@@ -8,7 +8,6 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/physics_body.h"
-#include "platform/physics/transform_chain.h"
 
 namespace sw {
 namespace {
@@ -92,7 +91,7 @@ void PhysicsWorld::Add(Collider& c) {
     LogBadCollider(c, e);
     return;
   }
-  c.synced_ = {c.synced_.id, colliders_.size(), body, p.chain, p.pose, p.scale, desc.layer};
+  c.synced_ = {c.synced_.id, colliders_.size(), true, body, p.chain, p.pose, p.scale, desc.layer};
   colliders_.push_back(&c);
   byId_[c.synced_.id] = &c;
 }
@@ -101,6 +100,7 @@ void PhysicsWorld::SetEnabled(Collider& c, bool enabled) {
   if (c.synced_.id == 0) return;
   if (enabled) PushCollider(c);  // it may have moved while it was off
   simulation_.SetColliderEnabled(c.synced_.id, enabled);
+  c.synced_.enabled = enabled;
 }
 
 void PhysicsWorld::Remove(Collider& c) {
@@ -172,8 +172,9 @@ void PhysicsWorld::Attach(Collider& c) {
 void PhysicsWorld::PushTransforms() {
   for (PhysicsBody* b : bodies_)
     PushBody(*b);
+  ParentMemo memo;
   for (Collider* c : colliders_) {
-    if (simulation_.ColliderEnabled(c->synced_.id)) PushCollider(*c);
+    if (c->synced_.enabled) PushCollider(*c, &memo);
   }
 }
 
@@ -184,9 +185,9 @@ void PhysicsWorld::PushBody(PhysicsBody& b) {
   b.synced_.pose = pose;
 }
 
-void PhysicsWorld::PushCollider(Collider& c) {
+void PhysicsWorld::PushCollider(Collider& c, ParentMemo* memo) {
   Collider::Synced& s = c.synced_;
-  ChainPose p = PoseIn(c.transform(), s.body ? &s.body->transform() : nullptr);
+  ChainPose p = PoseIn(c.transform(), s.body ? &s.body->transform() : nullptr, memo);
   if (!p.found || p.chain != s.chain) {
     Attach(c);  // moved to another parent: it may belong to another body now
   } else {
@@ -225,7 +226,7 @@ void PhysicsWorld::ReadBackBodies() {
 // --- events ---
 
 bool PhysicsWorld::Receives(const Collider& c) const {
-  return c.synced_.id != 0 && c.isActiveAndEnabled() && simulation_.ColliderEnabled(c.synced_.id);
+  return c.synced_.enabled && c.isActiveAndEnabled();
 }
 
 void PhysicsWorld::DeliverEvents() {

@@ -14,6 +14,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/physics/simulation.h"
+#include "platform/physics/transform_chain.h"
 
 namespace sw {
 
@@ -58,7 +59,7 @@ class PhysicsWorld final : public System {
  private:
   void PushTransforms();
   void PushBody(PhysicsBody& b);
-  void PushCollider(Collider& c);
+  void PushCollider(Collider& c, ParentMemo* memo = nullptr);
   void ReadBackBodies();
   void DeliverEvents();
   void Deliver(const PairEvent& e, Collider& self, Collider& other, bool sideA);

@@ -15,14 +15,21 @@ Vector3 WorldScale(const Transform& t) {
 
 }  // namespace
 
-ChainPose PoseIn(const Transform& t, const Transform* frame) {
+ChainPose PoseIn(const Transform& t, const Transform* frame, ParentMemo* memo) {
   if (&t == frame) return {{}, WorldScale(t), Mix(0, &t), true};
-  if (t.parent() == nullptr) {
+  const Transform* parent = t.parent();
+  if (parent == nullptr) {
     return {{t.localPosition(), t.localRotation()}, t.localScale(), Mix(0, &t), frame == nullptr};
   }
-  ChainPose p = PoseIn(*t.parent(), frame);
+  ChainPose p;
+  if (memo && memo->parent == parent && memo->frame == frame) {
+    p = memo->pose;
+  } else {
+    p = PoseIn(*parent, frame);
+    if (memo) *memo = {parent, frame, p};
+  }
   p.pose.position = p.pose.TransformPoint(Vector3::Scale(p.scale, t.localPosition()));
-  p.pose.rotation = (p.pose.rotation * t.localRotation()).normalized();
+  p.pose.rotation = p.pose.rotation * t.localRotation();
   p.scale = Vector3::Scale(p.scale, t.localScale());
   p.chain = Mix(p.chain, &t);
   return p;
