@@ -1,0 +1,90 @@
+#include "platform/backend/sdl/desktop_backend.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+
+#include "platform/backend/sdl/gl_capture.h"
+#include "platform/backend/sdl/gl_scene_renderer.h"
+#include "platform/backend/sdl/sdl_window.h"
+#include "platform/engine/log.h"
+
+namespace sw {
+
+DesktopBackend::DesktopBackend() = default;
+DesktopBackend::~DesktopBackend() {
+  scene_.reset();  // GL objects go before their context
+  window_.reset();
+}
+
+bool DesktopBackend::Open(const DesktopOptions& options, std::string& error) {
+  options_ = options;
+  window_ = std::make_unique<SdlWindow>();
+  WindowOptions w;
+  w.width = options.width;
+  w.height = options.height;
+  w.fullscreen = options.fullscreen;
+  if (!window_->Open(w, error)) return false;
+  scene_ = std::make_unique<GlSceneRenderer>();
+  return scene_->Init(error);
+}
+
+void DesktopBackend::ViewportSize(int& width, int& height) const {
+  window_->DrawableSize(width, height);
+}
+
+void DesktopBackend::Draw(const DrawList& list) {
+  int width, height;
+  window_->DrawableSize(width, height);
+  scene_->Draw(list, width, height);
+  int windowWidth, windowHeight;
+  window_->WindowSize(windowWidth, windowHeight);
+  float scale = windowWidth > 0 ? static_cast<float>(width) / windowWidth : 1;
+  for (OverlayPass* pass : overlays_) pass->Draw(width, height, scale);
+  if (screenshotRequested_) {
+    screenshotRequested_ = false;
+    std::string path = TimestampedScreenshotPath();
+    std::string problem = SaveScreenshot(path);
+    Debug::Log(problem.empty() ? "Screenshot saved: " + path : "Screenshot failed: " + problem);
+  }
+}
+
+void DesktopBackend::PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) quitRequested_ = true;
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 && !event.key.repeat)
+      screenshotRequested_ = true;  // taken after the next frame is drawn
+    for (auto& listener : listeners_) listener(event);
+  }
+}
+
+void DesktopBackend::Present() { window_->Present(); }
+
+std::string DesktopBackend::SaveScreenshot(const std::string& path) {
+  int width, height;
+  window_->DrawableSize(width, height);
+  std::error_code ignored;
+  std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
+  return WritePng(path, ReadBackBuffer(width, height));
+}
+
+std::string DesktopBackend::TimestampedScreenshotPath() const {
+  auto now = std::chrono::system_clock::now();
+  std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  auto millis =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char name[64];
+  std::strftime(name, sizeof name, "screenshot-%Y%m%d-%H%M%S", &local);
+  char suffix[16];
+  std::snprintf(suffix, sizeof suffix, "-%03d.png", static_cast<int>(millis));
+  return (std::filesystem::path(options_.dataDir) / (std::string(name) + suffix)).string();
+}
+
+int DesktopBackend::lastDrawCalls() const { return scene_ ? scene_->lastDrawCalls() : 0; }
+bool DesktopBackend::vsync() const { return window_ && window_->vsync(); }
+
+}  // namespace sw

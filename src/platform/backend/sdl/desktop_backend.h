@@ -1,0 +1,72 @@
+// The desktop side of the engine: the window, the GL scene renderer fed by the render system's
+// draw list, screenshots (F12, or on request), and the raw event stream for the input room.
+// This header keeps SDL and GL out of its includers.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/render_output.h"
+
+union SDL_Event;
+
+namespace sw {
+
+class SdlWindow;
+class GlSceneRenderer;
+
+struct DesktopOptions {
+  int width = 540, height = 960;  // window size in screen coordinates
+  bool fullscreen = false;
+  std::string dataDir = ".";  // where F12 screenshots go
+};
+
+// Drawn after the scene, into the same frame: screen-space UI and ad overlays plug in here.
+class OverlayPass {
+ public:
+  virtual ~OverlayPass() = default;
+  // `width` x `height` is the framebuffer in pixels; `scale` is pixels per screen coordinate.
+  virtual void Draw(int width, int height, float scale) = 0;
+};
+
+class DesktopBackend final : public RenderOutput {
+ public:
+  DesktopBackend();
+  ~DesktopBackend() override;
+
+  bool Open(const DesktopOptions& options, std::string& error);
+
+  // RenderOutput: draws the frame into the back buffer (shown at the next Present).
+  void ViewportSize(int& width, int& height) const override;
+  void Draw(const DrawList& list) override;
+
+  // Handles window events (quit, F12) and hands every event to the listeners.
+  void PumpEvents();
+  void Present();
+  bool quitRequested() const { return quitRequested_; }
+
+  // Saves what the last Draw produced; empty string on success, else the reason.
+  std::string SaveScreenshot(const std::string& path);
+  // The file F12 writes: <dataDir>/screenshot-YYYYMMDD-HHMMSS-mmm.png.
+  std::string TimestampedScreenshotPath() const;
+
+  void AddOverlay(OverlayPass* pass) { overlays_.push_back(pass); }
+  void AddEventListener(std::function<void(const SDL_Event&)> listener) {
+    listeners_.push_back(std::move(listener));
+  }
+  int lastDrawCalls() const;
+  bool vsync() const;
+
+ private:
+  DesktopOptions options_;
+  std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<GlSceneRenderer> scene_;
+  std::vector<OverlayPass*> overlays_;
+  std::vector<std::function<void(const SDL_Event&)>> listeners_;
+  bool quitRequested_ = false;
+  bool screenshotRequested_ = false;
+};
+
+}  // namespace sw

@@ -1,0 +1,173 @@
+#include "platform/render/obj_reader.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <map>
+#include <sstream>
+#include <tuple>
+
+namespace sw {
+namespace {
+
+bool ParseFloat(std::string_view s, float& out) {
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
+bool ParseIndex(std::string_view s, int& out) {
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size() && out != 0;
+}
+
+// Resolves a 1-based (or negative, counted from the end) OBJ index into a 0-based one.
+bool Resolve(int index, size_t count, size_t& out) {
+  long long i = index > 0 ? index - 1 : static_cast<long long>(count) + index;
+  if (i < 0 || i >= static_cast<long long>(count)) return false;
+  out = static_cast<size_t>(i);
+  return true;
+}
+
+class Reader {
+ public:
+  explicit Reader(std::string_view source) : source_(source) {}
+
+  ObjResult Run(std::string_view text) {
+    size_t start = 0;
+    while (start <= text.size() && result_.ok()) {
+      size_t end = text.find('\n', start);
+      if (end == std::string_view::npos) end = text.size();
+      ++line_;
+      Line(text.substr(start, end - start));
+      start = end + 1;
+    }
+    if (result_.ok() && result_.mesh.indices.empty()) Fail("no faces");
+    return std::move(result_);
+  }
+
+ private:
+  bool Line(std::string_view line) {
+    if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    std::vector<std::string_view> words = Split(line);
+    if (words.empty()) return true;
+    std::string_view key = words[0];
+    if (key == "v" || key == "vn") {
+      Vector3 p;
+      if (words.size() < 4 || !ParseFloat(words[1], p.x) || !ParseFloat(words[2], p.y) ||
+          !ParseFloat(words[3], p.z))
+        return Fail("'" + std::string(key) + "' needs three numbers");
+      p.z = -p.z;
+      (key == "v" ? positions_ : normals_).push_back(p);
+    } else if (key == "vt") {
+      Vector2 t;
+      if (words.size() < 3 || !ParseFloat(words[1], t.x) || !ParseFloat(words[2], t.y))
+        return Fail("'vt' needs two numbers");
+      uvs_.push_back(t);
+    } else if (key == "f") {
+      return Face(words);
+    }
+    // Groups, smoothing and material names (o, g, s, usemtl, mtllib) carry nothing we draw.
+    return true;
+  }
+
+  bool Face(const std::vector<std::string_view>& words) {
+    if (words.size() < 4) return Fail("a face needs at least three corners");
+    std::vector<uint32_t> corners;
+    bool flat = false;
+    for (size_t i = 1; i < words.size(); ++i) {
+      uint32_t v;
+      bool hasNormal;
+      if (!Corner(words[i], v, hasNormal)) return false;
+      flat = flat || !hasNormal;
+      corners.push_back(v);
+    }
+    // Fan, with the winding reversed for the mirrored z.
+    for (size_t i = 1; i + 1 < corners.size(); ++i) {
+      auto& idx = result_.mesh.indices;
+      idx.insert(idx.end(), {corners[0], corners[i + 1], corners[i]});
+      if (flat) FlatNormal(corners[0], corners[i + 1], corners[i]);
+    }
+    return true;
+  }
+
+  // One "v", "v/vt", "v//vn" or "v/vt/vn" corner; identical corners with a normal share a
+  // vertex, corners without one get their own so the face can have a flat normal.
+  bool Corner(std::string_view word, uint32_t& out, bool& hasNormal) {
+    std::string_view parts[3];
+    int n = 0;
+    for (size_t start = 0; n < 3; ++n) {
+      size_t slash = word.find('/', start);
+      parts[n] = word.substr(start, slash == std::string_view::npos ? slash : slash - start);
+      if (slash == std::string_view::npos) {
+        ++n;
+        break;
+      }
+      start = slash + 1;
+    }
+    int iv = 0, it = 0, in = 0;
+    size_t v = 0, t = SIZE_MAX, nn = SIZE_MAX;
+    if (!ParseIndex(parts[0], iv) || !Resolve(iv, positions_.size(), v))
+      return Fail("bad vertex index in '" + std::string(word) + "'");
+    if (n > 1 && !parts[1].empty() &&
+        (!ParseIndex(parts[1], it) || !Resolve(it, uvs_.size(), t)))
+      return Fail("bad texture index in '" + std::string(word) + "'");
+    if (n > 2 && (!ParseIndex(parts[2], in) || !Resolve(in, normals_.size(), nn)))
+      return Fail("bad normal index in '" + std::string(word) + "'");
+    hasNormal = nn != SIZE_MAX;
+    auto key = std::make_tuple(v, t, nn);
+    if (hasNormal) {
+      if (auto found = shared_.find(key); found != shared_.end()) {
+        out = found->second;
+        return true;
+      }
+    }
+    Vertex vertex{positions_[v], hasNormal ? normals_[nn] : Vector3{}, {}};
+    if (t != SIZE_MAX) vertex.uv = uvs_[t];
+    out = static_cast<uint32_t>(result_.mesh.vertices.size());
+    result_.mesh.vertices.push_back(vertex);
+    if (hasNormal) shared_.emplace(key, out);
+    return true;
+  }
+
+  void FlatNormal(uint32_t a, uint32_t b, uint32_t c) {
+    auto& v = result_.mesh.vertices;
+    Vector3 n = Vector3::Cross(v[b].position - v[a].position, v[c].position - v[a].position);
+    for (uint32_t i : {a, b, c}) v[i].normal = (v[i].normal + n).normalized();
+  }
+
+  static std::vector<std::string_view> Split(std::string_view line) {
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < line.size()) {
+      while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+      size_t start = i;
+      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+      if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return words;
+  }
+
+  bool Fail(const std::string& what) {
+    if (result_.ok()) {
+      std::ostringstream os;
+      os << source_ << ": line " << line_ << ": " << what;
+      result_.error = os.str();
+    }
+    return false;
+  }
+
+  std::string source_;
+  int line_ = 0;
+  std::vector<Vector3> positions_, normals_;
+  std::vector<Vector2> uvs_;
+  std::map<std::tuple<size_t, size_t, size_t>, uint32_t> shared_;
+  ObjResult result_;
+};
+
+}  // namespace
+
+ObjResult ReadObj(std::string_view text, std::string_view sourceName) {
+  return Reader(sourceName).Run(text);
+}
+
+}  // namespace sw

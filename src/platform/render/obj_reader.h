@@ -1,0 +1,20 @@
+// Reads Wavefront OBJ text (v, vt, vn, f; polygons are fanned into triangles) into a mesh.
+// OBJ files are right-handed, so z is mirrored and the winding reversed on the way in.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/render/mesh.h"
+
+namespace sw {
+
+struct ObjResult {
+  MeshData mesh;
+  std::string error;  // empty on success, else "<source>: line N: <what is wrong>"
+  bool ok() const { return error.empty(); }
+};
+
+ObjResult ReadObj(std::string_view text, std::string_view sourceName);
+
+}  // namespace sw

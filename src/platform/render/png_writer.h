@@ -1,0 +1,24 @@
+// Writes RGBA8 images as PNG files (screenshots). Rows are given top row first.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sw {
+
+struct Image {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;  // width * height * 4 bytes, top row first
+
+  uint32_t PixelAt(int x, int y) const;  // 0xRRGGBBAA
+};
+
+// The bytes of a PNG file holding `image`; empty if the image is empty or inconsistent.
+std::vector<uint8_t> EncodePng(const Image& image);
+
+// Writes through a temporary file and renames it, so a reader never sees half a screenshot.
+// Returns an empty string on success, else what went wrong (naming the path).
+std::string WritePng(const std::string& path, const Image& image);
+
+}  // namespace sw
