@@ -29,6 +29,7 @@ struct DrawBatch {
   uint64_t meshKey = 0;  // stable identity for GPU caches (never reused)
   Texture* texture = nullptr;
   BlendMode blend = BlendMode::Opaque;
+  bool lit = true;  // false: the "Unlit" shader, colour as it is
   bool receiveShadows = true;
   std::vector<MeshInstance> instances;
 };

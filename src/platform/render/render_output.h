@@ -1,5 +1,5 @@
-// Where the render system sends each frame's draw list: nowhere headless, a GPU backend on the
-// desktop. The output also tells the size of what it draws into, for the camera's aspect.
+// Where the render system sends each frame's draw list: nowhere headless, the GPU backend on
+// the desktop.
 #pragma once
 
 #include "platform/render/draw_list.h"
@@ -9,7 +9,6 @@ namespace sw {
 class RenderOutput {
  public:
   virtual ~RenderOutput() = default;
-  virtual void ViewportSize(int& width, int& height) const = 0;
   virtual void Draw(const DrawList& list) = 0;
 };
 

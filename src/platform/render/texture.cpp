@@ -1,16 +1,10 @@
 #include "platform/render/texture.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 
 namespace sw {
 namespace {
-
-uint64_t NextUid() {
-  static std::atomic<uint64_t> next{1};
-  return next++;
-}
 
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -34,8 +28,6 @@ Color PatternAt(const Texture& t, float u, float v) {
 }
 
 }  // namespace
-
-Texture::Texture() : uid_(NextUid()) {}
 
 void Texture::Generate() {
   width = std::clamp(width, 1, 1024);
@@ -63,13 +55,13 @@ uint32_t Texture::PixelAt(int x, int y) {
 }
 
 Texture& WhiteTexture() {
-  static Texture white = [] {
-    Texture t;
-    t.width = t.height = 1;
-    t.Generate();
+  static Texture* white = [] {
+    auto* t = new Texture;  // lives for the run, like the built-in meshes
+    t->width = t->height = 1;
+    t->Generate();
     return t;
   }();
-  return white;
+  return *white;
 }
 
 }  // namespace sw

@@ -29,10 +29,6 @@ bool DesktopBackend::Open(const DesktopOptions& options, std::string& error) {
   return scene_->Init(error);
 }
 
-void DesktopBackend::ViewportSize(int& width, int& height) const {
-  window_->DrawableSize(width, height);
-}
-
 void DesktopBackend::Draw(const DrawList& list) {
   int width, height;
   window_->DrawableSize(width, height);

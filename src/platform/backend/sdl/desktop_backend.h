@@ -39,7 +39,6 @@ class DesktopBackend final : public RenderOutput {
   bool Open(const DesktopOptions& options, std::string& error);
 
   // RenderOutput: draws the frame into the back buffer (shown at the next Present).
-  void ViewportSize(int& width, int& height) const override;
   void Draw(const DrawList& list) override;
 
   // Handles window events (quit, F12) and hands every event to the listeners.

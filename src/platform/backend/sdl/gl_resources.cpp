@@ -42,7 +42,7 @@ const GlMesh& GlResources::Mesh(uint64_t key, const MeshData& data) {
 }
 
 GLuint GlResources::TextureId(Texture& texture) {
-  GlTexture& t = textures_[texture.uid()];
+  GlTexture& t = textures_[texture.instanceId()];
   const auto& pixels = texture.pixels();  // generates on first use, so read the revision after
   if (t.id && t.revision == texture.revision()) return t.id;
   if (!t.id) glGenTextures(1, &t.id);

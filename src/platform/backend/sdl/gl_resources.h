@@ -1,5 +1,5 @@
 // GPU copies of meshes and textures, made on first use and kept by identity (meshKey, texture
-// uid). A texture is uploaded again when its revision changes.
+// instance id). A texture is uploaded again when its revision changes.
 #pragma once
 
 #include <epoxy/gl.h>

@@ -186,6 +186,7 @@ void GlSceneRenderer::DrawBatches(const DrawList& list) {
       glDisable(GL_BLEND);
     }
     lit_.Set("uShadowStrength", batch.receiveShadows ? list.light.shadowStrength : 0.0f);
+    lit_.Set("uLit", batch.lit ? 1 : 0);
     glActiveTexture(GL_TEXTURE0 + kTextureUnitBase);
     glBindTexture(GL_TEXTURE_2D, resources_.TextureId(batch.texture ? *batch.texture
                                                                     : WhiteTexture()));

@@ -45,6 +45,7 @@ uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform float uFogStart;
 uniform float uFogEnd;
+uniform int uLit;
 out vec4 fragColor;
 
 float Shadow(float facing) {
@@ -67,7 +68,7 @@ void main() {
   float shadow = mix(1.0, Shadow(facing), uShadowStrength);
   // A sky-lit top and a darker underside give shapes their form without extra lights.
   vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
-  vec3 color = base.rgb * (ambient + uLightColor * max(facing, 0.0) * shadow);
+  vec3 color = uLit == 1 ? base.rgb * (ambient + uLightColor * max(facing, 0.0) * shadow) : base.rgb;
   float fog = clamp((distance(vWorld, uCameraPosition) - uFogStart) / (uFogEnd - uFogStart),
                     0.0, 1.0);
   fragColor = vec4(mix(color, uFogColor, fog * fog), base.a);

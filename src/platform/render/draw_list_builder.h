@@ -1,0 +1,30 @@
+// Turns the scene into a frame's draw list: every visible mesh renderer becomes an instance in
+// the batch of its mesh, texture and surface (colours differ per instance, so a painted copy of
+// a material still shares its batch), casters go into depth batches per mesh, live particles
+// into billboard batches per texture. Renderers outside the camera's view are left out.
+// Storage is kept from frame to frame.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/render/draw_list.h"
+
+namespace sw {
+
+class Camera;
+
+class DrawListBuilder {
+ public:
+  void Build(DrawList& list);
+
+ private:
+  void SetView(DrawList& list, const Camera* camera);
+  void AddRenderers(DrawList& list);
+  void AddParticles(DrawList& list);
+  static void Compact(DrawList& list);
+  static void SortFarToNear(DrawList& list);
+
+  Matrix4 viewProjection_;
+};
+
+}  // namespace sw

@@ -1,0 +1,48 @@
+#include "platform/render/mesh_asset.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/engine/load_context.h"
+#include "platform/engine/scene_loader.h"
+#include "platform/render/obj_reader.h"
+
+namespace sw {
+
+void Mesh::Build() {
+  std::string label = "assets/" + name() + ".json";
+  data_ = {};
+  if (!obj_.empty()) {
+    if (obj_.find("..") != std::string::npos || obj_.front() == '/')
+      throw LoadError(label + ": obj '" + obj_ + "' must name a file inside the content folder");
+    std::ifstream in(Resources::ContentPath(obj_), std::ios::binary);
+    if (!in) throw LoadError(label + ": obj '" + obj_ + "': no such file");
+    std::stringstream text;
+    text << in.rdbuf();
+    ObjResult obj = ReadObj(text.str(), obj_);
+    if (!obj.ok()) throw LoadError(label + ": " + obj.error);
+    data_ = std::move(obj.mesh);
+  }
+  for (size_t i = 0; i < parts_.size(); ++i) {
+    const MeshPart& p = parts_[i];
+    if (p.kind == MeshKind::Custom)
+      throw LoadError(label + ": parts[" + std::to_string(i) + "]: a part is a built-in shape");
+    data_.Append(PrimitiveMesh(p.kind), Matrix4::TRS(p.position, p.rotation, p.scale));
+  }
+  if (data_.indices.empty()) throw LoadError(label + ": a mesh needs an 'obj' file or 'parts'");
+  radius_ = 0;
+  for (const Vertex& v : data_.vertices) radius_ = std::max(radius_, v.position.magnitude());
+}
+
+void RegisterMeshLoader() {
+  Resources::RegisterLoader(typeid(Mesh), [](const std::string& name) {
+    std::unique_ptr<Asset> asset = SceneLoader::BuildAsset(name);
+    auto* mesh = dynamic_cast<Mesh*>(asset.get());
+    if (!mesh) throw LoadError("assets/" + name + ".json: is not a Mesh");
+    mesh->name(name);
+    mesh->Build();
+    return asset;
+  });
+}
+
+}  // namespace sw

@@ -1,0 +1,52 @@
+#include "platform/render/render_system.h"
+
+#include <algorithm>
+
+#include "platform/engine/time.h"
+#include "platform/render/animation.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/render_settings.h"
+
+namespace sw {
+
+void RenderSystem::Frame() {
+  float dt = Time::deltaTime();
+  animations_ = Animation::Active();
+  for (Animation* a : animations_)
+    if (std::find(Animation::Active().begin(), Animation::Active().end(), a) !=
+        Animation::Active().end())
+      a->Advance(dt);
+  particles_ = ParticleSystem::Active();
+  for (ParticleSystem* p : particles_) p->Simulate(dt);
+}
+
+void RenderSystem::Render() {
+  builder_.Build(list_);
+  if (output_) output_->Draw(list_);
+}
+
+void RenderSystem::SceneUnloaded() { RenderSettings::Reset(); }
+
+int RenderSystem::lastInstanceCount() const {
+  size_t n = 0;
+  for (const auto& b : list_.batches) n += b.instances.size();
+  return static_cast<int>(n);
+}
+
+void RegisterRenderTypes() {
+  RegisterComponent<MeshRenderer>("MeshRenderer");
+  RegisterComponent<Camera>("Camera");
+  RegisterComponent<Light>("Light");
+  RegisterComponent<ParticleSystem>("ParticleSystem");
+  RegisterComponent<Animation>("Animation");
+  RegisterAsset<Material>("Material");
+  RegisterAsset<Texture>("Texture");
+  RegisterAsset<Mesh>("Mesh");
+  RegisterAsset<AnimationClip>("AnimationClip");
+  RegisterMeshLoader();
+}
+
+}  // namespace sw

@@ -1,0 +1,60 @@
+// What draws a scene object: its materials (shared assets, or the renderer's own copies once
+// the game paints this one renderer) and whether it casts and receives shadows. Switching the
+// component off (enabled(false)) hides the object.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/render/material.h"
+
+namespace sw {
+
+class Renderer : public Component {
+ public:
+  ~Renderer() override;
+
+  // The first material as this renderer's own copy, made on first use, so painting it leaves
+  // every other renderer of the shared material alone. nullptr without a material.
+  Material* material();
+  // Makes `m` the first material (shared, not copied).
+  void material(Material* m) { sharedMaterial(m); }
+  Material* sharedMaterial() const;
+  void sharedMaterial(Material* m);
+  // Every slot as this renderer's own copy.
+  std::vector<Material*> materials();
+  const std::vector<Ref<Material>>& sharedMaterials() const { return materials_; }
+  void sharedMaterials(std::vector<Ref<Material>> list);
+
+  bool castShadows() const { return castShadows_; }
+  void castShadows(bool v) { castShadows_ = v; }
+  bool receiveShadows() const { return receiveShadows_; }
+  void receiveShadows(bool v) { receiveShadows_ = v; }
+
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+  // The renderers that are enabled on active objects, in the order they were switched on.
+  static const std::vector<Renderer*>& Visible();
+
+  template <class Info>
+  static void Describe(Info& t) {
+    t.Field("materials", &Renderer::materials_);
+    t.Field("castShadows", &Renderer::castShadows_);
+    t.Field("receiveShadows", &Renderer::receiveShadows_);
+  }
+
+ private:
+  Material* OwnCopy(size_t slot);
+  void Leave();
+  void ForgetCopyAt(size_t slot);
+
+  std::vector<Ref<Material>> materials_;
+  std::vector<std::unique_ptr<Material>> copies_;  // the private copies this renderer made
+  bool castShadows_ = true;
+  bool receiveShadows_ = true;
+  size_t visibleIndex_ = SIZE_MAX;
+};
+
+}  // namespace sw
