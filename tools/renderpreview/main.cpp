@@ -11,6 +11,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/input/input.h"
+#include "platform/input/input_system.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/render_system.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   sw::EngineOptions options;
   options.contentDir = contentDir;
   sw::Engine engine(options);
+  engine.Install<sw::InputSystem>();  // brings the window size to Screen
   auto& render = engine.Install<sw::RenderSystem>();
   sw::DesktopBackend backend;
   sw::DesktopOptions desktop;
