@@ -12,7 +12,8 @@ using DrawListTest = RenderTest;
 
 size_t Instances(const DrawList& list) {
   size_t n = 0;
-  for (const auto& b : list.batches) n += b.instances.size();
+  for (const auto& b : list.batches)
+    n += b.instances.size();
   return n;
 }
 
@@ -20,7 +21,8 @@ TEST_F(DrawListTest, BricksOfEveryColourShareOneInstancedBatch) {
   MakeCamera({0, 0, -60});
   const Color colours[] = {{0, 0, 1}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
   Material* shared[4];
-  for (int c = 0; c < 4; ++c) shared[c] = AddMaterial("Brick" + std::to_string(c), colours[c]);
+  for (int c = 0; c < 4; ++c)
+    shared[c] = AddMaterial("Brick" + std::to_string(c), colours[c]);
   for (int i = 0; i < 200; ++i)
     MakeBox("Brick", {static_cast<float>(i % 20) - 10, 0, static_cast<float>(i / 20)},
             shared[i % 4]);

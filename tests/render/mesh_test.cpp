@@ -58,8 +58,8 @@ TEST(MeshTest, BuiltInShapesFaceOutwardAndHaveTheirEditorSizes) {
 }
 
 TEST(MeshTest, PlaneFacesUpAndQuadFacesTheCameraBehindIt) {
-  for (auto [kind, normal] : {std::pair{MeshKind::Plane, Vector3::up()},
-                              std::pair{MeshKind::Quad, Vector3::back()}}) {
+  for (auto [kind, normal] :
+       {std::pair{MeshKind::Plane, Vector3::up()}, std::pair{MeshKind::Quad, Vector3::back()}}) {
     const MeshData& mesh = PrimitiveMesh(kind);
     ASSERT_GT(mesh.triangleCount(), 0u);
     for (size_t i = 0; i < mesh.indices.size(); i += 3) {
@@ -87,16 +87,17 @@ TEST(MeshTest, AppendPlacesPartsAndKeepsMirroredPartsFacingOut) {
 
 TEST(ObjReaderTest, MirrorsRightHandedFilesIntoTheLeftHandedWorld) {
   // A quad facing +z in a right-handed file faces -z here, winding and normal alike.
-  ObjResult r = ReadObj("v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\n"
-                        "vn 0 0 1\nf 1/1/1 2/2/1 3/3/1 4/4/1\n",
-                        "quad.obj");
+  ObjResult r = ReadObj(
+      "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\n"
+      "vn 0 0 1\nf 1/1/1 2/2/1 3/3/1 4/4/1\n",
+      "quad.obj");
   ASSERT_TRUE(r.ok()) << r.error;
   ASSERT_EQ(r.mesh.triangleCount(), 2u);
   EXPECT_EQ(r.mesh.vertices.size(), 4u) << "corners with the same indices share a vertex";
   const auto& v = r.mesh.vertices;
   const auto& i = r.mesh.indices;
-  Vector3 face = Vector3::Cross(v[i[1]].position - v[i[0]].position,
-                                v[i[2]].position - v[i[0]].position);
+  Vector3 face =
+      Vector3::Cross(v[i[1]].position - v[i[0]].position, v[i[2]].position - v[i[0]].position);
   EXPECT_LT(face.z, 0);
   EXPECT_EQ(v[0].normal, Vector3(0, 0, -1));
   EXPECT_EQ(v[2].uv, Vector2(1, 1));
@@ -106,7 +107,8 @@ TEST(ObjReaderTest, NegativeIndicesAndMissingNormalsGiveFlatFaces) {
   ObjResult r = ReadObj("o tri\nv 0 0 0\nv 0 1 0\nv 1 0 0\nf -3 -2 -1\n", "tri.obj");
   ASSERT_TRUE(r.ok()) << r.error;
   ASSERT_EQ(r.mesh.triangleCount(), 1u);
-  for (const Vertex& v : r.mesh.vertices) EXPECT_NEAR(std::fabs(v.normal.z), 1, 1e-5f);
+  for (const Vertex& v : r.mesh.vertices)
+    EXPECT_NEAR(std::fabs(v.normal.z), 1, 1e-5f);
 }
 
 TEST(ObjReaderTest, BadFilesNameTheLineAndTheProblem) {

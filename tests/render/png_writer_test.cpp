@@ -21,8 +21,9 @@ Image Checker(int w, int h) {
   Image image{w, h, {}};
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      image.rgba.insert(image.rgba.end(), {static_cast<uint8_t>(x * 40), static_cast<uint8_t>(y * 40),
-                                           static_cast<uint8_t>((x + y) % 2 ? 255 : 0), 255});
+      image.rgba.insert(image.rgba.end(),
+                        {static_cast<uint8_t>(x * 40), static_cast<uint8_t>(y * 40),
+                         static_cast<uint8_t>((x + y) % 2 ? 255 : 0), 255});
   return image;
 }
 
@@ -65,7 +66,8 @@ TEST(PngWriterTest, InconsistentImagesAreRefused) {
 }
 
 TEST(PngWriterTest, WritesWholeFilesOrSaysWhyNot) {
-  auto dir = std::filesystem::temp_directory_path() / ("png_writer_test_" + std::to_string(getpid()));
+  auto dir =
+      std::filesystem::temp_directory_path() / ("png_writer_test_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   std::string path = (dir / "shot.png").string();
   EXPECT_EQ(WritePng(path, Checker(4, 4)), "");

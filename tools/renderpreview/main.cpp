@@ -21,11 +21,16 @@ int main(int argc, char** argv) {
   int frames = 30;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string flag = argv[i], value = argv[i + 1];
-    if (flag == "--content-dir") contentDir = value;
-    else if (flag == "--scene") scene = value;
-    else if (flag == "--sky") sky = value;
-    else if (flag == "--frames") frames = std::atoi(value.c_str());
-    else if (flag == "--screenshot") screenshot = value;
+    if (flag == "--content-dir")
+      contentDir = value;
+    else if (flag == "--scene")
+      scene = value;
+    else if (flag == "--sky")
+      sky = value;
+    else if (flag == "--frames")
+      frames = std::atoi(value.c_str());
+    else if (flag == "--screenshot")
+      screenshot = value;
     else {
       std::fprintf(stderr, "renderpreview: unknown flag %s\n", flag.c_str());
       return 2;

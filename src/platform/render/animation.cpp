@@ -38,29 +38,37 @@ Transform* Find(Transform& root, const std::string& path) {
 float ClipTime(WrapMode mode, float playTime, float length) {
   if (length <= 0) return 0;
   switch (mode) {
-    case WrapMode::Loop: return std::fmod(playTime, length);
+    case WrapMode::Loop:
+      return std::fmod(playTime, length);
     case WrapMode::PingPong: {
       float t = std::fmod(playTime, 2 * length);
       return t <= length ? t : 2 * length - t;
     }
     case WrapMode::Once:
-    case WrapMode::ClampForever: break;
+    case WrapMode::ClampForever:
+      break;
   }
   return std::fmin(playTime, length);
 }
 
 }  // namespace
 
-Animation::~Animation() { Animations().Remove(this); }
+Animation::~Animation() {
+  Animations().Remove(this);
+}
 
-const std::vector<Animation*>& Animation::Active() { return Animations().items(); }
+const std::vector<Animation*>& Animation::Active() {
+  return Animations().items();
+}
 
 void Animation::OnEnabled() {
   Animations().Add(this);
   if (playAutomatically_ && clip_) Play();
 }
 
-void Animation::OnDisabled() { Animations().Remove(this); }
+void Animation::OnDisabled() {
+  Animations().Remove(this);
+}
 
 void Animation::Play() {
   if (AnimationClip* c = clip_.get()) {
@@ -81,7 +89,9 @@ bool Animation::Play(std::string_view clipName) {
   return true;
 }
 
-void Animation::Stop() { playing_.reset(); }
+void Animation::Stop() {
+  playing_.reset();
+}
 
 bool Animation::IsPlaying(std::string_view clipName) const {
   return playing_ && playing_->name() == clipName;
@@ -123,9 +133,15 @@ void Animation::Pose(const AnimationClip& c, float clipTime) const {
     if (!target) continue;
     Vector3 v = curve.Evaluate(clipTime);
     switch (curve.property) {
-      case AnimatedProperty::LocalPosition: target->localPosition(v); break;
-      case AnimatedProperty::LocalScale: target->localScale(v); break;
-      case AnimatedProperty::LocalEulerAngles: target->localEulerAngles(v); break;
+      case AnimatedProperty::LocalPosition:
+        target->localPosition(v);
+        break;
+      case AnimatedProperty::LocalScale:
+        target->localScale(v);
+        break;
+      case AnimatedProperty::LocalEulerAngles:
+        target->localEulerAngles(v);
+        break;
     }
   }
 }
@@ -133,8 +149,8 @@ void Animation::Pose(const AnimationClip& c, float clipTime) const {
 void Animation::FireEvents(const AnimationClip& c, float from, float to) const {
   if (c.events().empty()) return;
   float length = c.length();
-  bool repeats = (c.wrapMode() == WrapMode::Loop || c.wrapMode() == WrapMode::PingPong) &&
-                 length > 0;
+  bool repeats =
+      (c.wrapMode() == WrapMode::Loop || c.wrapMode() == WrapMode::PingPong) && length > 0;
   // A ping-pong clip meets its events on the forward half of each period.
   float period = c.wrapMode() == WrapMode::PingPong ? 2 * length : length;
   float firstCycle = repeats ? std::floor(from / period) : 0;

@@ -21,7 +21,8 @@ float AnimationClip::length() const {
   float last = 0;
   for (const AnimationCurve& c : curves_)
     if (!c.keys.empty()) last = std::max(last, c.keys.back().time);
-  for (const AnimationEvent& e : events_) last = std::max(last, e.time);
+  for (const AnimationEvent& e : events_)
+    last = std::max(last, e.time);
   return last;
 }
 

@@ -25,9 +25,15 @@ Camera* Camera::Drawing() {
   return Cameras().items().empty() ? nullptr : Cameras().items().front();
 }
 
-void Camera::OnEnabled() { Cameras().Add(this); }
-void Camera::OnDisabled() { Cameras().Remove(this); }
-Camera::~Camera() { Cameras().Remove(this); }
+void Camera::OnEnabled() {
+  Cameras().Add(this);
+}
+void Camera::OnDisabled() {
+  Cameras().Remove(this);
+}
+Camera::~Camera() {
+  Cameras().Remove(this);
+}
 
 float Camera::aspect() const {
   int h = Screen::height();

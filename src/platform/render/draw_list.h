@@ -80,8 +80,8 @@ struct DrawList {
   std::vector<BillboardBatch> particles;
 
   int drawCalls() const {
-    return (sky.enabled ? 1 : 0) + static_cast<int>(shadowBatches.size() + batches.size() +
-                                                    particles.size());
+    return (sky.enabled ? 1 : 0) +
+           static_cast<int>(shadowBatches.size() + batches.size() + particles.size());
   }
 };
 

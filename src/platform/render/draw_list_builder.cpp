@@ -33,14 +33,19 @@ bool SphereVisible(const Matrix4& vp, Vector3 c, float r) {
   return true;
 }
 
-float ViewDepth(const Matrix4& view, Vector3 p) { return view.MultiplyPoint(p).z; }
+float ViewDepth(const Matrix4& view, Vector3 p) {
+  return view.MultiplyPoint(p).z;
+}
 
 }  // namespace
 
 void DrawListBuilder::Build(DrawList& list) {
-  for (auto& b : list.batches) b.instances.clear();
-  for (auto& b : list.shadowBatches) b.models.clear();
-  for (auto& b : list.particles) b.billboards.clear();
+  for (auto& b : list.batches)
+    b.instances.clear();
+  for (auto& b : list.shadowBatches)
+    b.models.clear();
+  for (auto& b : list.particles)
+    b.billboards.clear();
   const Camera* camera = Camera::Drawing();
   SetView(list, camera);
   if (camera) {
@@ -172,10 +177,9 @@ void DrawListBuilder::SortFarToNear(DrawList& list) {
     return farther(origin(a.instances.front()), origin(b.instances.front()));
   });
   for (auto& batch : list.particles)
-    std::sort(batch.billboards.begin(), batch.billboards.end(),
-              [&](const Billboard& a, const Billboard& b) {
-                return farther(a.position, b.position);
-              });
+    std::sort(
+        batch.billboards.begin(), batch.billboards.end(),
+        [&](const Billboard& a, const Billboard& b) { return farther(a.position, b.position); });
 }
 
 }  // namespace sw

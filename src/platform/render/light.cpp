@@ -12,9 +12,17 @@ ActiveList<Light>& Lights() {
 
 }  // namespace
 
-Light* Light::Active() { return Lights().items().empty() ? nullptr : Lights().items().front(); }
-void Light::OnEnabled() { Lights().Add(this); }
-void Light::OnDisabled() { Lights().Remove(this); }
-Light::~Light() { Lights().Remove(this); }
+Light* Light::Active() {
+  return Lights().items().empty() ? nullptr : Lights().items().front();
+}
+void Light::OnEnabled() {
+  Lights().Add(this);
+}
+void Light::OnDisabled() {
+  Lights().Remove(this);
+}
+Light::~Light() {
+  Lights().Remove(this);
+}
 
 }  // namespace sw

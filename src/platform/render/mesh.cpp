@@ -151,26 +151,40 @@ const MeshData& PrimitiveMesh(MeshKind kind) {
   static const MeshData box = MakeBox(), sphere = MakeSphere(), cylinder = MakeCylinder(),
                         capsule = MakeCapsule(), plane = MakePlane(), quad = MakeQuad(), empty;
   switch (kind) {
-    case MeshKind::Box: return box;
-    case MeshKind::Capsule: return capsule;
-    case MeshKind::Cylinder: return cylinder;
-    case MeshKind::Sphere: return sphere;
-    case MeshKind::Plane: return plane;
-    case MeshKind::Quad: return quad;
-    case MeshKind::Custom: break;
+    case MeshKind::Box:
+      return box;
+    case MeshKind::Capsule:
+      return capsule;
+    case MeshKind::Cylinder:
+      return cylinder;
+    case MeshKind::Sphere:
+      return sphere;
+    case MeshKind::Plane:
+      return plane;
+    case MeshKind::Quad:
+      return quad;
+    case MeshKind::Custom:
+      break;
   }
   return empty;
 }
 
 std::string MeshKindName(MeshKind kind) {
   switch (kind) {
-    case MeshKind::Box: return "Box";
-    case MeshKind::Capsule: return "Capsule";
-    case MeshKind::Cylinder: return "Cylinder";
-    case MeshKind::Sphere: return "Sphere";
-    case MeshKind::Plane: return "Plane";
-    case MeshKind::Quad: return "Quad";
-    case MeshKind::Custom: return "Custom";
+    case MeshKind::Box:
+      return "Box";
+    case MeshKind::Capsule:
+      return "Capsule";
+    case MeshKind::Cylinder:
+      return "Cylinder";
+    case MeshKind::Sphere:
+      return "Sphere";
+    case MeshKind::Plane:
+      return "Plane";
+    case MeshKind::Quad:
+      return "Quad";
+    case MeshKind::Custom:
+      return "Custom";
   }
   return "?";
 }

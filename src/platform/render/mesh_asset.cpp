@@ -31,7 +31,8 @@ void Mesh::Build() {
   }
   if (data_.indices.empty()) throw LoadError(label + ": a mesh needs an 'obj' file or 'parts'");
   radius_ = 0;
-  for (const Vertex& v : data_.vertices) radius_ = std::max(radius_, v.position.magnitude());
+  for (const Vertex& v : data_.vertices)
+    radius_ = std::max(radius_, v.position.magnitude());
 }
 
 void RegisterMeshLoader() {

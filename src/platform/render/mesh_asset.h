@@ -18,8 +18,9 @@ namespace sw {
 template <>
 struct EnumNames<MeshKind> {
   static constexpr std::pair<const char*, MeshKind> values[] = {
-      {"Box", MeshKind::Box},       {"Capsule", MeshKind::Capsule}, {"Cylinder", MeshKind::Cylinder},
-      {"Sphere", MeshKind::Sphere}, {"Plane", MeshKind::Plane},     {"Quad", MeshKind::Quad},
+      {"Box", MeshKind::Box},           {"Capsule", MeshKind::Capsule},
+      {"Cylinder", MeshKind::Cylinder}, {"Sphere", MeshKind::Sphere},
+      {"Plane", MeshKind::Plane},       {"Quad", MeshKind::Quad},
       {"Custom", MeshKind::Custom}};
 };
 

@@ -108,8 +108,7 @@ class Reader {
     size_t v = 0, t = SIZE_MAX, nn = SIZE_MAX;
     if (!ParseIndex(parts[0], iv) || !Resolve(iv, positions_.size(), v))
       return Fail("bad vertex index in '" + std::string(word) + "'");
-    if (n > 1 && !parts[1].empty() &&
-        (!ParseIndex(parts[1], it) || !Resolve(it, uvs_.size(), t)))
+    if (n > 1 && !parts[1].empty() && (!ParseIndex(parts[1], it) || !Resolve(it, uvs_.size(), t)))
       return Fail("bad texture index in '" + std::string(word) + "'");
     if (n > 2 && (!ParseIndex(parts[2], in) || !Resolve(in, normals_.size(), nn)))
       return Fail("bad normal index in '" + std::string(word) + "'");
@@ -132,16 +131,19 @@ class Reader {
   void FlatNormal(uint32_t a, uint32_t b, uint32_t c) {
     auto& v = result_.mesh.vertices;
     Vector3 n = Vector3::Cross(v[b].position - v[a].position, v[c].position - v[a].position);
-    for (uint32_t i : {a, b, c}) v[i].normal = (v[i].normal + n).normalized();
+    for (uint32_t i : {a, b, c})
+      v[i].normal = (v[i].normal + n).normalized();
   }
 
   static std::vector<std::string_view> Split(std::string_view line) {
     std::vector<std::string_view> words;
     size_t i = 0;
     while (i < line.size()) {
-      while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+      while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i])))
+        ++i;
       size_t start = i;
-      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])))
+        ++i;
       if (i > start) words.push_back(line.substr(start, i - start));
     }
     return words;

@@ -17,24 +17,36 @@ ActiveList<ParticleSystem>& Systems() {
   return list;
 }
 
-Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Times(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 }  // namespace
 
 ParticleSystem::ParticleSystem() : random_(0x9e3779b97f4a7c15ull ^ instanceId()) {}
-ParticleSystem::~ParticleSystem() { Systems().Remove(this); }
+ParticleSystem::~ParticleSystem() {
+  Systems().Remove(this);
+}
 
-const std::vector<ParticleSystem*>& ParticleSystem::Active() { return Systems().items(); }
+const std::vector<ParticleSystem*>& ParticleSystem::Active() {
+  return Systems().items();
+}
 
 void ParticleSystem::OnEnabled() {
   Systems().Add(this);
   if (playOnAwake_) Play(false);
 }
 
-void ParticleSystem::OnDisabled() { Systems().Remove(this); }
+void ParticleSystem::OnDisabled() {
+  Systems().Remove(this);
+}
 
-void ParticleSystem::Play() { Play(true); }
-void ParticleSystem::Stop() { Stop(true); }
+void ParticleSystem::Play() {
+  Play(true);
+}
+void ParticleSystem::Stop() {
+  Stop(true);
+}
 
 void ParticleSystem::Play(bool withChildren) {
   if (!emitting_) {
@@ -162,8 +174,8 @@ void ParticleSystem::AppendBillboards(std::vector<Billboard>& out) const {
   for (const Particle& p : particles_) {
     float t = p.age / p.lifetime;
     Billboard b;
-    b.position = space_ == ParticleSpace::Local ? transform().TransformPoint(p.position)
-                                                : p.position;
+    b.position =
+        space_ == ParticleSpace::Local ? transform().TransformPoint(p.position) : p.position;
     b.size = p.size * (1 + (endSizeScale_ - 1) * t);
     b.rotation = p.rotation;
     b.color = Times(p.color, tint);
@@ -180,6 +192,8 @@ float ParticleSystem::Uniform() {
   return static_cast<float>((random_ * 0x2545f4914f6cdd1dull) >> 40) / 16777215.0f;
 }
 
-float ParticleSystem::Between(Vector2 range) { return range.x + (range.y - range.x) * Uniform(); }
+float ParticleSystem::Between(Vector2 range) {
+  return range.x + (range.y - range.x) * Uniform();
+}
 
 }  // namespace sw

@@ -121,8 +121,8 @@ class ParticleSystem final : public Component {
 
   void Emit(int count);
   void EmitDue(float from, float to);
-  float Uniform();                  // [0, 1]
-  float Between(Vector2 range);     // uniform in [range.x, range.y]
+  float Uniform();               // [0, 1]
+  float Between(Vector2 range);  // uniform in [range.x, range.y]
   void Spawn(Vector3& position, Vector3& direction);
 
   // Editor-set.

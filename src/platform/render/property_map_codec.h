@@ -23,7 +23,8 @@ struct Codec<PropertyMap<V>> {
     }
   }
   static void Remap(PropertyMap<V>& map, const CloneMap& clones) {
-    for (auto& [name, value] : map) Codec<V>::Remap(value, clones);
+    for (auto& [name, value] : map)
+      Codec<V>::Remap(value, clones);
   }
 };
 

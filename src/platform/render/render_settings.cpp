@@ -17,10 +17,20 @@ Settings& State() {
 
 }  // namespace
 
-Material* RenderSettings::skybox() { return State().skybox.get(); }
-void RenderSettings::skybox(Material* m) { State().skybox = m; }
-Color RenderSettings::ambientLight() { return State().ambient; }
-void RenderSettings::ambientLight(Color c) { State().ambient = c; }
-void RenderSettings::Reset() { State() = Settings{}; }
+Material* RenderSettings::skybox() {
+  return State().skybox.get();
+}
+void RenderSettings::skybox(Material* m) {
+  State().skybox = m;
+}
+Color RenderSettings::ambientLight() {
+  return State().ambient;
+}
+void RenderSettings::ambientLight(Color c) {
+  State().ambient = c;
+}
+void RenderSettings::Reset() {
+  State() = Settings{};
+}
 
 }  // namespace sw

@@ -20,7 +20,8 @@ void RenderSystem::Frame() {
         Animation::Active().end())
       a->Advance(dt);
   particles_ = ParticleSystem::Active();
-  for (ParticleSystem* p : particles_) p->Simulate(dt);
+  for (ParticleSystem* p : particles_)
+    p->Simulate(dt);
 }
 
 void RenderSystem::Render() {
@@ -28,11 +29,14 @@ void RenderSystem::Render() {
   if (output_) output_->Draw(list_);
 }
 
-void RenderSystem::SceneUnloaded() { RenderSettings::Reset(); }
+void RenderSystem::SceneUnloaded() {
+  RenderSettings::Reset();
+}
 
 int RenderSystem::lastInstanceCount() const {
   size_t n = 0;
-  for (const auto& b : list_.batches) n += b.instances.size();
+  for (const auto& b : list_.batches)
+    n += b.instances.size();
   return static_cast<int>(n);
 }
 

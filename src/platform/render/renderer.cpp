@@ -12,9 +12,13 @@ std::vector<Renderer*>& VisibleList() {
 
 }  // namespace
 
-Renderer::~Renderer() { Leave(); }
+Renderer::~Renderer() {
+  Leave();
+}
 
-const std::vector<Renderer*>& Renderer::Visible() { return VisibleList(); }
+const std::vector<Renderer*>& Renderer::Visible() {
+  return VisibleList();
+}
 
 void Renderer::OnEnabled() {
   if (visibleIndex_ != SIZE_MAX) return;
@@ -22,7 +26,9 @@ void Renderer::OnEnabled() {
   VisibleList().push_back(this);
 }
 
-void Renderer::OnDisabled() { Leave(); }
+void Renderer::OnDisabled() {
+  Leave();
+}
 
 void Renderer::Leave() {
   if (visibleIndex_ == SIZE_MAX) return;
@@ -34,7 +40,9 @@ void Renderer::Leave() {
   visibleIndex_ = SIZE_MAX;
 }
 
-Material* Renderer::material() { return materials_.empty() ? nullptr : OwnCopy(0); }
+Material* Renderer::material() {
+  return materials_.empty() ? nullptr : OwnCopy(0);
+}
 
 Material* Renderer::sharedMaterial() const {
   return materials_.empty() ? nullptr : materials_[0].get();
@@ -48,12 +56,14 @@ void Renderer::sharedMaterial(Material* m) {
 
 std::vector<Material*> Renderer::materials() {
   std::vector<Material*> out;
-  for (size_t i = 0; i < materials_.size(); ++i) out.push_back(OwnCopy(i));
+  for (size_t i = 0; i < materials_.size(); ++i)
+    out.push_back(OwnCopy(i));
   return out;
 }
 
 void Renderer::sharedMaterials(std::vector<Ref<Material>> list) {
-  for (size_t i = 0; i < materials_.size(); ++i) ForgetCopyAt(i);
+  for (size_t i = 0; i < materials_.size(); ++i)
+    ForgetCopyAt(i);
   materials_ = std::move(list);
 }
 

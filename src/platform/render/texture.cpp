@@ -6,11 +6,14 @@
 namespace sw {
 namespace {
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+uint8_t Byte(float v) {
+  return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
 
 Color PatternAt(const Texture& t, float u, float v) {
   switch (t.pattern) {
-    case TexturePattern::Solid: return t.color;
+    case TexturePattern::Solid:
+      return t.color;
     case TexturePattern::Stripe:
       // One band across the middle, like a racing stripe along the body.
       return std::fabs(u - 0.5f) < 0.16f ? t.accent : t.color;

@@ -36,7 +36,8 @@ void DesktopBackend::Draw(const DrawList& list) {
   int windowWidth, windowHeight;
   window_->WindowSize(windowWidth, windowHeight);
   float scale = windowWidth > 0 ? static_cast<float>(width) / windowWidth : 1;
-  for (OverlayPass* pass : overlays_) pass->Draw(width, height, scale);
+  for (OverlayPass* pass : overlays_)
+    pass->Draw(width, height, scale);
   if (screenshotRequested_) {
     screenshotRequested_ = false;
     std::string path = TimestampedScreenshotPath();
@@ -51,11 +52,14 @@ void DesktopBackend::PumpEvents() {
     if (event.type == SDL_QUIT) quitRequested_ = true;
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 && !event.key.repeat)
       screenshotRequested_ = true;  // taken after the next frame is drawn
-    for (auto& listener : listeners_) listener(event);
+    for (auto& listener : listeners_)
+      listener(event);
   }
 }
 
-void DesktopBackend::Present() { window_->Present(); }
+void DesktopBackend::Present() {
+  window_->Present();
+}
 
 std::string DesktopBackend::SaveScreenshot(const std::string& path) {
   int width, height;
@@ -80,7 +84,11 @@ std::string DesktopBackend::TimestampedScreenshotPath() const {
   return (std::filesystem::path(options_.dataDir) / (std::string(name) + suffix)).string();
 }
 
-int DesktopBackend::lastDrawCalls() const { return scene_ ? scene_->lastDrawCalls() : 0; }
-bool DesktopBackend::vsync() const { return window_ && window_->vsync(); }
+int DesktopBackend::lastDrawCalls() const {
+  return scene_ ? scene_->lastDrawCalls() : 0;
+}
+bool DesktopBackend::vsync() const {
+  return window_ && window_->vsync();
+}
 
 }  // namespace sw

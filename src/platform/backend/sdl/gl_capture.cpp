@@ -22,7 +22,8 @@ Image ReadBackBuffer(int width, int height) {
                      image.rgba.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
                      image.rgba.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * row));
   // The window is opaque whatever alpha the blending left behind.
-  for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+  for (size_t i = 3; i < image.rgba.size(); i += 4)
+    image.rgba[i] = 255;
   return image;
 }
 

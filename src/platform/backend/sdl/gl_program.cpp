@@ -57,9 +57,17 @@ bool GlProgram::Build(const char* name, const char* vertexSource, const char* fr
 void GlProgram::Set(const char* name, const Matrix4& m) const {
   glUniformMatrix4fv(Uniform(name), 1, GL_FALSE, m.m.data());
 }
-void GlProgram::Set(const char* name, Vector3 v) const { glUniform3f(Uniform(name), v.x, v.y, v.z); }
-void GlProgram::Set(const char* name, Color c) const { glUniform3f(Uniform(name), c.r, c.g, c.b); }
-void GlProgram::Set(const char* name, float f) const { glUniform1f(Uniform(name), f); }
-void GlProgram::Set(const char* name, int i) const { glUniform1i(Uniform(name), i); }
+void GlProgram::Set(const char* name, Vector3 v) const {
+  glUniform3f(Uniform(name), v.x, v.y, v.z);
+}
+void GlProgram::Set(const char* name, Color c) const {
+  glUniform3f(Uniform(name), c.r, c.g, c.b);
+}
+void GlProgram::Set(const char* name, float f) const {
+  glUniform1f(Uniform(name), f);
+}
+void GlProgram::Set(const char* name, int i) const {
+  glUniform1i(Uniform(name), i);
+}
 
 }  // namespace sw

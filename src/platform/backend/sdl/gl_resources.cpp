@@ -10,7 +10,8 @@ GlResources::~GlResources() {
     glDeleteBuffers(1, &m.vertexBuffer);
     glDeleteBuffers(1, &m.indexBuffer);
   }
-  for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
+  for (auto& [key, t] : textures_)
+    glDeleteTextures(1, &t.id);
 }
 
 const GlMesh& GlResources::Mesh(uint64_t key, const MeshData& data) {
@@ -26,8 +27,8 @@ const GlMesh& GlResources::Mesh(uint64_t key, const MeshData& data) {
   glGenBuffers(1, &m.indexBuffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indexBuffer);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
-               data.indices.data(), GL_STATIC_DRAW);
+               static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)), data.indices.data(),
+               GL_STATIC_DRAW);
   auto attribute = [](GLuint location, GLint size, size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),

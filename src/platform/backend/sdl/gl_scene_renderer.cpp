@@ -22,7 +22,8 @@ void InstanceAttribute(GLuint location, GLint size, GLsizei stride, size_t offse
 
 // The model matrix takes four attribute slots, one per column.
 void MatrixAttribute(GLuint first, GLsizei stride, size_t offset) {
-  for (GLuint c = 0; c < 4; ++c) InstanceAttribute(first + c, 4, stride, offset + c * 16);
+  for (GLuint c = 0; c < 4; ++c)
+    InstanceAttribute(first + c, 4, stride, offset + c * 16);
 }
 
 Vector3 ViewRow(const Matrix4& view, int row) {
@@ -74,9 +75,12 @@ bool GlSceneRenderer::Init(std::string& error) {
 void GlSceneRenderer::Draw(const DrawList& list, int framebufferWidth, int framebufferHeight) {
   drawCalls_ = 0;
   size_t bytes = 0;
-  for (const auto& b : list.shadowBatches) bytes += b.models.size() * sizeof(Matrix4);
-  for (const auto& b : list.batches) bytes += b.instances.size() * sizeof(MeshInstance);
-  for (const auto& b : list.particles) bytes += b.billboards.size() * sizeof(Billboard);
+  for (const auto& b : list.shadowBatches)
+    bytes += b.models.size() * sizeof(Matrix4);
+  for (const auto& b : list.batches)
+    bytes += b.instances.size() * sizeof(MeshInstance);
+  for (const auto& b : list.particles)
+    bytes += b.billboards.size() * sizeof(Billboard);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   if (bytes > instanceCapacity_) instanceCapacity_ = bytes + bytes / 2;
   // Orphaning the buffer lets the driver keep drawing last frame's data meanwhile.
@@ -188,11 +192,11 @@ void GlSceneRenderer::DrawBatches(const DrawList& list) {
     lit_.Set("uShadowStrength", batch.receiveShadows ? list.light.shadowStrength : 0.0f);
     lit_.Set("uLit", batch.lit ? 1 : 0);
     glActiveTexture(GL_TEXTURE0 + kTextureUnitBase);
-    glBindTexture(GL_TEXTURE_2D, resources_.TextureId(batch.texture ? *batch.texture
-                                                                    : WhiteTexture()));
+    glBindTexture(GL_TEXTURE_2D,
+                  resources_.TextureId(batch.texture ? *batch.texture : WhiteTexture()));
     const GlMesh& mesh = resources_.Mesh(batch.meshKey, *batch.mesh);
-    size_t offset = UploadInstances(batch.instances.data(),
-                                    batch.instances.size() * sizeof(MeshInstance));
+    size_t offset =
+        UploadInstances(batch.instances.data(), batch.instances.size() * sizeof(MeshInstance));
     glBindVertexArray(mesh.vao);
     PointMeshInstances(offset);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
@@ -218,8 +222,8 @@ void GlSceneRenderer::DrawParticles(const DrawList& list) {
   for (const auto& batch : list.particles) {
     glBindTexture(GL_TEXTURE_2D,
                   resources_.TextureId(batch.texture ? *batch.texture : WhiteTexture()));
-    size_t offset = UploadInstances(batch.billboards.data(),
-                                    batch.billboards.size() * sizeof(Billboard));
+    size_t offset =
+        UploadInstances(batch.billboards.data(), batch.billboards.size() * sizeof(Billboard));
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     InstanceAttribute(3, 4, sizeof(Billboard), offset);
     InstanceAttribute(4, 1, sizeof(Billboard), offset + offsetof(Billboard, rotation));
