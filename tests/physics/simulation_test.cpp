@@ -151,6 +151,21 @@ TEST_F(SimulationTest, ContactCarriesPointsNormalAndRelativeVelocity) {
   ExpectNear(begin->relativeVelocity, {-10, 0, 0});
 }
 
+TEST_F(SimulationTest, HeavierBodyKeepsMoreOfItsMomentum) {
+  BodyId light = CapsuleBody({-2, 0, 0});
+  BodyId heavy = CapsuleBody({2, 0, 0});
+  for (BodyId id : {light, heavy})
+    sim.SetGravityEnabled(id, false);
+  sim.SetMass(heavy, 4);
+  sim.SetVelocity(light, {5, 0, 0});
+  sim.SetVelocity(heavy, {-5, 0, 0});
+  Steps(50);
+  // No bounce: both end near the shared velocity (1 * 5 + 4 * -5) / 5 = -3.
+  EXPECT_NEAR(sim.Velocity(light).x, -3, 0.3f);
+  EXPECT_NEAR(sim.Velocity(heavy).x, -3, 0.3f);
+  EXPECT_THROW(sim.SetMass(heavy, 0), std::invalid_argument);
+}
+
 TEST_F(SimulationTest, TriggersNeverPushAndReportEnterAndExitOnce) {
   ColliderId trigger = StaticBox({0, 0, 5}, {2, 2, 2}, true);
   ColliderId capsule;

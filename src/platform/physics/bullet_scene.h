@@ -65,7 +65,6 @@ struct BodyRecord {
   Vector3 centerOfMass;
   bool centerOfMassSet = false;
   bool gravity = true;
-  RotationLock lock;
   std::uint32_t layerBits = 0, layerMask = 0;  // of the solid colliders shaping it
   Vector3 velocityBeforeStep;
 

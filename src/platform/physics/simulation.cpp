@@ -27,10 +27,6 @@ bool ChildShapesMeet(const btCollisionShape* s0, const btCollisionShape* s1) {
   return a->scene->matrix.Collides(a->desc.layer, b->desc.layer);
 }
 
-void CheckLayer(int layer) {
-  LayerMatrix::Checked(layer);
-}
-
 }  // namespace
 
 Scene::Scene(Vector3 gravity) {
@@ -167,10 +163,6 @@ void Simulation::SetLayerMatrix(const LayerMatrix& matrix) {
     impl_->RebuildBody(*b);
 }
 
-const LayerMatrix& Simulation::layerMatrix() const {
-  return impl_->matrix;
-}
-
 BodyId Simulation::AddBody(const Pose& pose) {
   auto b = std::make_unique<BodyRecord>();
   b->id = impl_->nextBody++;
@@ -241,14 +233,9 @@ void Simulation::SetGravityEnabled(BodyId id, bool enabled) {
 
 void Simulation::SetRotationLock(BodyId id, RotationLock lock) {
   BodyRecord& b = impl_->body(id);
-  b.lock = lock;
   btVector3 factor(lock.x ? 0 : 1, lock.y ? 0 : 1, lock.z ? 0 : 1);
   b.rigid->setAngularFactor(factor);
   b.rigid->setAngularVelocity(b.rigid->getAngularVelocity() * factor);
-}
-
-float Simulation::Mass(BodyId id) const {
-  return impl_->body(id).mass;
 }
 
 void Simulation::SetMass(BodyId id, float mass) {
@@ -275,109 +262,6 @@ void Simulation::SetCenterOfMass(BodyId id, Vector3 local) {
 
 void Simulation::AddTorque(BodyId id, Vector3 torque) {
   impl_->body(id).rigid->applyTorque(ToBt(torque));
-}
-
-ColliderId Simulation::AddCollider(const ColliderDesc& desc) {
-  bullet::CheckLayer(desc.layer);
-  bullet::ValidateShape(desc.shape);
-  BodyRecord* body = desc.body == kNoBody ? nullptr : &impl_->body(desc.body);
-  auto c = std::make_unique<ColliderRecord>();
-  c->id = impl_->nextCollider++;
-  c->desc = desc;
-  c->scene = impl_.get();
-  c->body = body;
-  ColliderRecord& record = *c;
-  impl_->colliders.emplace(c->id, std::move(c));
-  if (body) body->colliders.push_back(&record);
-  impl_->Refresh(record);
-  if (body) impl_->RebuildBody(*body);
-  return record.id;
-}
-
-void Simulation::RemoveCollider(ColliderId id) {
-  ColliderRecord& c = impl_->collider(id);
-  impl_->Unplace(c);
-  impl_->tracker.Forget(id);
-  if (BodyRecord* body = c.body) {
-    std::erase(body->colliders, &c);
-    impl_->RebuildBody(*body);
-  }
-  impl_->colliders.erase(id);
-}
-
-const ColliderDesc& Simulation::Collider(ColliderId id) const {
-  return impl_->collider(id).desc;
-}
-
-bool Simulation::ColliderEnabled(ColliderId id) const {
-  return impl_->collider(id).enabled;
-}
-
-namespace {
-
-// Applies one change to a collider and puts it back into Bullet.
-template <class Change>
-void Rebuild(bullet::Scene& scene, ColliderId id, Change change) {
-  ColliderRecord& c = scene.collider(id);
-  BodyRecord* before = c.body;
-  change(c);
-  scene.Refresh(c);
-  if (before && before != c.body) scene.RebuildBody(*before);
-  if (c.body) scene.RebuildBody(*c.body);
-}
-
-}  // namespace
-
-void Simulation::SetColliderEnabled(ColliderId id, bool enabled) {
-  if (impl_->collider(id).enabled == enabled) return;
-  Rebuild(*impl_, id, [&](ColliderRecord& c) { c.enabled = enabled; });
-}
-
-void Simulation::SetColliderLayer(ColliderId id, int layer) {
-  bullet::CheckLayer(layer);
-  if (impl_->collider(id).desc.layer == layer) return;
-  Rebuild(*impl_, id, [&](ColliderRecord& c) { c.desc.layer = layer; });
-}
-
-void Simulation::SetColliderTrigger(ColliderId id, bool trigger) {
-  if (impl_->collider(id).desc.trigger == trigger) return;
-  Rebuild(*impl_, id, [&](ColliderRecord& c) { c.desc.trigger = trigger; });
-}
-
-void Simulation::SetColliderShape(ColliderId id, const ShapeDesc& shape) {
-  bullet::ValidateShape(shape);
-  if (impl_->collider(id).desc.shape == shape) return;
-  std::unique_ptr<btConvexShape> old;  // Bullet may still point at it until the rebuild ends
-  Rebuild(*impl_, id, [&](ColliderRecord& c) {
-    c.desc.shape = shape;
-    old = std::move(c.shape);
-  });
-}
-
-void Simulation::SetColliderPose(ColliderId id, const Pose& pose) {
-  ColliderRecord& c = impl_->collider(id);
-  c.desc.pose = pose;
-  if (c.shapesBody()) {
-    impl_->RebuildBody(*c.body);
-  } else if (c.inWorld) {
-    c.object->setWorldTransform(impl_->ShapeTransform(c));
-    impl_->world.updateSingleAabb(c.object.get());
-  }
-}
-
-void Simulation::SetColliderBody(ColliderId id, BodyId bodyId, const Pose& pose) {
-  BodyRecord* body = bodyId == kNoBody ? nullptr : &impl_->body(bodyId);
-  Rebuild(*impl_, id, [&](ColliderRecord& c) {
-    if (c.body) std::erase(c.body->colliders, &c);
-    c.body = body;
-    c.desc.body = bodyId;
-    c.desc.pose = pose;
-    if (body) body->colliders.push_back(&c);
-  });
-}
-
-Pose Simulation::ColliderWorldPose(ColliderId id) const {
-  return FromBt(impl_->FrameOf(impl_->collider(id)));
 }
 
 void Simulation::Step(float dt) {

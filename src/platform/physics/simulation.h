@@ -57,7 +57,6 @@ class Simulation {
   Simulation& operator=(const Simulation&) = delete;
 
   void SetLayerMatrix(const LayerMatrix& matrix);
-  const LayerMatrix& layerMatrix() const;
 
   // Bodies. A body's pose is the pose of its own frame (not of its centre of mass).
   BodyId AddBody(const Pose& pose);
@@ -70,7 +69,6 @@ class Simulation {
   void SetAngularVelocity(BodyId body, Vector3 velocity);
   void SetGravityEnabled(BodyId body, bool enabled);
   void SetRotationLock(BodyId body, RotationLock lock);
-  float Mass(BodyId body) const;
   void SetMass(BodyId body, float mass);
   // In the body's frame; follows the solid colliders' centroid until set.
   Vector3 CenterOfMass(BodyId body) const;
@@ -81,7 +79,6 @@ class Simulation {
   ColliderId AddCollider(const ColliderDesc& desc);
   void RemoveCollider(ColliderId collider);
   const ColliderDesc& Collider(ColliderId collider) const;
-  bool ColliderEnabled(ColliderId collider) const;
   void SetColliderEnabled(ColliderId collider, bool enabled);
   void SetColliderLayer(ColliderId collider, int layer);
   void SetColliderTrigger(ColliderId collider, bool trigger);
