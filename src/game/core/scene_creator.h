@@ -11,7 +11,7 @@
 #include "game/core/singleton_script_object.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
-#include "platform/engine/resources.h"
+#include "platform/render/material.h"
 
 namespace stackway {
 
@@ -55,7 +55,7 @@ class SceneCreator final : public Quorvel::SingletonScriptObject<SceneCreator> {
   sw::Ref<sw::GameObject> mainObject;
   sw::Ref<sw::GameObject> finishObject;
   sw::Ref<sw::GameObject> wallObject;
-  sw::Ref<sw::Asset> skybox;  // the scene's sky material, set at level start
+  sw::Ref<sw::Material> skybox;  // the scene's sky material, set at level start
   std::vector<PlatformEdit> platforms;
   std::vector<CarEdit> cars;
   std::vector<std::string> carNames;  // the rival-name pool

@@ -12,6 +12,7 @@
 #include "game/core/types.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "platform/render/render_system.h"
 #include "platform/storage/preferences.h"
 
 namespace stackway::test {
@@ -20,6 +21,7 @@ class CoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     sw::Debug::SetEcho(false);
+    sw::RegisterRenderTypes();
     RegisterCoreTypes();
     std::string pattern =
         (std::filesystem::temp_directory_path() / "stackway-core-XXXXXX").string();

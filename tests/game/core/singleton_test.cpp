@@ -126,6 +126,22 @@ TEST_F(SingletonTest, NamedAssetLoadsItsFieldsAndEnumNames) {
   EXPECT_EQ(sw::Debug::Captured(), std::vector<std::string>{});
 }
 
+TEST_F(SingletonTest, LevelTuningLoadsItsSkyAndBuildingRecords) {
+  SceneCreator::GetInstance("Tuning");
+  const SceneCreator& sc = *SceneCreator::Instance();
+  EXPECT_EQ(Complaints(), std::vector<std::string>{});
+  ASSERT_TRUE(sc.skybox);
+  EXPECT_EQ(sc.skybox->shader(), "Sky");
+  EXPECT_EQ(sc.carNames, (std::vector<std::string>{"Ada", "Bo"}));
+  EXPECT_EQ(sc.EnemySpeedPercent, 80);
+  EXPECT_EQ(sc.CarSpeedPercent, 100);
+  ASSERT_EQ(sc.platforms.size(), 1u);
+  EXPECT_EQ(sc.platforms[0].BridgeCount(), 2);
+  EXPECT_EQ(sc.platforms[0].BrickCountPerCar(), 12);
+  ASSERT_EQ(sc.cars.size(), 1u);
+  EXPECT_EQ(sc.cars[0].color, GameColors::Yellow);
+}
+
 TEST_F(SingletonTest, BadAssetNamesTheFaultThenFallsBackToDefaults) {
   CarComplete::GetInstance("NotCars");
   EXPECT_TRUE(sw::Debug::CapturedContains("assets/NotCars.json"));
