@@ -1,11 +1,16 @@
 #include "game/runtime/game_runtime.h"
 
+#include "game/core/types.h"
+#include "game/level/pool_types.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/random.h"
 #include "platform/input/input_system.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/physics_world.h"
 #include "platform/sdk/sdk_system.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
+#include "platform/tween/tween_system.h"
 
 namespace stackway {
 
@@ -24,6 +29,8 @@ GameRuntime::GameRuntime(const RuntimeOptions& options) {
   eo.frameTime = options.frameTime;
   engine_ = std::make_unique<sw::Engine>(eo);
   engine_->Install<sw::InputSystem>();
+  engine_->Install<sw::TweenSystem>();
+  sw::PhysicsWorld::Get();
   engine_->Install<sw::AudioSystem>();
   engine_->Install<sw::sdk::SdkSystem>(sw::sdk::Folders{engine_->contentDir(), dataDir_});
 }
