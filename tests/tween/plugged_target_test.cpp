@@ -1,37 +1,19 @@
-// Targets of other rooms plug in by shape: a posed body, a material with named colours, a tinted
-// image. Small stand-ins of those shapes drive the same tween code the real components will.
-#include <map>
+// Components of other rooms plug in by shape: a physics body (its own pose), a material (named
+// colours), a tinted image. The UI room's image is not there yet; a stand-in of its shape drives
+// the same code.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine_tween_fixture.h"
 #include "platform/engine/game_object.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/physics_body.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/material.h"
 
 namespace sw::test {
 namespace {
-
-// The shape of a physics body: a world pose of its own.
-class PosedBody final : public Component {
- public:
-  Vector3 position() const { return position_; }
-  void position(Vector3 p) { position_ = p; }
-  Quaternion rotation() const { return rotation_; }
-  void rotation(Quaternion q) { rotation_ = q; }
-
- private:
-  Vector3 position_{0, 1, 2};
-  Quaternion rotation_;
-};
-
-class NamedColors final : public Object {
- public:
-  Color GetColor(const std::string& name) const {
-    auto it = colors.find(name);
-    return it == colors.end() ? Color{} : it->second;
-  }
-  void SetColor(const std::string& name, Color c) { colors[name] = c; }
-  std::map<std::string, Color> colors;
-};
 
 class Tinted final : public Component {
  public:
@@ -43,26 +25,44 @@ class Tinted final : public Component {
 };
 
 TEST_F(EngineTweenTest, BodyTweensMoveOneAxisAndTurnInThePhysicsStep) {
-  auto* body = GameObject::Create("Car")->AddComponent<PosedBody>();
+  PhysicsWorld::Get();
+  GameObject* car = GameObject::Create("Car");
+  car->transform().position({0, 1, 2});
+  car->AddComponent<BoxCollider>();
+  auto* body = car->AddComponent<PhysicsBody>();
+  body->useGravity(false);
   Tween::MoveX(*body, 4, 0.3f).SetUpdate(UpdateMode::Physics);
   Tween::Rotate(*body, {0, -180, 0}, 0.7f).SetUpdate(UpdateMode::Physics);
   Run(0.3f);
-  EXPECT_EQ(body->position(), Vector3(4, 1, 2));
+  ExpectNear(body->position(), {4, 1, 2});
+  ExpectNear(car->transform().position(), {4, 1, 2});
   Run(0.4f);
   ExpectSameRotation(body->rotation(), Quaternion::Euler(0, -180, 0));
-  EXPECT_EQ(Tween::KillAll(*body), 0);
 }
 
 TEST_F(EngineTweenTest, MaterialColourTweensOneNamedProperty) {
-  NamedColors material;
+  Material material;
   material.SetColor("_BaseColor", Color::white());
   material.SetColor("_EmissionColor", Color::black());
   Tween::MaterialColor(material, "_BaseColor", Color::gray(), 0.4f).SetEase(Ease::Linear);
   Run(0.2f);
-  EXPECT_NEAR(material.GetColor("_BaseColor").r, 0.75f, 1e-4f);
+  EXPECT_NEAR(material.color().r, 0.75f, 1e-4f);
   Run(0.2f);
-  EXPECT_EQ(material.GetColor("_BaseColor"), Color::gray());
+  EXPECT_EQ(material.color(), Color::gray());
   EXPECT_EQ(material.GetColor("_EmissionColor"), Color::black());
+}
+
+TEST_F(EngineTweenTest, FreedMaterialEndsItsTweenQuietly) {
+  auto material = std::make_unique<Material>();
+  bool completed = false;
+  Tween t = Tween::MaterialColor(*material, "_BaseColor", Color::black(), 0.4f).OnComplete([&] {
+    completed = true;
+  });
+  Run(0.1f);
+  material.reset();
+  Run(0.4f);
+  EXPECT_FALSE(t.active());
+  EXPECT_FALSE(completed);
 }
 
 TEST_F(EngineTweenTest, FadeYoyoThenChainedFade) {
