@@ -1,5 +1,7 @@
-// stackway: the game. Headless it runs the same frame loop on a simulated clock.
+// stackway: the game, in a window, or headless. Both run the same frame loop on the same fixed
+// 1/60 s frame; the window presents each frame at 60 frames per second.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,8 +10,55 @@
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/sdk/application.h"
+#if STACKWAY_HAS_DESKTOP
+#include "platform/audio/audio.h"
+#include "platform/backend/sdl/desktop_backend.h"
+#include "platform/backend/sdl/mixer_audio_device.h"
+#include "platform/render/render_system.h"
+#endif
 
 namespace {
+
+bool Running(const stackway::AppOptions& o, long long frame) {
+  return (!o.frames || frame < *o.frames) && !sw::Application::quitRequested();
+}
+
+#if STACKWAY_HAS_DESKTOP
+// The frames in a window: drawn by the GL backend, heard through the mixer. Returns the exit
+// code, or nullopt when no window can be had (the caller then runs headless).
+std::optional<int> RunWindowed(sw::Engine& engine, const stackway::AppOptions& o,
+                               const std::string& dataDir) {
+  sw::DesktopBackend backend;
+  sw::DesktopOptions d;
+  d.fullscreen = o.fullscreen;
+  d.dataDir = dataDir;
+  std::string error;
+  if (!backend.Open(d, error)) {
+    sw::Debug::LogError(error);
+    return std::nullopt;
+  }
+  if (auto mixer = sw::MixerAudioDevice::Open()) sw::Audio::UseDevice(std::move(mixer));
+  auto* render = engine.FindSystem<sw::RenderSystem>();
+  render->output(&backend);
+  int code = 0;
+  for (long long frame = 0; Running(o, frame); ++frame) {
+    backend.PumpEvents();
+    if (backend.quitRequested()) break;
+    engine.Frame();
+    if (!o.screenshot.empty() && frame + 1 == *o.frames) {
+      std::string problem = backend.SaveScreenshot(o.screenshot);
+      if (!problem.empty()) {
+        sw::Debug::LogError("screenshot: " + problem);
+        code = 1;
+      }
+    }
+    backend.Present();
+  }
+  render->output(nullptr);
+  sw::Audio::UseDevice(nullptr);  // before SDL goes
+  return code;
+}
+#endif
 
 int Run(const stackway::AppOptions& o) {
   stackway::RuntimeOptions ro;
@@ -25,9 +74,17 @@ int Run(const stackway::AppOptions& o) {
   }
   std::string error = engine.LoadSceneNow(scene);
   if (!error.empty()) return 1;
-  if (!o.headless) sw::Debug::Log("no display backend in this build; running headless");
-  for (long long frame = 0; (!o.frames || frame < *o.frames) && !sw::Application::quitRequested();
-       ++frame)
+  if (!o.headless) {
+#if STACKWAY_HAS_DESKTOP
+    if (auto code = RunWindowed(engine, o, runtime.dataDir().string())) return *code;
+    if (!o.screenshot.empty()) return 1;
+    sw::Debug::Log("no window; running headless");
+#else
+    sw::Debug::Log("no display backend in this build; running headless");
+    if (!o.screenshot.empty()) return 1;
+#endif
+  }
+  for (long long frame = 0; Running(o, frame); ++frame)
     engine.Frame();
   return 0;
 }

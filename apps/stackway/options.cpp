@@ -14,8 +14,8 @@ bool ParseNumber(const std::string& text, N& out) {
 }  // namespace
 
 std::string Usage() {
-  return "usage: stackway [--headless] [--frames N] [--scene NAME] [--seed S]\n"
-         "                [--data-dir DIR] [--content-dir DIR]\n";
+  return "usage: stackway [--headless | --fullscreen] [--frames N [--screenshot FILE]]\n"
+         "                [--scene NAME] [--seed S] [--data-dir DIR] [--content-dir DIR]\n";
 }
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -33,6 +33,10 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
     std::string v;
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return std::nullopt;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--frames") {
@@ -59,6 +63,10 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       error = "unknown option '" + a + "'";
       return std::nullopt;
     }
+  }
+  if (!o.screenshot.empty() && (o.headless || !o.frames)) {
+    error = "--screenshot needs the window and --frames N (it is taken after frame N)";
+    return std::nullopt;
   }
   return o;
 }

@@ -10,6 +10,8 @@ namespace stackway {
 
 struct AppOptions {
   bool headless = false;
+  bool fullscreen = false;
+  std::string screenshot;           // written after the last of --frames (needs the window)
   std::optional<long long> frames;  // stop after this many frames
   std::string scene;                // start scene; empty: the first of the build list
   uint64_t seed = 1;

@@ -7,6 +7,7 @@
 #include "platform/input/input_system.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/render_system.h"
 #include "platform/sdk/sdk_system.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
@@ -16,6 +17,7 @@ namespace stackway {
 
 void RegisterAllTypes() {
   sw::RegisterAudioTypes();
+  sw::RegisterRenderTypes();
 }
 
 GameRuntime::GameRuntime(const RuntimeOptions& options) {
@@ -32,6 +34,7 @@ GameRuntime::GameRuntime(const RuntimeOptions& options) {
   engine_->Install<sw::TweenSystem>();
   sw::PhysicsWorld::Get();
   engine_->Install<sw::AudioSystem>();
+  engine_->Install<sw::RenderSystem>();
   engine_->Install<sw::sdk::SdkSystem>(sw::sdk::Folders{engine_->contentDir(), dataDir_});
 }
 

@@ -6,8 +6,10 @@
 
 #include "platform/backend/sdl/gl_capture.h"
 #include "platform/backend/sdl/gl_scene_renderer.h"
+#include "platform/backend/sdl/sdl_input.h"
 #include "platform/backend/sdl/sdl_window.h"
 #include "platform/engine/log.h"
+#include "platform/input/input.h"
 
 namespace sw {
 
@@ -25,6 +27,10 @@ bool DesktopBackend::Open(const DesktopOptions& options, std::string& error) {
   w.height = options.height;
   w.fullscreen = options.fullscreen;
   if (!window_->Open(w, error)) return false;
+  int width, height;
+  window_->WindowSize(width, height);
+  Input::state().ScreenSize(width, height);
+  Input::state().MouseActsAsTouch(true);
   scene_ = std::make_unique<GlSceneRenderer>();
   return scene_->Init(error);
 }
@@ -63,7 +69,7 @@ void DesktopBackend::Present() {
 
 std::string DesktopBackend::SaveScreenshot(const std::string& path) {
   int width, height;
-  window_->DrawableSize(width, height);
+  DrawableSize(width, height);
   std::error_code ignored;
   std::filesystem::path parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
@@ -82,6 +88,10 @@ std::string DesktopBackend::TimestampedScreenshotPath() const {
   char suffix[16];
   std::snprintf(suffix, sizeof suffix, "-%03d.png", static_cast<int>(millis));
   return (std::filesystem::path(options_.dataDir) / (std::string(name) + suffix)).string();
+}
+
+void DesktopBackend::DrawableSize(int& width, int& height) const {
+  window_->DrawableSize(width, height);
 }
 
 int DesktopBackend::lastDrawCalls() const {

@@ -1,5 +1,6 @@
 // The desktop side of the engine: the window, the GL scene renderer fed by the render system's
-// draw list, screenshots (F12, or on request), and the raw event stream for the input room.
+// draw list, screenshots (F12, or on request), and the window's events handed to the input
+// room (and to any listener that wants them raw).
 // This header keeps SDL and GL out of its includers.
 #pragma once
 
@@ -41,7 +42,8 @@ class DesktopBackend final : public RenderOutput {
   // RenderOutput: draws the frame into the back buffer (shown at the next Present).
   void Draw(const DrawList& list) override;
 
-  // Handles window events (quit, F12) and hands every event to the listeners.
+  // Handles window events (quit, F12), feeds the input room, and hands every event to the
+  // listeners.
   void PumpEvents();
   void Present();
   bool quitRequested() const { return quitRequested_; }
@@ -55,6 +57,8 @@ class DesktopBackend final : public RenderOutput {
   void AddEventListener(std::function<void(const SDL_Event&)> listener) {
     listeners_.push_back(std::move(listener));
   }
+  // What GL draws into, in pixels (more than the window's size on high-DPI screens).
+  void DrawableSize(int& width, int& height) const;
   int lastDrawCalls() const;
   bool vsync() const;
 
