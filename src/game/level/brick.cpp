@@ -1,0 +1,50 @@
+#include "game/level/brick.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/physics/box_collider.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/tween/tween.h"
+
+namespace stackway {
+
+namespace {
+constexpr float kGreyOutTime = 0.4f;
+}
+
+void Brick::OnCreate() {
+  oldColor = GameColors::None;
+}
+
+void Brick::Hide() {
+  ShowParts(false);
+  visibilty = false;
+}
+
+void Brick::SetNoneColor() {
+  oldColor = myColor;
+  myColor = GameColors::None;
+  if (sw::Material* material = OwnMaterial())
+    sw::Tween::MaterialColor(*material, "_BaseColor", sw::Color::gray(), kGreyOutTime);
+}
+
+void Brick::ShowParts(bool on) {
+  if (auto* collider = GetComponent<sw::BoxCollider>()) collider->enabled(on);
+  if (auto* renderer = GetComponent<sw::MeshRenderer>()) renderer->enabled(on);
+}
+
+bool Brick::RendererOn() const {
+  auto* renderer = GetComponent<sw::MeshRenderer>();
+  return renderer && renderer->enabled();
+}
+
+sw::Material* Brick::OwnMaterial() {
+  auto* renderer = GetComponent<sw::MeshRenderer>();
+  return renderer ? renderer->material() : nullptr;
+}
+
+void Brick::UseMaterial(sw::Material* material) {
+  if (auto* renderer = GetComponent<sw::MeshRenderer>()) renderer->sharedMaterial(material);
+}
+
+}  // namespace stackway

@@ -1,0 +1,48 @@
+// A brick: a cell of a platform's grid, a brick stacked on a car, or a power pickup. Its colour
+// says which car may pick it up.
+#pragma once
+
+#include "game/core/game_colors.h"
+#include "platform/engine/behaviour.h"
+
+namespace sw {
+class Material;
+}
+
+namespace stackway {
+
+class Brick final : public sw::Behaviour {
+ public:
+  GameColors myColor = GameColors::None;
+  // The colour share of a brick whose own colour is None: the colour whose reveal produced a
+  // power brick, or the colour a brick knocked off a car had.
+  GameColors oldColor = GameColors::None;
+  // The cell is in use: shown, or reserved for a power brick.
+  bool visibilty = true;
+  // A power brick.
+  bool effected = false;
+
+  // Picked up: gone from the field until the platform reveals it again.
+  void Hide();
+  // Knocked off a car: neutral, and greys out.
+  void SetNoneColor();
+
+  // Collider and renderer together: a brick is either there to touch and see, or not.
+  void ShowParts(bool on);
+  bool RendererOn() const;
+  // The renderer's own material (the one this brick alone tints), or nullptr without one.
+  sw::Material* OwnMaterial();
+  void UseMaterial(sw::Material* material);
+
+  void OnCreate() override;
+
+  template <class Info>
+  static void Describe(Info& t) {
+    t.Field("myColor", &Brick::myColor);
+    t.Field("oldColor", &Brick::oldColor);
+    t.Field("visibilty", &Brick::visibilty);
+    t.Field("effected", &Brick::effected);
+  }
+};
+
+}  // namespace stackway

@@ -1,0 +1,37 @@
+// The level's brick templates: the brick stacked on cars, the two power pickups, and the stacked
+// brick's material per colour.
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/game_object.h"
+#include "platform/render/material.h"
+
+namespace stackway {
+
+class BrickCreator final : public sw::Behaviour {
+ public:
+  static inline sw::Ref<BrickCreator> ins;
+
+  sw::Ref<sw::GameObject> brickObject;
+  sw::Ref<sw::GameObject> brickDestroyPower;
+  sw::Ref<sw::GameObject> brickNonDestroyPower;
+  // Indexed by GameColors.
+  std::vector<sw::Ref<sw::Material>> brickMaterials;
+
+  sw::GameObject* BrickDestroyPower() const { return brickDestroyPower.get(); }
+  sw::GameObject* BrickNonDestroyPower() const { return brickNonDestroyPower.get(); }
+
+  void OnCreate() override { ins = this; }
+
+  template <class Info>
+  static void Describe(Info& t) {
+    t.Field("brickObject", &BrickCreator::brickObject);
+    t.Field("brickDestroyPower", &BrickCreator::brickDestroyPower);
+    t.Field("brickNonDestroyPower", &BrickCreator::brickNonDestroyPower);
+    t.Field("brickMaterials", &BrickCreator::brickMaterials);
+  }
+};
+
+}  // namespace stackway

@@ -1,0 +1,73 @@
+#include "game/level/bridge.h"
+
+#include "game/level/brick.h"
+#include "game/level/level_manager.h"
+#include "game/level/platform.h"
+#include "platform/engine/log.h"
+#include "platform/render/material.h"
+#include "platform/tween/tween.h"
+
+namespace stackway {
+
+namespace {
+constexpr sw::Vector3 kTileScale{3.3f, 0.2f, 1};
+constexpr float kTileGap = 0.1f;
+constexpr float kLayTime = 0.2f;
+constexpr float kSinkDepth = 5;
+constexpr float kSinkTime = 1;
+constexpr float kFlashTime = 0.8f;
+}  // namespace
+
+void Bridge::OnStart() {
+  colorList.assign(static_cast<size_t>(std::max(capacity, 0)), GameColors::None);
+  tiles.assign(colorList.size(), nullptr);
+}
+
+bool Bridge::AddWay(Brick& brick, int value, int onPlatformIndex, bool& finished) {
+  finished = false;
+  if (value >= static_cast<int>(colorList.size())) {
+    finished = true;
+    return true;
+  }
+  // Slot counters never go below 0; an offer that did would have nowhere to go.
+  if (value < 0) return false;
+  GameColors& slot = colorList[value];
+  if (slot == brick.myColor) return false;
+  if (slot != GameColors::None && tiles[value]) SinkTile(*tiles[value]);
+  slot = brick.myColor;
+  LayTile(brick, value);
+  tiles[value] = &brick.gameObject();
+  if (Platform* platform = LevelManager::PlatformAt(onPlatformIndex))
+    platform->GetBrickPos(brick.myColor);
+  Flash(brick);
+  if (value >= capacity - 1) finished = true;
+  return true;
+}
+
+void Bridge::SinkTile(sw::GameObject& tile) {
+  sw::Transform& t = tile.transform();
+  sw::Tween::MoveY(t, t.position().y - kSinkDepth, kSinkTime);
+  sw::Destroy(&tile, kSinkTime);
+}
+
+void Bridge::LayTile(Brick& brick, int value) {
+  sw::Transform& t = brick.transform();
+  t.SetParent(nullptr, true);
+  sw::Tween::KillAll(brick);
+  t.localScale(kTileScale);
+  t.rotation(sw::Quaternion::identity());
+  sw::Vector3 along = firstPos ? firstPos->forward() : transform().forward();
+  sw::Vector3 start = firstPos ? firstPos->position() : transform().position();
+  float step = t.localScale().z + kTileGap;
+  sw::Tween::Move(t, start + along * (value * step), kLayTime);
+}
+
+void Bridge::Flash(Brick& brick) {
+  sw::Material* material = brick.OwnMaterial();
+  if (!material) return;
+  sw::Color color = material->GetColor("_BaseColor");
+  material->SetColor("_BaseColor", sw::Color::white());
+  sw::Tween::MaterialColor(*material, "_BaseColor", color, kFlashTime);
+}
+
+}  // namespace stackway

@@ -1,0 +1,72 @@
+#include "game/level/camera_manager.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
+#include "platform/tween/tween.h"
+
+namespace stackway {
+
+using sw::Transform;
+using sw::Vector3;
+
+namespace {
+// How far ahead of the followed object, along its heading, the rig aims.
+constexpr float kLookAhead = 4;
+constexpr Vector3 kStoppedOffset{10, 5, 0};
+constexpr float kLookTurnTime = 0.1f;
+
+Transform* MainCamera() {
+  sw::GameObject* camera = sw::GameObject::FindWithTag("MainCamera");
+  return camera ? &camera->transform() : nullptr;
+}
+}  // namespace
+
+void CameraManager::OnCreate() {
+  instance = this;
+  _rotation = transform().eulerAngles();
+}
+
+void CameraManager::FollowObject(Transform* value) {
+  PlayerTransform = value;
+  SetOffSet();
+}
+
+void CameraManager::SetOffSet() {
+  if (!PlayerTransform) return;
+  _cameraOffset = transform().position() - PlayerTransform->position();
+}
+
+void CameraManager::ChangeFollowObjectWithout(Transform& objectT) {
+  PlayerTransform = &objectT;
+  _cameraOffset = _cameraOffset / 2;
+}
+
+void CameraManager::Stop() {
+  _cameraOffset = kStoppedOffset;
+  stopped = true;
+}
+
+void CameraManager::OnPhysicsStep() {
+  Transform* followed = PlayerTransform.get();
+  if (!followed) return;
+  if (!stopped) {
+    GlideTowards(*followed, SmoothFactor);
+    return;
+  }
+  // The side view holds still unless the object moves on past the furthest point seen.
+  float z = followed->position().z;
+  if (z <= oldZ) return;
+  GlideTowards(*followed, 2 * sw::Time::deltaTime());
+  if (Transform* camera = MainCamera()) sw::Tween::LookAt(*camera, followed->position(), kLookTurnTime);
+  oldZ = z;
+}
+
+Vector3 CameraManager::Target(const Transform& followed) const {
+  return followed.position() + _cameraOffset + followed.forward() * kLookAhead;
+}
+
+void CameraManager::GlideTowards(const Transform& followed, float factor) {
+  transform().position(Vector3::Slerp(transform().position(), Target(followed), factor));
+}
+
+}  // namespace stackway

@@ -1,0 +1,54 @@
+// The level camera rig: glides after the followed object (normally the player's car) every
+// physics step, and during the finish run switches to a side view that only moves while the
+// object advances along +z.
+#pragma once
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/transform.h"
+#include "platform/math/vector3.h"
+
+namespace stackway {
+
+class CameraManager final : public sw::Behaviour {
+ public:
+  static inline sw::Ref<CameraManager> instance;
+  // The rig's rotation angles when it was created.
+  static inline sw::Vector3 _rotation;
+
+  sw::Ref<sw::Transform> PlayerTransform;
+  float cameraRotAngle = 10;
+  float comeraRotTime = 1;
+  float cameraAngleX = 45;
+
+  sw::Transform* FollowObject() const { return PlayerTransform.get(); }
+  void FollowObject(sw::Transform* value);
+  // Keeps the rig where it stands relative to the followed object from now on.
+  void SetOffSet();
+  // Hands the camera to another car (a rival that won) at half the current offset.
+  void ChangeFollowObjectWithout(sw::Transform& objectT);
+  // Side view for the finish run; never undone during the level.
+  void Stop();
+
+  void OnCreate() override;
+  void OnPhysicsStep() override;
+
+  template <class Info>
+  static void Describe(Info& t) {
+    t.Field("PlayerTransform", &CameraManager::PlayerTransform);
+    t.Field("cameraRotAngle", &CameraManager::cameraRotAngle);
+    t.Field("comeraRotTime", &CameraManager::comeraRotTime);
+    t.Field("cameraAngleX", &CameraManager::cameraAngleX);
+  }
+
+ private:
+  // Where the rig heads: the offset from the object plus a look-ahead along its heading.
+  sw::Vector3 Target(const sw::Transform& followed) const;
+  void GlideTowards(const sw::Transform& followed, float factor);
+
+  sw::Vector3 _cameraOffset;
+  float SmoothFactor = 0.05f;
+  float oldZ = 0;
+  bool stopped = false;
+};
+
+}  // namespace stackway

@@ -1,0 +1,10 @@
+#include "game/level/color_manager.h"
+
+namespace stackway {
+
+sw::Color ColorManager::GetColor(float index) const {
+  if (index > 0.5f) return sw::Color::Lerp(midValue, maxValue, (index - 0.5f) * 2);
+  return sw::Color::Lerp(minValue, midValue, index * 2);
+}
+
+}  // namespace stackway

@@ -1,0 +1,240 @@
+#include "game/level/platform.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "game/level/brick.h"
+#include "game/level/brick_creator.h"
+#include "game/level/bridge.h"
+#include "game/level/car_links.h"
+#include "game/level/level_manager.h"
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
+
+namespace stackway {
+
+using sw::Vector3;
+
+namespace {
+constexpr float kCellHeight = 4.5f;
+// A reveal turns into a power pickup on a roll of 2 out of 1..6.
+constexpr int kPowerRoll = 2;
+
+bool RolledPower() {
+  return sw::Random::Range(1, 7) == kPowerRoll;
+}
+}  // namespace
+
+void Platform::OnCreate() {
+  hasDestroyPower = false;
+  hasNoDestroyPower = false;
+  SetRowColoumns();
+  CreateBricks();
+}
+
+// The factor pair of carCount * brickCountPerCar closest to a square: row the larger factor,
+// coloumn the smaller; a prime gives 1 x n, anything below 2 no grid at all.
+void Platform::SetRowColoumns() {
+  int n = carCount * brickCountPerCar;
+  row = 0;
+  coloumn = 0;
+  for (int i = 1; i < n; ++i) {
+    if (n % i != 0) continue;
+    int q = n / i;
+    if (row == 0) {
+      row = i;
+      coloumn = q;
+    } else if (std::abs(i - q) < std::abs(row - coloumn)) {
+      row = q;
+      coloumn = i;
+    } else {
+      break;
+    }
+  }
+}
+
+void Platform::CreateBricks() {
+  if (row == 0) return;
+  if (!brickObject) {
+    sw::Debug::LogError("Platform '" + gameObject().name() + "': no brickObject, so no grid");
+    return;
+  }
+  const float r = static_cast<float>(row), c = static_cast<float>(coloumn);
+  startPos = transform().position() - Vector3(size.x * (r * 0.5f) / (r + 2), 0, size.y / c + c * 0.5f);
+  for (int e = 0; e < row; ++e) {
+    for (int i = 0; i < coloumn; ++i) {
+      Vector3 at = startPos + Vector3(size.x * e / (r + 2), kCellHeight, size.y * i / (c + 3));
+      sw::GameObject* cell =
+          sw::Instantiate(*brickObject, at, sw::Quaternion::identity(), &transform());
+      Brick* brick = cell->GetComponent<Brick>();
+      if (!brick) {
+        sw::Debug::LogError("Platform '" + gameObject().name() + "': brickObject '" +
+                            brickObject->name() + "' has no Brick");
+        sw::Destroy(cell);
+        return;
+      }
+      brick->myColor = GameColors::None;
+      brick->visibilty = false;
+      brick->ShowParts(false);
+      bricks.emplace_back(brick);
+    }
+  }
+}
+
+void Platform::GetBrickPos(GameColors col) {
+  std::vector<Brick*> pool = RevealPool();
+  if (pool.empty()) return;
+  Brick& cell = *pool[sw::Random::Range(0, static_cast<int>(pool.size()))];
+  if (ShownCount(col) >= brickCountPerCar) return;
+  if (TryPlacePower(cell, col)) return;
+  ShowCell(cell, col);
+}
+
+void Platform::GetBrickPos(GameColors col, int count) {
+  for (int i = 0; i < count; ++i)
+    GetBrickPos(col);
+}
+
+std::vector<Brick*> Platform::RevealPool() const {
+  std::vector<Brick*> pool = Cells([](const Brick& b, GameColors) { return !b.visibilty; }, {});
+  if (pool.empty())
+    pool = Cells([](const Brick& b, GameColors) { return !b.RendererOn(); }, {});
+  return pool;
+}
+
+int Platform::ShownCount(GameColors col) const {
+  return static_cast<int>(
+      Cells([](const Brick& b, GameColors c) { return b.visibilty && b.myColor == c; }, col).size());
+}
+
+bool Platform::TryPlacePower(Brick& cell, GameColors col) {
+  BrickCreator* creator = BrickCreator::ins.get();
+  if (!hasDestroyPower && RolledPower() &&
+      PlacePower(creator ? creator->BrickDestroyPower() : nullptr, cell, col)) {
+    hasDestroyPower = true;
+    return true;
+  }
+  if (!hasNoDestroyPower && RolledPower() &&
+      PlacePower(creator ? creator->BrickNonDestroyPower() : nullptr, cell, col)) {
+    hasNoDestroyPower = true;
+    return true;
+  }
+  return false;
+}
+
+// The pickup stands on the cell, which stays reserved (in use but not drawn) underneath it.
+bool Platform::PlacePower(sw::GameObject* power, Brick& cell, GameColors col) {
+  if (!power) {
+    sw::Debug::LogError("Platform '" + gameObject().name() +
+                        "': no BrickCreator power brick template; showing a plain brick");
+    return false;
+  }
+  cell.visibilty = true;
+  sw::GameObject* pickup = sw::Instantiate(*power);
+  pickup->transform().position(cell.transform().position());
+  if (Brick* brick = pickup->GetComponent<Brick>()) {
+    brick->oldColor = col;
+    brick->effected = true;
+    brick->ShowParts(true);
+    brick->visibilty = true;
+  }
+  return true;
+}
+
+void Platform::ShowCell(Brick& cell, GameColors col) {
+  cell.myColor = col;
+  const size_t index = static_cast<size_t>(col);
+  if (index < brickMaterials.size()) {
+    cell.UseMaterial(brickMaterials[index].get());
+  } else {
+    sw::Debug::LogError("Platform '" + gameObject().name() + "': no brick material for colour " +
+                        std::to_string(static_cast<int>(col)));
+  }
+  cell.effected = false;
+  cell.oldColor = GameColors::None;
+  cell.ShowParts(true);
+  cell.visibilty = true;
+}
+
+Vector3 Platform::GetOnlyTargetBrick(GameColors col) {
+  auto own = Cells([](const Brick& b, GameColors c) { return b.visibilty && b.myColor == c; }, col);
+  if (!own.empty()) {
+    firstTry = false;
+    return RandomCellPosition(own);
+  }
+  auto neutral = Cells(
+      [](const Brick& b, GameColors) {
+        return b.visibilty && b.myColor == GameColors::None && !b.effected;
+      },
+      {});
+  if (!neutral.empty()) return RandomCellPosition(neutral);
+  if (firstTry) return RandomCellPosition(Cells([](const Brick&, GameColors) { return true; }, {}));
+  GetBrickPos(col);
+  firstTry = true;
+  Vector3 target = GetOnlyTargetBrick(col);
+  firstTry = false;
+  return target;
+}
+
+Vector3 Platform::GetBrickPos(Vector3 pos) {
+  auto hidden = Cells([](const Brick& b, GameColors) { return !b.visibilty; }, {});
+  if (hidden.empty()) return pos;
+  Brick& cell = *hidden[sw::Random::Range(0, static_cast<int>(hidden.size()))];
+  Vector3 was = cell.transform().position();
+  cell.transform().position(pos);
+  return was;
+}
+
+int Platform::GetBridgeId(const Bridge& b) const {
+  const float x = b.transform().position().x;
+  for (size_t i = 0; i < bridges.size(); ++i)
+    if (bridges[i] && bridges[i]->transform().position().x == x) return static_cast<int>(i);
+  return -1;
+}
+
+Bridge* Platform::BridgeAt(int index) const {
+  if (index < 0 || index >= static_cast<int>(bridges.size()) || !bridges[index]) return nullptr;
+  return bridges[index]->GetComponentInChildren<Bridge>(true);
+}
+
+int Platform::GetRandomBridge() {
+  for (size_t i = 0; i < bridges.size(); ++i) {
+    Bridge* b = BridgeAt(static_cast<int>(i));
+    if (b && !b->isSelected) {
+      b->isSelected = true;
+      return static_cast<int>(i);
+    }
+  }
+  if (bridges.empty()) return -1;
+  return sw::Random::Range(0, static_cast<int>(bridges.size()));
+}
+
+void Platform::ResetBridges(int id) {
+  LevelManager* level = LevelManager::instance.get();
+  if (!level || !CarLinks::Ready()) return;
+  std::vector<int> taken;
+  for (const auto& rival : level->enemies) {
+    if (!rival || CarLinks::onPlatformIndex(*rival) != id) continue;
+    int chosen = CarLinks::bridgeId(*rival);
+    if (std::find(taken.begin(), taken.end(), chosen) != taken.end()) {
+      CarLinks::setBridgeId(*rival, CarLinks::ourCarLastBridge());
+      return;
+    }
+    taken.push_back(chosen);
+  }
+}
+
+std::vector<Brick*> Platform::Cells(bool (*keep)(const Brick&, GameColors), GameColors col) const {
+  std::vector<Brick*> out;
+  for (const auto& b : bricks)
+    if (b && keep(*b, col)) out.push_back(b.get());
+  return out;
+}
+
+Vector3 Platform::RandomCellPosition(const std::vector<Brick*>& cells) const {
+  // A platform without any cell has nowhere better to send a car than its own middle.
+  if (cells.empty()) return transform().position();
+  return cells[sw::Random::Range(0, static_cast<int>(cells.size()))]->transform().position();
+}
+
+}  // namespace stackway

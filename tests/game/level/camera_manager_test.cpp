@@ -1,0 +1,75 @@
+#include "game/level/camera_manager.h"
+
+#include "level_fixture.h"
+
+namespace stackway::test {
+namespace {
+
+using sw::Vector3;
+
+// The rig at (0, 10, -10) over a car at the origin facing +z, and a main camera on the rig.
+class CameraManagerTest : public LevelTest {
+ protected:
+  void SetUp() override {
+    LevelTest::SetUp();
+    car = &sw::GameObject::Create("Car")->transform();
+    sw::GameObject* rig = Prepare("Rig", {0, 10, -10});
+    camera = rig->AddComponent<CameraManager>();
+    sw::GameObject* eye = sw::GameObject::Create("Main Camera");
+    eye->tag("MainCamera");
+    eye->transform().SetParent(&rig->transform(), false);
+    Create(rig);
+    camera->PlayerTransform = car;
+    camera->SetOffSet();
+  }
+  Vector3 Rig() const { return camera->transform().position(); }
+
+  sw::Transform* car = nullptr;
+  CameraManager* camera = nullptr;
+};
+
+TEST_F(CameraManagerTest, FollowModeConvergesOnOffsetPlusLookAhead) {
+  EXPECT_EQ(CameraManager::instance.get(), camera);
+  const sw::Quaternion rotation = camera->transform().rotation();
+  Run(0.02f);
+  EXPECT_FALSE(Near(Rig(), {0, 10, -10})) << "glides a little every physics step";
+  EXPECT_FALSE(Near(Rig(), {0, 10, -6}, 0.5f));
+  Run(10);
+  EXPECT_TRUE(Near(Rig(), {0, 10, -6}, 0.01f)) << Rig();
+  EXPECT_EQ(camera->transform().rotation(), rotation) << "follow mode never turns the rig";
+}
+
+TEST_F(CameraManagerTest, HandedToARivalAtHalfTheOffset) {
+  sw::Transform* rival = &sw::GameObject::Create("Rival")->transform();
+  rival->position({20, 0, 30});
+  camera->ChangeFollowObjectWithout(*rival);
+  EXPECT_EQ(camera->FollowObject(), rival);
+  Run(10);
+  EXPECT_TRUE(Near(Rig(), {20, 5, 29}, 0.01f)) << Rig();
+}
+
+TEST_F(CameraManagerTest, StoppedViewMovesOnlyWhileTheCarAdvancesInZ) {
+  car->position({0, 0, -3});
+  camera->Stop();
+  Run(1);
+  EXPECT_TRUE(Near(Rig(), {0, 10, -10})) << "the car is behind z = 0";
+
+  car->position({0, 0, 2});
+  Run(0.02f);
+  const Vector3 moved = Rig();
+  EXPECT_FALSE(Near(moved, {0, 10, -10}));
+  Run(1);
+  EXPECT_TRUE(Near(Rig(), moved)) << "the car stands still: so does the rig";
+
+  for (int i = 0; i < 600; ++i) {
+    car->position(car->position() + Vector3(0, 0, 0.001f));
+    engine->Frame();
+  }
+  EXPECT_TRUE(Near(Rig(), car->position() + Vector3(10, 5, 4), 0.05f)) << Rig();
+  sw::Transform& eye = *camera->transform().GetChild(0);
+  Vector3 toCar = (car->position() - eye.position()).normalized();
+  EXPECT_TRUE(Near(eye.forward(), toCar, 0.01f)) << eye.forward() << " vs " << toCar;
+}
+
+}  // namespace
+}  // namespace stackway::test
