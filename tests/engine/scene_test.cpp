@@ -124,6 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"objects": [{"id": "x", "name": "X", "components": [{"type": "Probe", "other": {"ref": "x/3"}}]}]})",
             "t.json: object 'X': component 'Probe': field 'other': 'x/3': object 'X' has no "
             "child 3"},
+        BadCase{
+            R"({"objects": [{"name": "X", "components": [{"component": "Probe", "type": 1}]}]})",
+            "t.json: object 'X': component 'Probe': field 'type': unknown field"},
         BadCase{R"({"objects": [{"name": "X", "layer": "Sky"}]})",
                 "t.json: object 'X': unknown layer 'Sky'"},
         BadCase{R"({"objects": [{"name": "X", "position": [1, 2]}]})",

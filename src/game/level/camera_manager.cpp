@@ -57,7 +57,8 @@ void CameraManager::OnPhysicsStep() {
   float z = followed->position().z;
   if (z <= oldZ) return;
   GlideTowards(*followed, 2 * sw::Time::deltaTime());
-  if (Transform* camera = MainCamera()) sw::Tween::LookAt(*camera, followed->position(), kLookTurnTime);
+  if (Transform* camera = MainCamera())
+    sw::Tween::LookAt(*camera, followed->position(), kLookTurnTime);
   oldZ = z;
 }
 

@@ -1,5 +1,7 @@
 #include "game/level/level_manager.h"
 
+#include <stdexcept>
+
 #include "game/core/car_complete.h"
 #include "game/core/scene_creator.h"
 #include "game/level/bridge.h"
@@ -60,12 +62,11 @@ void LevelManager::OnCreate() {
     RaiseWalls(j);
   if (swipeScreen) swipeScreen->SetActive(sw::SceneManager::activeSceneName() == kSwipeHintScene);
   SceneCreator* tuning = SceneCreator::Instance();
-  sw::RenderSettings::skybox(tuning->skybox.get());
+  sw::RenderSettings::skybox(dynamic_cast<sw::Material*>(tuning->skybox.get()));
   instance = this;
   carNames = tuning->carNames;
   CreatePlayerCar();
   if (CarLinks::resetRivalColors) CarLinks::resetRivalColors();
-  if (coinText) coinText->text(std::to_string(Prefbs::CoinCount()));
 }
 
 void LevelManager::ReportContentFaults() const {
@@ -123,8 +124,7 @@ void LevelManager::RaiseWalls(int index) {
     Transform& child = *platform.GetChild(k);
     if (!IsWall(child)) continue;
     if (d >= 0) {
-      if (std::optional<float> height = LandingHeight(index))
-        SetWorldY(child, *height + kWallRise);
+      if (std::optional<float> height = LandingHeight(index)) SetWorldY(child, *height + kWallRise);
     }
     if (++d == 2) d = -2;
   }
@@ -132,10 +132,15 @@ void LevelManager::RaiseWalls(int index) {
 
 void LevelManager::CreatePlayerCar() {
   if (platforms.empty() || !platforms[0]) return;
-  sw::GameObject* model = CarComplete::Instance()->GetCar(Prefbs::SelectedCar());
+  sw::GameObject* model = nullptr;
+  try {
+    model = CarComplete::Instance()->GetCar(Prefbs::SelectedCar());
+  } catch (const std::out_of_range& e) {
+    sw::Debug::LogError(std::string("LevelManager: no player car: ") + e.what());
+    return;
+  }
   if (!model) {
-    sw::Debug::LogError("LevelManager: the car catalogue has no car template for car " +
-                        std::to_string(Prefbs::SelectedCar()));
+    sw::Debug::LogError("LevelManager: no player car: the car catalogue has no car template");
     return;
   }
   sw::GameObject* car = sw::Instantiate(*model);

@@ -60,7 +60,8 @@ void Platform::CreateBricks() {
     return;
   }
   const float r = static_cast<float>(row), c = static_cast<float>(coloumn);
-  startPos = transform().position() - Vector3(size.x * (r * 0.5f) / (r + 2), 0, size.y / c + c * 0.5f);
+  startPos =
+      transform().position() - Vector3(size.x * (r * 0.5f) / (r + 2), 0, size.y / c + c * 0.5f);
   for (int e = 0; e < row; ++e) {
     for (int i = 0; i < coloumn; ++i) {
       Vector3 at = startPos + Vector3(size.x * e / (r + 2), kCellHeight, size.y * i / (c + 3));
@@ -97,14 +98,14 @@ void Platform::GetBrickPos(GameColors col, int count) {
 
 std::vector<Brick*> Platform::RevealPool() const {
   std::vector<Brick*> pool = Cells([](const Brick& b, GameColors) { return !b.visibilty; }, {});
-  if (pool.empty())
-    pool = Cells([](const Brick& b, GameColors) { return !b.RendererOn(); }, {});
+  if (pool.empty()) pool = Cells([](const Brick& b, GameColors) { return !b.RendererOn(); }, {});
   return pool;
 }
 
 int Platform::ShownCount(GameColors col) const {
   return static_cast<int>(
-      Cells([](const Brick& b, GameColors c) { return b.visibilty && b.myColor == c; }, col).size());
+      Cells([](const Brick& b, GameColors c) { return b.visibilty && b.myColor == c; }, col)
+          .size());
 }
 
 bool Platform::TryPlacePower(Brick& cell, GameColors col) {
@@ -162,11 +163,10 @@ Vector3 Platform::GetOnlyTargetBrick(GameColors col) {
     firstTry = false;
     return RandomCellPosition(own);
   }
-  auto neutral = Cells(
-      [](const Brick& b, GameColors) {
-        return b.visibilty && b.myColor == GameColors::None && !b.effected;
-      },
-      {});
+  auto neutral =
+      Cells([](const Brick& b,
+               GameColors) { return b.visibilty && b.myColor == GameColors::None && !b.effected; },
+            {});
   if (!neutral.empty()) return RandomCellPosition(neutral);
   if (firstTry) return RandomCellPosition(Cells([](const Brick&, GameColors) { return true; }, {}));
   GetBrickPos(col);

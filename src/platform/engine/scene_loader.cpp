@@ -183,7 +183,9 @@ class FileContext final : public LoadContext {
   void ReadComponent(const json& cj, GameObject& go) {
     component.clear();
     if (!cj.is_object()) Fail("a component must be a JSON object");
-    auto typeIt = cj.find("type");
+    // A component with a field of its own called "type" names its type under "component".
+    const char* typeKey = cj.contains("component") ? "component" : "type";
+    auto typeIt = cj.find(typeKey);
     if (typeIt == cj.end() || !typeIt->is_string()) Fail("a component needs a 'type'");
     component = typeIt->get<std::string>();
     const TypeDesc* desc = TypeRegistry::Find(component);
@@ -195,7 +197,7 @@ class FileContext final : public LoadContext {
       std::unique_ptr<Object> made = desc->create();
       target = go.Attach(std::unique_ptr<Component>(static_cast<Component*>(made.release())));
     }
-    ReadFields(cj, *desc, desc->self(*target), {"type", "enabled"});
+    ReadFields(cj, *desc, desc->self(*target), {typeKey, "enabled"});
     if (auto it = cj.find("enabled"); it != cj.end()) {
       if (!it->is_boolean()) Fail("'enabled' must be true or false");
       ObjectFactory::SetEnabled(*target, it->get<bool>());

@@ -146,8 +146,7 @@ TEST_F(BridgeTest, LaidTileFlashesWhiteAndFadesBackToItsColour) {
   EXPECT_EQ(own->GetColor("_BaseColor"), sw::Color::white());
   Run(0.9f);
   EXPECT_EQ(own->GetColor("_BaseColor"), sw::Color(1, 0, 0, 1));
-  EXPECT_EQ(sw::Resources::Load<sw::Material>("Red")->GetColor("_BaseColor"),
-            sw::Color(1, 0, 0, 1))
+  EXPECT_EQ(sw::Resources::Load<sw::Material>("Red")->GetColor("_BaseColor"), sw::Color(1, 0, 0, 1))
       << "the shared material is never painted";
 }
 

@@ -139,7 +139,8 @@ TEST_F(LevelManagerTest, SetsTheSkyAndCopiesTheRivalNames) {
   Platform* p0 = MakePlatform("P0", {}, 2);
   FinishPlatform({0, 0, 90});
   StartLevel({p0});
-  EXPECT_EQ(sw::RenderSettings::skybox(), sw::Resources::Load<sw::Material>("Blue"));
+  ASSERT_NE(sw::RenderSettings::skybox(), nullptr);
+  EXPECT_EQ(sw::RenderSettings::skybox()->name(), "Blue");
   EXPECT_THAT(LevelManager::carNames, ElementsAre("Ada", "Bo", "Cy"));
 }
 

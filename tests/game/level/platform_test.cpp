@@ -136,12 +136,11 @@ TEST_F(PlatformTest, PowerRollsPlaceAtMostOnePickupOfEachKind) {
   MakeBrickCreator();
   Platform* p = MakePlatform(1, 60);
   int reveals = 0;
-  while (!(Platform::hasDestroyPower && Platform::hasNoDestroyPower) && reveals < 60) {
+  while (!(Platform::hasDestroyPower && Platform::hasNoDestroyPower) && reveals < 40) {
     p->GetBrickPos(GameColors::Yellow);
     ++reveals;
   }
   ASSERT_TRUE(Platform::hasDestroyPower && Platform::hasNoDestroyPower) << reveals;
-  p->GetBrickPos(GameColors::Yellow, 60);
 
   std::vector<PowerObject*> pickups = Pickups();
   ASSERT_EQ(pickups.size(), 2u);
@@ -160,7 +159,12 @@ TEST_F(PlatformTest, PowerRollsPlaceAtMostOnePickupOfEachKind) {
                        cell->visibilty && !cell->RendererOn();
     EXPECT_EQ(reservedBelow, 1);
   }
-  EXPECT_EQ(Shown(*p, GameColors::Yellow), 58);
+  EXPECT_EQ(Shown(*p, GameColors::Yellow), reveals - 2);
+
+  p->GetBrickPos(GameColors::Yellow, 60);
+  EXPECT_EQ(Pickups().size(), 2u) << "no second pickup of a kind while one is out";
+  EXPECT_EQ(Shown(*p, GameColors::Yellow), 60)
+      << "with no hidden cell left, the reserved cells are revealed too";
 }
 
 TEST_F(PlatformTest, TargetBrickPrefersOwnColourThenRevealsOnce) {
@@ -169,8 +173,11 @@ TEST_F(PlatformTest, TargetBrickPrefersOwnColourThenRevealsOnce) {
   // No brick of the colour yet: one is revealed, and that is the target.
   Vector3 target = p->GetOnlyTargetBrick(GameColors::Green);
   ASSERT_EQ(Shown(*p, GameColors::Green), 1);
-  for (Brick* b : Cells(*p))
-    if (b->myColor == GameColors::Green) EXPECT_TRUE(Near(b->transform().position(), target));
+  for (Brick* b : Cells(*p)) {
+    if (b->myColor == GameColors::Green) {
+      EXPECT_TRUE(Near(b->transform().position(), target));
+    }
+  }
   // Once bricks of the colour show, the target is one of them and nothing more is revealed.
   p->GetBrickPos(GameColors::Green, 4);
   std::vector<Vector3> green;

@@ -21,11 +21,10 @@ class PowerObjectTest : public LevelTest {
 
 TEST_F(PowerObjectTest, PulsesBetweenItsSizesEveryHalfPeriod) {
   PowerObject& p = Pickup("DestroyPower");  // time 0.5, from 1 to 1.5
-  engine->Frame();                          // it starts
   const float expected[] = {1.5f, 1.0f, 1.5f, 1.0f};
   for (float scale : expected) {
     Run(0.5f);
-    EXPECT_NEAR(p.transform().localScale().x, scale, 0.03f);
+    EXPECT_NEAR(p.transform().localScale().x, scale, 1e-4f);
   }
 }
 
