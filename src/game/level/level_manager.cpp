@@ -62,7 +62,7 @@ void LevelManager::OnCreate() {
     RaiseWalls(j);
   if (swipeScreen) swipeScreen->SetActive(sw::SceneManager::activeSceneName() == kSwipeHintScene);
   SceneCreator* tuning = SceneCreator::Instance();
-  sw::RenderSettings::skybox(dynamic_cast<sw::Material*>(tuning->skybox.get()));
+  sw::RenderSettings::skybox(tuning->skybox.get());
   instance = this;
   carNames = tuning->carNames;
   CreatePlayerCar();
