@@ -262,6 +262,18 @@ TEST_F(ValueTweenTest, MisuseIsRejectedWithAClearError) {
   EXPECT_EQ(value, 7);
 }
 
+TEST_F(ValueTweenTest, ThrowingCallbackLeavesTheOtherTweensRunning) {
+  float other = 0;
+  FloatTo(1, 0.5f).OnComplete([] { throw std::runtime_error("boom"); });
+  Tween::To([&] { return other; }, [&](float v) { other = v; }, 8, 1).SetEase(Ease::Linear);
+  EXPECT_THROW(tweens.Update(0.5f), std::runtime_error);
+  EXPECT_EQ(value, 1);
+  EXPECT_EQ(other, 0) << "not reached before the throw";
+  tweens.Update(0.5f);
+  EXPECT_FLOAT_EQ(other, 4);
+  EXPECT_EQ(tweens.liveCount(), 1) << "the thrower completed and is gone";
+}
+
 TEST(TweenEngineTest, NewestEngineIsCurrent) {
   EXPECT_THROW(TweenEngine::current(), std::logic_error);
   Object lonely;

@@ -162,26 +162,24 @@ void TweenEngine::AdoptPending(UpdateMode mode) {
 }
 
 void TweenEngine::RunList(std::vector<TweenRecord*>& list, UpdateMode mode, float dt) {
-  size_t kept = 0, i = 0, n = list.size();
-  try {
-    for (; i < n; ++i) {
-      TweenRecord& r = *list[i];
-      if (r.state == TweenRecord::State::Live && r.mode == mode) Step(r, dt);
-      if (r.state != TweenRecord::State::Live) {
-        Release(r);
-      } else if (r.mode != mode) {
-        pending_.push_back(&r);
-      } else {
-        list[kept++] = &r;
-      }
-    }
-  } catch (...) {
-    // A callback threw: keep the tween it came from and the ones not yet reached.
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
-               list.begin() + static_cast<std::ptrdiff_t>(i));
-    throw;
+  // Callbacks only mark tweens, so the list stays whole even if one throws; tweens that ended
+  // or changed their mode leave it afterwards (or at the next update, if marked behind us).
+  bool leaving = false;
+  for (size_t i = 0, n = list.size(); i < n; ++i) {
+    TweenRecord& r = *list[i];
+    if (r.state == TweenRecord::State::Live && r.mode == mode) Step(r, dt);
+    leaving |= r.state != TweenRecord::State::Live || r.mode != mode;
   }
-  list.resize(kept);
+  if (!leaving) return;
+  std::erase_if(list, [&](TweenRecord* r) {
+    if (r->state != TweenRecord::State::Live) {
+      Release(*r);
+      return true;
+    }
+    if (r->mode == mode) return false;
+    pending_.push_back(r);
+    return true;
+  });
 }
 
 TweenRecord& TweenEngine::Allocate() {
