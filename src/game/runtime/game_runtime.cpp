@@ -2,6 +2,7 @@
 
 #include "game/core/types.h"
 #include "game/level/pool_types.h"
+#include "game/level/types.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/random.h"
 #include "platform/input/input_system.h"
@@ -18,6 +19,10 @@ namespace stackway {
 void RegisterAllTypes() {
   sw::RegisterAudioTypes();
   sw::RegisterRenderTypes();
+  sw::RegisterPhysicsTypes();
+  RegisterCoreTypes();
+  RegisterPoolTypes();
+  RegisterLevelTypes();
 }
 
 GameRuntime::GameRuntime(const RuntimeOptions& options) {
