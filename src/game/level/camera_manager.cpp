@@ -1,7 +1,7 @@
 #include "game/level/camera_manager.h"
 
-#include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
+#include "platform/render/camera.h"
 #include "platform/tween/tween.h"
 
 namespace stackway {
@@ -14,11 +14,6 @@ namespace {
 constexpr float kLookAhead = 4;
 constexpr Vector3 kStoppedOffset{10, 5, 0};
 constexpr float kLookTurnTime = 0.1f;
-
-Transform* MainCamera() {
-  sw::GameObject* camera = sw::GameObject::FindWithTag("MainCamera");
-  return camera ? &camera->transform() : nullptr;
-}
 }  // namespace
 
 void CameraManager::OnCreate() {
@@ -57,8 +52,8 @@ void CameraManager::OnPhysicsStep() {
   float z = followed->position().z;
   if (z <= oldZ) return;
   GlideTowards(*followed, 2 * sw::Time::deltaTime());
-  if (Transform* camera = MainCamera())
-    sw::Tween::LookAt(*camera, followed->position(), kLookTurnTime);
+  if (sw::Camera* camera = sw::Camera::main())
+    sw::Tween::LookAt(camera->transform(), followed->position(), kLookTurnTime);
   oldZ = z;
 }
 

@@ -1,6 +1,7 @@
 #include "game/level/camera_manager.h"
 
 #include "level_fixture.h"
+#include "platform/render/camera.h"
 
 namespace stackway::test {
 namespace {
@@ -17,6 +18,7 @@ class CameraManagerTest : public LevelTest {
     camera = rig->AddComponent<CameraManager>();
     sw::GameObject* eye = sw::GameObject::Create("Main Camera");
     eye->tag("MainCamera");
+    eye->AddComponent<sw::Camera>();
     eye->transform().SetParent(&rig->transform(), false);
     Create(rig);
     camera->PlayerTransform = car;
