@@ -1,6 +1,7 @@
 #include "game/runtime/game_runtime.h"
 
 #include "game/core/types.h"
+#include "game/input/types.h"
 #include "game/level/pool_types.h"
 #include "game/level/types.h"
 #include "platform/audio/audio.h"
@@ -13,6 +14,8 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 #include "platform/tween/tween_system.h"
+#include "platform/ui/ui_system.h"
+#include "platform/ui/ui_types.h"
 
 namespace stackway {
 
@@ -23,6 +26,8 @@ void RegisterAllTypes() {
   RegisterCoreTypes();
   RegisterPoolTypes();
   RegisterLevelTypes();
+  sw::RegisterUiControlTypes();
+  RegisterInputTypes();
 }
 
 GameRuntime::GameRuntime(const RuntimeOptions& options) {
@@ -38,6 +43,7 @@ GameRuntime::GameRuntime(const RuntimeOptions& options) {
   engine_->Install<sw::InputSystem>();
   engine_->Install<sw::TweenSystem>();
   sw::PhysicsWorld::Get();
+  engine_->Install<sw::UiSystem>();
   engine_->Install<sw::AudioSystem>();
   engine_->Install<sw::RenderSystem>();
   engine_->Install<sw::sdk::SdkSystem>(sw::sdk::Folders{engine_->contentDir(), dataDir_});

@@ -1,0 +1,23 @@
+// The swipe hint over the first level: it hides itself at the first touch-down after it
+// started, or 5.5 seconds of game time after it started, whichever comes first.
+#pragma once
+
+#include "platform/engine/behaviour.h"
+
+namespace stackway {
+
+class SwipeScreen final : public sw::Behaviour {
+ public:
+  void OnStart() override;
+  void OnDestroyed() override;
+
+  void TouchSystem_TouchDowned();
+  void DeActive();
+
+  template <class Info>
+  static void Describe(Info& t) {
+    t.Method("DeActive", &SwipeScreen::DeActive);
+  }
+};
+
+}  // namespace stackway

@@ -1,0 +1,36 @@
+#include "game/input/touch_system.h"
+
+#include "platform/input/input.h"
+
+namespace stackway {
+
+sw::Vector3 TouchSystem::TouchPosition() {
+  if (sw::Input::touchCount() == 0) return sw::Vector3::zero();
+  return static_cast<sw::Vector3>(sw::Input::GetTouch(0).position);
+}
+
+void TouchSystem::Mobile_Control() {
+  if (sw::Input::touchCount() == 0) return;
+  switch (sw::Input::GetTouch(0).phase) {
+    case sw::TouchPhase::Began:
+      firstPos = secondPos = firstclick = TouchPosition();
+      TouchDowned.Raise();
+      break;
+    case sw::TouchPhase::Ended:
+      TouchUpped.Raise();
+      break;
+    case sw::TouchPhase::Moved:
+      // Set before raising, so the handlers already read the new distances.
+      firstPos = TouchPosition();
+      distancePosTwoFrame = firstPos - secondPos;
+      distancePosFirstActive = firstPos - firstclick;
+      Touching.Raise();
+      break;
+    case sw::TouchPhase::Stationary:
+    case sw::TouchPhase::Canceled:
+      break;
+  }
+  secondPos = firstPos;
+}
+
+}  // namespace stackway

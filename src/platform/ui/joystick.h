@@ -1,0 +1,56 @@
+// The floating on-screen stick. It appears where a finger goes down (outside any control), stays
+// with that finger until it lifts, and reports the finger's offset from where it went down as a
+// horizontal and a vertical value in [-1, 1]: the edge is `radius` pixels away, and a finger
+// beyond the edge holds the stick at the edge in the finger's direction. At rest, with no finger
+// on it, both values are 0 and it is hidden.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/input/touch.h"
+#include "platform/math/vector2.h"
+
+namespace sw {
+
+class Joystick final : public Component {
+ public:
+  float radius = 120;  // pixels from the base centre to the edge; under 1 counts as 1
+
+  // The joystick enabled most recently that is still enabled, or nullptr.
+  static Joystick* instance();
+
+  float Horizontal() const { return value_.x; }
+  float Vertical() const { return value_.y; }
+  Vector2 value() const { return value_; }
+
+  // What a renderer draws: a ring of `radius()` pixels around the base and the knob inside it.
+  bool visible() const { return fingerId_.has_value(); }
+  Vector2 baseCenter() const { return base_; }
+  Vector2 knobPosition() const { return base_ + value_ * radiusPixels(); }
+  float radiusPixels() const;
+
+  // Takes in this frame's touches; the UI system runs it for every enabled joystick right after
+  // input is read, so every hook of the frame sees the same values.
+  void Track(const std::vector<Touch>& touches);
+  static void TrackAll(const std::vector<Touch>& touches);
+
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+  template <class Info>
+  static void Describe(Info& t) {
+    t.Field("radius", &Joystick::radius);
+  }
+
+ private:
+  void Follow(const Touch& finger);
+  void Release();
+
+  std::optional<int> fingerId_;
+  Vector2 base_;
+  Vector2 value_;
+};
+
+}  // namespace sw

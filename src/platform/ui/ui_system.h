@@ -1,0 +1,15 @@
+// The UI room's part of the frame: right after input is read, the on-screen controls take in
+// the frame's touches.
+#pragma once
+
+#include "platform/engine/engine.h"
+
+namespace sw {
+
+class UiSystem final : public System {
+ public:
+  int order() const override { return SystemOrder::Ui; }
+  void BeginFrame() override;
+};
+
+}  // namespace sw

@@ -1,0 +1,172 @@
+#include "platform/ui/joystick.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/time.h"
+#include "platform/input/input.h"
+#include "platform/input/input_system.h"
+#include "platform/ui/pointer_over_control.h"
+#include "platform/ui/ui_system.h"
+
+namespace sw {
+namespace {
+
+using Kind = TouchEvent::Kind;
+
+// An engine with input and UI, a joystick of radius 100 and a script that starts at frame 1.
+class JoystickTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Debug::SetEcho(false);
+    Input::Reset();
+    engine_ = std::make_unique<Engine>();
+    engine_->Install<InputSystem>();
+    engine_->Install<UiSystem>();
+    stick_ = GameObject::Create("Stick")->AddComponent<Joystick>();
+    stick_->radius = 100;
+  }
+  void TearDown() override {
+    engine_.reset();
+    Input::Reset();
+  }
+
+  // Queues a finger event for the next frame and runs it.
+  void Next(Kind kind, Vector2 position, int finger = 0) {
+    Input::script().At(Time::frameCount() + 1, TouchEvent{kind, finger, position});
+    engine_->Frame();
+  }
+  void ExpectValue(Vector2 expected) {
+    EXPECT_NEAR(stick_->Horizontal(), expected.x, 1e-5f);
+    EXPECT_NEAR(stick_->Vertical(), expected.y, 1e-5f);
+  }
+
+  std::unique_ptr<Engine> engine_;
+  Joystick* stick_ = nullptr;
+};
+
+TEST_F(JoystickTest, AtRestItIsHiddenAndReportsZero) {
+  engine_->RunFrames(2);
+  EXPECT_EQ(Joystick::instance(), stick_);
+  EXPECT_FALSE(stick_->visible());
+  ExpectValue({0, 0});
+}
+
+TEST_F(JoystickTest, AppearsWhereTheFingerGoesDownAndReportsItsOffset) {
+  Next(Kind::Down, {300, 400});
+  EXPECT_TRUE(stick_->visible());
+  EXPECT_EQ(stick_->baseCenter(), Vector2(300, 400));
+  EXPECT_EQ(stick_->knobPosition(), Vector2(300, 400));
+  ExpectValue({0, 0});
+
+  struct Case {
+    Vector2 finger;
+    Vector2 value;
+  };
+  const Case cases[] = {
+      {{350, 400}, {0.5f, 0}},      // inside
+      {{300, 300}, {0, -1}},        // on the edge, downwards
+      {{240, 480}, {-0.6f, 0.8f}},  // on the edge, diagonal
+      {{600, 800}, {0.6f, 0.8f}},   // far beyond the edge: held at it, same direction
+  };
+  for (const Case& c : cases) {
+    Next(Kind::Move, c.finger);
+    SCOPED_TRACE(testing::Message() << "finger at " << c.finger);
+    ExpectValue(c.value);
+    EXPECT_NEAR(stick_->knobPosition().x, 300 + c.value.x * 100, 1e-3f);
+    EXPECT_NEAR(stick_->knobPosition().y, 400 + c.value.y * 100, 1e-3f);
+  }
+  EXPECT_EQ(stick_->baseCenter(), Vector2(300, 400));  // the base stays where the finger went down
+
+  Next(Kind::Up, {600, 800});
+  EXPECT_FALSE(stick_->visible());
+  ExpectValue({0, 0});
+}
+
+TEST_F(JoystickTest, FollowsOnlyTheFingerThatBroughtItOut) {
+  Next(Kind::Down, {300, 400}, 3);
+  Next(Kind::Down, {100, 100}, 5);  // a second finger is ignored
+  EXPECT_EQ(stick_->baseCenter(), Vector2(300, 400));
+  Next(Kind::Move, {100, 200}, 5);
+  ExpectValue({0, 0});
+  Next(Kind::Move, {300, 450}, 3);
+  ExpectValue({0, 0.5f});
+
+  Next(Kind::Up, {300, 450}, 3);  // its finger lifts while the other stays: back to rest
+  EXPECT_FALSE(stick_->visible());
+  Next(Kind::Move, {150, 250}, 5);
+  ExpectValue({0, 0});
+
+  Next(Kind::Down, {500, 500}, 7);  // a new finger brings it out again
+  EXPECT_TRUE(stick_->visible());
+  EXPECT_EQ(stick_->baseCenter(), Vector2(500, 500));
+}
+
+TEST_F(JoystickTest, ACancelledFingerLeavesItAtRest) {
+  Next(Kind::Down, {300, 400});
+  Next(Kind::Move, {380, 400});
+  Next(Kind::Cancel, {});
+  EXPECT_FALSE(stick_->visible());
+  ExpectValue({0, 0});
+}
+
+TEST_F(JoystickTest, ATouchThatBeginsOnAControlIsLeftToIt) {
+  int button = 0;
+  PointerOverControl::Register(&button, [](Vector2 p) { return p.x < 100 && p.y < 100; });
+  Next(Kind::Down, {50, 50});
+  Next(Kind::Move, {150, 150});
+  EXPECT_FALSE(stick_->visible());
+  ExpectValue({0, 0});
+  PointerOverControl::Unregister(&button);
+}
+
+// Reads the stick in its frame hook, as the player's car does from its touch handlers.
+struct StickReader final : Component {
+  std::vector<float> horizontal;
+  void OnFrame() override { horizontal.push_back(Joystick::instance()->Horizontal()); }
+};
+
+TEST_F(JoystickTest, FrameHooksSeeTheValueOfTheirOwnFrame) {
+  auto* reader = GameObject::Create("Reader")->AddComponent<StickReader>();
+  Next(Kind::Down, {300, 400});
+  Next(Kind::Move, {320, 400});
+  Next(Kind::Move, {340, 400});
+  Next(Kind::Up, {340, 400});
+  ASSERT_EQ(reader->horizontal.size(), 4u);
+  EXPECT_FLOAT_EQ(reader->horizontal[0], 0);
+  EXPECT_FLOAT_EQ(reader->horizontal[1], 0.2f);
+  EXPECT_FLOAT_EQ(reader->horizontal[2], 0.4f);
+  EXPECT_FLOAT_EQ(reader->horizontal[3], 0);
+}
+
+TEST_F(JoystickTest, ADisabledStickRestsAndTheLastEnabledOneIsTheInstance) {
+  auto* second = GameObject::Create("Second")->AddComponent<Joystick>();
+  EXPECT_EQ(Joystick::instance(), second);
+  Next(Kind::Down, {300, 400});
+  Next(Kind::Move, {350, 400});
+  stick_->gameObject().SetActive(false);
+  EXPECT_EQ(Joystick::instance(), second);
+  ExpectValue({0, 0});
+  EXPECT_FALSE(stick_->visible());
+
+  Next(Kind::Move, {400, 400});
+  ExpectValue({0, 0});  // a disabled stick takes in nothing
+  second->gameObject().SetActive(false);
+  stick_->gameObject().SetActive(true);
+  EXPECT_EQ(Joystick::instance(), stick_);
+}
+
+TEST_F(JoystickTest, ARadiusUnderOnePixelCountsAsOne) {
+  stick_->radius = 0;
+  Next(Kind::Down, {300, 400});
+  Next(Kind::Move, {300, 410});
+  ExpectValue({0, 1});
+  EXPECT_FLOAT_EQ(stick_->radiusPixels(), 1);
+}
+
+}  // namespace
+}  // namespace sw
