@@ -20,16 +20,10 @@ namespace {
 constexpr float kShadowFocusDistance = 16;
 constexpr float kShadowRadius = 28;
 
-// True when a sphere may be inside the view volume of `vp` (planes taken from its rows).
-bool SphereVisible(const Matrix4& vp, Vector3 c, float r) {
-  for (int plane = 0; plane < 6; ++plane) {
-    int row = plane / 2;
-    float sign = plane % 2 ? -1.0f : 1.0f;
-    float a = vp.at(3, 0) + sign * vp.at(row, 0), b = vp.at(3, 1) + sign * vp.at(row, 1);
-    float d = vp.at(3, 2) + sign * vp.at(row, 2), w = vp.at(3, 3) + sign * vp.at(row, 3);
-    float length = std::sqrt(a * a + b * b + d * d);
-    if (length > 0 && (a * c.x + b * c.y + d * c.z + w) / length < -r) return false;
-  }
+// True when a sphere may be inside the view volume.
+bool SphereVisible(const std::array<Plane, 6>& frustum, Vector3 c, float r) {
+  for (const Plane& p : frustum)
+    if (Vector3::Dot(p.normal, c) + p.offset < -r) return false;
   return true;
 }
 
@@ -66,7 +60,16 @@ void DrawListBuilder::SetView(DrawList& list, const Camera* camera) {
   list.projection = camera->projectionMatrix();
   list.cameraPosition = camera->transform().position();
   list.clearColor = camera->backgroundColor();
-  viewProjection_ = list.projection * list.view;
+  // The six planes of the view volume, from the rows of the view-projection matrix.
+  Matrix4 vp = list.projection * list.view;
+  for (int i = 0; i < 6; ++i) {
+    int row = i / 2;
+    float sign = i % 2 ? -1.0f : 1.0f;
+    Vector3 n{vp.at(3, 0) + sign * vp.at(row, 0), vp.at(3, 1) + sign * vp.at(row, 1),
+              vp.at(3, 2) + sign * vp.at(row, 2)};
+    float length = std::max(n.magnitude(), 1e-12f);
+    frustum_[i] = {n / length, (vp.at(3, 3) + sign * vp.at(row, 3)) / length};
+  }
   if (Material* sky = RenderSettings::skybox();
       sky && camera->clearFlags() == CameraClearFlags::Skybox) {
     list.sky = {true, sky->GetColor(RenderSettings::kTopColor),
@@ -112,7 +115,7 @@ void DrawListBuilder::AddRenderers(DrawList& list) {
     }
     float radius = mr->boundingRadius() *
                    std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-    if (!SphereVisible(viewProjection_, position, radius)) continue;
+    if (!SphereVisible(frustum_, position, radius)) continue;
     Texture* texture = m ? m->mainTexture() : nullptr;
     BlendMode blend = transparent ? BlendMode::Transparent : BlendMode::Opaque;
     bool lit = !m || m->shader() != "Unlit";

@@ -5,6 +5,7 @@
 // Storage is kept from frame to frame.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/render/draw_list.h"
@@ -12,6 +13,11 @@
 namespace sw {
 
 class Camera;
+
+struct Plane {
+  Vector3 normal;  // pointing into the volume
+  float offset = 0;
+};
 
 class DrawListBuilder {
  public:
@@ -24,7 +30,7 @@ class DrawListBuilder {
   static void Compact(DrawList& list);
   static void SortFarToNear(DrawList& list);
 
-  Matrix4 viewProjection_;
+  std::array<Plane, 6> frustum_;
 };
 
 }  // namespace sw
