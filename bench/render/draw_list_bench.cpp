@@ -9,10 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/load_context.h"
-#include "platform/engine/reflection.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/load_context.h"
 #include "platform/engine/log.h"
+#include "platform/engine/reflection.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
@@ -71,17 +71,20 @@ void BuildLevel(int bricks) {
   auto body = std::make_unique<Mesh>();
   MeshData shape;
   shape.Append(PrimitiveMesh(MeshKind::Box), Matrix4::TRS({0, 0.45f, 0}, {}, {1.5f, 0.55f, 2.9f}));
-  shape.Append(PrimitiveMesh(MeshKind::Box), Matrix4::TRS({0, 0.95f, -0.25f}, {}, {1.25f, 0.5f, 1.4f}));
+  shape.Append(PrimitiveMesh(MeshKind::Box),
+               Matrix4::TRS({0, 0.95f, -0.25f}, {}, {1.25f, 0.5f, 1.4f}));
   body->data(shape);
   auto* bodyMesh = static_cast<Mesh*>(Resources::Add("CarBody", std::move(body)));
 
-  for (int p = 0; p < 4; ++p) Place(nullptr, {0, -0.5f + p * 3.0f, p * 40.0f}, {24, 1, 20}, ground);
+  for (int p = 0; p < 4; ++p)
+    Place(nullptr, {0, -0.5f + p * 3.0f, p * 40.0f}, {24, 1, 20}, ground);
   for (int b = 0; b < 4; ++b)
     for (int t = 0; t < 25; ++t)
       Place(nullptr, {-6.0f + b * 4, 0.1f * t, 11.0f + t * 1.1f}, {2, 0.3f, 1}, bridge);
   for (int i = 0; i < bricks; ++i) {
     float x = -10.0f + static_cast<float>(i % 8) * 2.8f;
-    float z = -8.0f + static_cast<float>((i / 8) % 6) * 3.0f + 40.0f * static_cast<float>(i / 48 % 4);
+    float z =
+        -8.0f + static_cast<float>((i / 8) % 6) * 3.0f + 40.0f * static_cast<float>(i / 48 % 4);
     MeshRenderer* r = Place(nullptr, {x, 0.25f, z}, {1.2f, 0.5f, 0.8f}, brick[i % 4]);
     if (i % 10 == 0) r->material()->color(Color::gray());  // shed bricks own painted copies
   }
@@ -110,7 +113,8 @@ void BM_BuildLevelDrawList(benchmark::State& state) {
   auto& render = engine.Install<RenderSystem>();
   BuildLevel(static_cast<int>(state.range(0)));
   engine.RunFrames(10);  // particles out, storage grown
-  for (auto _ : state) render.Render();
+  for (auto _ : state)
+    render.Render();
   state.counters["draw_calls"] = render.lastDrawCalls();
   state.counters["instances"] = render.lastInstanceCount();
   state.counters["renderers"] = static_cast<double>(Renderer::Visible().size());
@@ -144,7 +148,8 @@ void BM_ParticleFrame(benchmark::State& state) {
   for (auto it = fields.begin(); it != fields.end(); ++it)
     desc->FindField(it.key())->load(ps, it.value(), ctx);
   go->SetActive(true);
-  for (int i = 0; i < 90; ++i) ps->Simulate(1.0f / 60);
+  for (int i = 0; i < 90; ++i)
+    ps->Simulate(1.0f / 60);
   std::vector<Billboard> out;
   for (auto _ : state) {
     ps->Simulate(1.0f / 60);

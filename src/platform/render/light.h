@@ -45,7 +45,7 @@ class Light final : public Component {
 
  private:
   Color color_ = Color::white();
-  float intensity_ = 0.75f;
+  float intensity_ = 0.6f;
   LightShadows shadows_ = LightShadows::Soft;
   float shadowStrength_ = 0.7f;
 };
