@@ -1,0 +1,88 @@
+#include "palette.h"
+
+#include <algorithm>
+
+namespace levelbuilder::palette {
+namespace {
+
+const Rgba kGameColors[kColorCount] = {
+    {0.20, 0.47, 0.96, 1}, {0.93, 0.24, 0.22, 1}, {0.99, 0.80, 0.16, 1}, {0.26, 0.80, 0.36, 1}};
+
+Rgba Mix(Rgba a, Rgba b, double t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+}
+
+Json Material(Rgba color) {
+  return Json{{"type", "Material"}, {"_BaseColor", ToJson(color)}};
+}
+
+Json Texture(Rgba color, Rgba accent) {
+  return Json{{"type", "Texture"},        {"pattern", "Stripe"}, {"color", ToJson(color)},
+              {"accent", ToJson(accent)}, {"width", 8},          {"height", 8}};
+}
+
+}  // namespace
+
+const char* const kColorNames[kColorCount] = {"Blue", "Red", "Yellow", "Green"};
+
+std::string FieldBrick(int color) {
+  return std::string("Brick") + kColorNames[color];
+}
+std::string StackBrick(int color) {
+  return std::string("Stack") + kColorNames[color];
+}
+std::string CarTexture(int color) {
+  return std::string("Car") + kColorNames[color];
+}
+std::string Multiplier(int value) {
+  return "Multiplier" + std::to_string(value);
+}
+
+std::map<std::string, Json> Assets() {
+  std::map<std::string, Json> a;
+  const Rgba white{1, 1, 1, 1};
+  for (int c = 0; c < kColorCount; ++c) {
+    a[FieldBrick(c)] = Material(kGameColors[c]);
+    a[StackBrick(c)] = Material(Mix(kGameColors[c], white, 0.15));
+    a[CarTexture(c)] = Texture(kGameColors[c], Mix(kGameColors[c], white, 0.6));
+  }
+  a["BrickWhite"] = Material(white);
+  a["PowerDestroy"] = Material({0.85, 0.18, 0.55, 1});
+  a["PowerNonDestroy"] = Material({0.25, 0.90, 0.95, 1});
+  // The car body takes its colour from the texture; the material itself stays white.
+  a["CarBody"] = Json{{"type", "Material"},
+                      {"_BaseColor", ToJson(white)},
+                      {"_BaseMap", Json{{"asset", CarTexture(0)}}}};
+  a["CarGlass"] = Material({0.16, 0.22, 0.30, 1});
+  a["CarLight"] = Material({1.00, 0.95, 0.75, 1});
+  a["CarTrim"] = Material({0.12, 0.12, 0.14, 1});
+  a["CarChrome"] = Material({0.78, 0.80, 0.84, 1});
+  a["Tire"] = Material({0.08, 0.08, 0.09, 1});
+  a["Ground"] = Material({0.93, 0.91, 0.86, 1});
+  a["FieldMark"] = Material({0.86, 0.84, 0.79, 1});
+  a["Foundation"] = Material({0.55, 0.52, 0.60, 1});
+  a["Edge"] = Material({0.40, 0.42, 0.55, 1});
+  a["Wall"] = Material({0.62, 0.66, 0.80, 1});
+  a["Rail"] = Material({0.50, 0.54, 0.68, 1});
+  a["Stone"] = Material({0.45, 0.43, 0.42, 1});
+  a["BridgeDeck"] = Material({0.30, 0.32, 0.40, 1});
+  a["BridgeSide"] = Material({0.85, 0.55, 0.25, 1});
+  a["FinishRun"] = Material({0.95, 0.95, 0.97, 1});
+  a["FinishGate"] = Material({0.98, 0.62, 0.20, 1});
+  a["Landing"] = Material({0.30, 0.30, 0.36, 1});
+  a["CatchWall"] = Material({0.20, 0.20, 0.26, 1});
+  a["MultiplierGlow"] = Material({1, 1, 0.85, 1});
+  // Multipliers run from cool to hot as they grow.
+  for (int m = 1; m <= kMultiplierCount; ++m) {
+    double t = (m - 1) / double(kMultiplierCount - 1);
+    a[Multiplier(m)] = Material(
+        t < 0.5 ? Mix({0.30, 0.75, 0.95, 1}, {0.98, 0.85, 0.25, 1}, t * 2)
+                : Mix({0.98, 0.85, 0.25, 1}, {0.95, 0.25, 0.35, 1}, std::min(1.0, (t - 0.5) * 2)));
+  }
+  a["Sky"] = Json{{"type", "Material"},
+                  {"_BaseColor", ToJson({0.55, 0.78, 0.98, 1})},
+                  {"_HorizonColor", ToJson({0.92, 0.95, 1.00, 1})}};
+  return a;
+}
+
+}  // namespace levelbuilder::palette

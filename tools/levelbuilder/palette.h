@@ -1,0 +1,25 @@
+// The generated materials and textures: every colour of the level content in one place.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine_components.h"
+#include "json_style.h"
+
+namespace levelbuilder::palette {
+
+// The game's colours, in the order of their values (Blue, Red, Yellow, Green).
+constexpr int kColorCount = 4;
+extern const char* const kColorNames[kColorCount];
+
+std::string FieldBrick(int color);  // a cell's material when shown in that colour
+std::string StackBrick(int color);  // a brick on a car's stack
+std::string CarTexture(int color);  // the car body texture
+std::string Multiplier(int value);  // the multiplier walls of the finish, 1 to 10
+constexpr int kMultiplierCount = 10;
+
+// assets/<name>.json contents by name.
+std::map<std::string, Json> Assets();
+
+}  // namespace levelbuilder::palette

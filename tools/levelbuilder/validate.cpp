@@ -1,0 +1,141 @@
+// Structural checks of the generated content: what the game code relies on, checked on the
+// data before it is written. The content test checks the same again on the loaded objects.
+#include <set>
+
+#include "content.h"
+#include "expanded.h"
+
+namespace levelbuilder {
+namespace {
+
+bool StartsWith(const std::string& s, const std::string& prefix) {
+  return s.compare(0, prefix.size(), prefix) == 0;
+}
+
+// Every reference, template and asset named anywhere in the file exists.
+void CheckNames(const Json& file, const ExpandedFile& x, const Content& c) {
+  std::vector<std::string> names;
+  CollectNamed(file, "ref", names);
+  for (const std::string& r : names)
+    if (!x.Resolve(r)) x.Breach("reference '" + r + "' names no object");
+  names.clear();
+  CollectNamed(file, "template", names);
+  for (const std::string& t : names)
+    if (!c.templates.count(t)) x.Breach("template '" + t + "' is not generated");
+  names.clear();
+  CollectNamed(file, "asset", names);
+  for (const std::string& a : names)
+    if (!c.assets.count(a)) x.Breach("asset '" + a + "' is not generated");
+}
+
+void CheckPlatform(const ExpandedFile& x, const Expanded& p) {
+  const Json* platform = p.Component("Platform");
+  const Json bridges = platform->value("bridges", Json::array());
+  if (bridges.empty()) x.Breach("platform '" + p.name + "' has no bridge");
+  for (const Json& b : bridges) {
+    const Expanded* bridge = x.Resolve(b.value("ref", ""));
+    bool ok = bridge && !bridge->children.empty() && !bridge->children[0]->children.empty() &&
+              bridge->children[0]->children[0]->Component("Bridge");
+    if (!ok)
+      x.Breach("platform '" + p.name + "': bridge " + b.dump() +
+               " has no Bridge on its first child's first child");
+  }
+  int walls = 0;
+  for (size_t i = 0; i < p.children.size(); ++i) {
+    if (!StartsWith(p.children[i]->name, "Wall")) continue;
+    ++walls;
+    if (i < 5)
+      x.Breach("platform '" + p.name + "': wall '" + p.children[i]->name + "' at child " +
+               std::to_string(i) + ", walls belong at 5 and higher");
+  }
+  if (walls % 2) x.Breach("platform '" + p.name + "': walls come in pairs");
+}
+
+void CheckLevel(const std::string& name, const Json& scene, const Content& c, const LevelDesc& l,
+                size_t carCount, std::vector<std::string>& breaches) {
+  ExpandedFile x(c.templates, breaches, "scenes/" + name + ".json");
+  for (const Json& o : scene["objects"])
+    x.Add(o);
+  CheckNames(scene, x, c);
+  int finishPlatforms = 0, controllers = 0, touch = 0;
+  for (const auto& root : x.roots()) {
+    finishPlatforms += root->tag == "FinishPlatform";
+    touch += root->Component("TouchSystem") != nullptr;
+    if (const Json* enemy = root->Component("Enemy"))
+      if (enemy->value("id", -1) < 0 || enemy->value("id", -1) >= static_cast<int>(carCount))
+        x.Breach("rival '" + root->name + "' has no catalogue model");
+    if (const Json* finish = root->Component("FinishScript")) {
+      size_t objects = finish->value("finishObjects", Json::array()).size();
+      if (objects != static_cast<size_t>(l.finishLength))
+        x.Breach("the finish lists " + std::to_string(objects) + " finish objects, the level " +
+                 std::to_string(l.finishLength));
+    }
+    const Json* manager = root->Component("LevelManager");
+    if (!manager) continue;
+    ++controllers;
+    Json platforms = manager->value("platforms", Json::array());
+    if (platforms.size() != l.platforms.size()) x.Breach("LevelManager lists the wrong platforms");
+    for (const Json& p : platforms) {
+      const Expanded* e = x.Resolve(p.value("ref", ""));
+      if (e && e->Component("Platform")) {
+        CheckPlatform(x, *e);
+      } else {
+        x.Breach("LevelManager platform " + p.dump() + " has no Platform");
+      }
+    }
+  }
+  if (finishPlatforms != 1)
+    x.Breach(std::to_string(finishPlatforms) + " objects tagged \"FinishPlatform\", one expected");
+  if (controllers != 1) x.Breach("one LevelManager expected");
+  if (touch != 1) x.Breach("one TouchSystem expected");
+}
+
+void CheckCars(const Content& c, const Description& d, std::vector<std::string>& breaches) {
+  for (size_t k = 0; k < d.cars.size(); ++k) {
+    for (bool player : {true, false}) {
+      std::string name = player ? tpl::Car(static_cast<int>(k)) : tpl::Rival(static_cast<int>(k));
+      ExpandedFile x(c.templates, breaches, "templates/" + name + ".json");
+      const Json& j = c.templates.at(name);
+      const Expanded* car = x.Add(j);
+      if (car->children.size() < 5) x.Breach("a car needs at least five children");
+      if (car->children.size() > 2 && car->children[2]->children.size() < 4)
+        x.Breach("the wheel group (child 2) needs four wheels");
+      if (!car->Component("CapsuleCollider") || !car->Component("PhysicsBody"))
+        x.Breach("a car needs a body and a capsule collider");
+      if (player != (car->Component("Car") != nullptr))
+        x.Breach(player ? "a catalogue car needs Car" : "a rival must not carry Car");
+      const Json* enemy = car->Component("Enemy");
+      if (!enemy || enemy->value("id", -1) != static_cast<int>(k))
+        x.Breach("Enemy.id must be the model's catalogue position " + std::to_string(k));
+    }
+  }
+  // The catalogue is authored by hand; its entry k must be car k and name its template.
+  for (size_t k = 0; k < d.catalogue.size(); ++k) {
+    const CatalogueEntry& e = d.catalogue[k];
+    std::string where = "assets/CarComplete.json: carEdits[" + std::to_string(k) + "]";
+    if (e.carId != static_cast<int>(k))
+      breaches.push_back(where + ".carId must be " + std::to_string(k));
+    if (!e.carObject.empty() && e.carObject != tpl::Car(static_cast<int>(k)))
+      breaches.push_back(where + ".carObject must be {\"template\": \"" +
+                         tpl::Car(static_cast<int>(k)) + "\"}");
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> Validate(const Content& c, const Description& d) {
+  std::vector<std::string> breaches;
+  for (const auto& [name, t] : c.templates) {
+    ExpandedFile x(c.templates, breaches, "templates/" + name + ".json");
+    x.Add(t);
+    CheckNames(t, x, c);
+  }
+  for (size_t i = 0; i < d.levels.size(); ++i) {
+    std::string name = std::to_string(i);
+    CheckLevel(name, c.scenes.at(name), c, d.levels[i], d.cars.size(), breaches);
+  }
+  CheckCars(c, d, breaches);
+  return breaches;
+}
+
+}  // namespace levelbuilder
