@@ -8,7 +8,7 @@ namespace levelbuilder {
 namespace {
 
 const char* kCars = R"({"cars": [{"carName": "A",
-  "parts": [{"name": "Body", "mesh": "box", "at": [0, 0.5, 0], "size": [1.8, 0.6, 3], "paint": "body"}]}]})";
+  "parts": [{"name": "Body", "mesh": "Box", "at": [0, 0.5, 0], "size": [1.8, 0.6, 3], "paint": "body"}]}]})";
 
 const char* kLevels = R"({"levels": [
   {"platforms": [{"bridgeCount": 1, "brickCountPerCar": 10, "brickCountForBridge": 10}],
@@ -77,7 +77,7 @@ TEST(DescriptionTest, BadCarsNameFileAndPath) {
   struct Case {
     std::string from, to, message;
   } cases[] = {
-      {R"("mesh": "box")", R"("mesh": "teapot")",
+      {R"("mesh": "Box")", R"("mesh": "Teapot")",
        "cars.json: cars[0].parts[0].mesh: must be one of"},
       {R"("carName": "A")", R"("carName": "B")",
        "cars[0].carName: the catalogue's car at this position is \"A\", not \"B\""},

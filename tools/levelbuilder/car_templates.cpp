@@ -48,7 +48,7 @@ Node Wheels(const CarModel& m) {
     Node tyre("Tyre");
     tyre.Rot({0, 0, 90})
         .Scale({2 * m.wheelRadius, m.wheelWidth / 2, 2 * m.wheelRadius})
-        .Add(MeshRenderer("cylinder", "Tire"));
+        .Add(MeshRenderer("Cylinder", "Tire"));
     wheel.Child(tyre);
     wheels.Child(wheel);
   }

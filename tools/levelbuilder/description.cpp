@@ -116,7 +116,7 @@ class Fields {
   std::set<std::string> asked_;
 };
 
-const std::set<std::string> kMeshes = {"box", "capsule", "cylinder", "sphere"};
+const std::set<std::string> kMeshes = {"Box", "Capsule", "Cylinder", "Sphere"};
 const std::set<std::string> kPaints = {"body", "glass", "light", "trim", "chrome"};
 
 Json ParseJson(const std::string& text, const std::string& label) {

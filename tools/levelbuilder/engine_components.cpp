@@ -36,40 +36,50 @@ Json PhysicsBody(bool useGravity, double mass) {
 }
 
 Json ParticleSystem(const Particles& p) {
-  return Json{{"type", "ParticleSystem"},
-              {"startColor", ToJson(p.startColor)},
-              {"startSize", Num(p.startSize)},
-              {"startSpeed", Num(p.startSpeed)},
-              {"startLifetime", Num(p.startLifetime)},
-              {"rateOverTime", Num(p.rate)},
-              {"burstCount", p.burst},
-              {"shapeRadius", Num(p.radius)},
-              {"gravityModifier", Num(p.gravity)},
-              {"loop", p.loop},
-              {"playOnAwake", p.playOnAwake}};
+  auto range = [](const double(&r)[2]) { return Json::array({Num(r[0]), Num(r[1])}); };
+  Json j{{"type", "ParticleSystem"},
+         {"duration", Num(p.duration)},
+         {"looping", p.looping},
+         {"playOnAwake", p.playOnAwake},
+         {"startLifetime", range(p.lifetime)},
+         {"startSpeed", range(p.speed)},
+         {"startSize", range(p.size)},
+         {"startColor", ToJson(p.startColor)}};
+  if (!p.palette.empty()) {
+    Json palette = Json::array();
+    for (Rgba c : p.palette)
+      palette.push_back(ToJson(c));
+    j["palette"] = palette;
+  }
+  j["rateOverTime"] = Num(p.rateOverTime);
+  if (p.burst > 0) j["bursts"] = Json::array({Json{{"time", 0}, {"count", p.burst}}});
+  j["shape"] = p.shape;
+  j["radius"] = Num(p.radius);
+  if (p.shape == "Cone") j["angle"] = Num(p.angle);
+  j["gravityModifier"] = Num(p.gravityModifier);
+  j["drag"] = Num(p.drag);
+  j["endSizeScale"] = Num(p.endSizeScale);
+  j["simulationSpace"] = p.simulationSpace;
+  j["material"] = AssetRef(p.material);
+  return j;
 }
 
-Json PulseAnimation(double amount, double seconds, bool playOnAwake) {
-  return Json{{"type", "Animation"},
-              {"clip", "Pulse"},
-              {"amount", Num(amount)},
-              {"length", Num(seconds)},
-              {"playAutomatically", playOnAwake}};
+Json Animation(const std::string& clip, bool playAutomatically) {
+  return Json{
+      {"type", "Animation"}, {"clip", AssetRef(clip)}, {"playAutomatically", playAutomatically}};
 }
 
 Json Camera(double fieldOfView, Rgba background) {
-  return Json{{"type", "Camera"},
-              {"fieldOfView", Num(fieldOfView)},
-              {"nearClipPlane", Num(0.3)},
-              {"farClipPlane", 1000},
-              {"backgroundColor", ToJson(background)}};
+  return Json{{"type", "Camera"},          {"fieldOfView", Num(fieldOfView)},
+              {"nearClipPlane", Num(0.3)}, {"farClipPlane", 1500},
+              {"clearFlags", "Skybox"},    {"backgroundColor", ToJson(background)}};
 }
 
 Json DirectionalLight(Rgba color, double intensity) {
   return Json{{"type", "Light"},
-              {"lightType", "Directional"},
               {"color", ToJson(color)},
-              {"intensity", Num(intensity)}};
+              {"intensity", Num(intensity)},
+              {"shadows", "Soft"}};
 }
 
 }  // namespace levelbuilder

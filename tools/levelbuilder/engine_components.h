@@ -23,23 +23,31 @@ Json CapsuleCollider(V3 center, double radius, double height, int direction, boo
 Json PhysicsBody(bool useGravity, double mass);
 
 struct Particles {
-  Rgba startColor;
-  double startSize = 0.3;
-  double startSpeed = 3;
-  double startLifetime = 1;
-  double rate = 20;   // particles per second while playing
-  int burst = 0;      // particles emitted at once when it starts playing
-  double radius = 1;  // emission sphere
-  double gravity = 0;
-  bool loop = true;
+  double duration = 1;
+  bool looping = true;
   bool playOnAwake = true;
+  double lifetime[2] = {1, 1};
+  double speed[2] = {3, 3};
+  double size[2] = {0.3, 0.3};
+  Rgba startColor;
+  std::vector<Rgba> palette;  // each particle picks one
+  double rateOverTime = 20;
+  int burst = 0;                 // particles at once when it starts playing
+  std::string shape = "Sphere";  // Point, Sphere, Hemisphere, Cone (around +y), Box
+  double radius = 1;
+  double angle = 25;  // cone half-angle
+  double gravityModifier = 0;
+  double drag = 0;
+  double endSizeScale = 1;
+  std::string simulationSpace = "Local";
+  std::string material = "Particle";
 };
 Json ParticleSystem(const Particles& p);
 
-// A legacy animation that pulses the object's scale up and back.
-Json PulseAnimation(double amount, double seconds, bool playOnAwake);
+// A legacy animation with one clip asset; `playAutomatically` starts it when shown.
+Json Animation(const std::string& clip, bool playAutomatically);
 
 Json Camera(double fieldOfView, Rgba background);
-Json DirectionalLight(Rgba color, double intensity);
+Json DirectionalLight(Rgba color, double intensity);  // the scene's sun, casting soft shadows
 
 }  // namespace levelbuilder

@@ -13,7 +13,7 @@ Node FieldBrick() {
   Node n(tpl::kFieldBrick);
   n.Layer("Brick").Scale({1.4, 0.6, 0.7});
   n.Add({{"type", "Brick"}});
-  n.Add(MeshRenderer("box", "BrickWhite"));
+  n.Add(MeshRenderer("Box", "BrickWhite"));
   // Larger than the brick, so a car driving past picks it up.
   n.Add(BoxCollider({}, {1.4, 2, 2}, true));
   return n;
@@ -25,7 +25,7 @@ Node StackBrick() {
   Node n(tpl::kStackBrick);
   n.Layer("Brick").Scale({1.4, 0.8, 0.3});
   n.Add({{"type", "Brick"}});
-  n.Add(MeshRenderer("box", palette::StackBrick(0)));
+  n.Add(MeshRenderer("Box", palette::StackBrick(0)));
   n.Add(BoxCollider({}, {1.4, 2, 3}, true, false));
   return n;
 }
@@ -46,16 +46,18 @@ Node PowerBrick(const char* name, const char* type, const char* mesh, V3 low, V3
   return n;
 }
 
-// The effect a power puts around its car; it grants the power and ends it after `time`.
+// The effect a power puts around its car; it grants the power and ends it after `time`, blinking
+// its start colour for the last seconds.
 Node Aura(const char* name, Rgba color) {
   Node n(name);
   Particles p;
+  p.lifetime[0] = 0.6, p.lifetime[1] = 0.9;
+  p.speed[0] = 0.5, p.speed[1] = 1.2;
+  p.size[0] = 0.5, p.size[1] = 0.9;
   p.startColor = color;
-  p.startSize = 0.35;
-  p.startSpeed = 0.6;
-  p.startLifetime = 0.8;
-  p.rate = 40;
+  p.rateOverTime = 40;
   p.radius = 1.6;
+  p.endSizeScale = 0.3;
   n.Add(ParticleSystem(p));
   n.Add({{"type", "AutoDestroy"}, {"time", 10}});
   return n;
@@ -64,7 +66,7 @@ Node Aura(const char* name, Rgba color) {
 Node Stone() {
   Node n(tpl::kStone);
   n.Tag("Stone").Scale({1.8, 1.3, 1.6});
-  n.Add(MeshRenderer("sphere", "Stone"));
+  n.Add(MeshRenderer("Sphere", "Stone"));
   n.Add(BoxCollider({}, {0.9, 1, 0.9}, false));
   return n;
 }
@@ -73,7 +75,7 @@ Node Stone() {
 Node Wall() {
   Node n(tpl::kWall);
   n.Scale({1, 8, 5});
-  n.Add(MeshRenderer("box", "Wall"));
+  n.Add(MeshRenderer("Box", "Wall"));
   n.Add(BoxCollider({}, {1, 1, 1}, false));
   return n;
 }
@@ -82,31 +84,34 @@ Node Wall() {
 Node Rail() {
   Node n(tpl::kRail);
   n.Scale({1, 8, 1});
-  n.Add(MeshRenderer("box", "Rail"));
+  n.Add(MeshRenderer("Box", "Rail"));
   n.Add(BoxCollider({}, {1, 1, 1}, false));
   return n;
 }
 
-// Four bursts of coloured flakes; clones start on their own, the landing spot plays them.
+// A burst of coloured flakes; clones start on their own, the landing spot plays it again.
 Node Confetti() {
   Node n(tpl::kConfetti);
-  const Rgba colors[] = {
-      {0.98, 0.30, 0.35, 1}, {0.30, 0.60, 0.98, 1}, {0.99, 0.85, 0.20, 1}, {0.35, 0.90, 0.45, 1}};
-  for (int i = 0; i < 4; ++i) {
-    Particles p;
-    p.startColor = colors[i];
-    p.startSize = 0.25;
-    p.startSpeed = 9;
-    p.startLifetime = 2.2;
-    p.rate = 0;
-    p.burst = 40;
-    p.radius = 0.6;
-    p.gravity = 0.6;
-    p.loop = false;
-    Node flakes("Flakes" + std::to_string(i));
-    flakes.Add(ParticleSystem(p));
-    n.Child(flakes);
-  }
+  Particles p;
+  p.duration = 2;
+  p.looping = false;
+  p.lifetime[0] = 2.5, p.lifetime[1] = 3;
+  p.speed[0] = 6, p.speed[1] = 11;
+  p.size[0] = 0.25, p.size[1] = 0.4;
+  p.palette = {{0.18, 0.48, 0.96, 1},
+               {0.94, 0.23, 0.21, 1},
+               {1, 0.79, 0.16, 1},
+               {0.18, 0.76, 0.36, 1},
+               {1, 1, 1, 1}};
+  p.rateOverTime = 0;
+  p.burst = 90;
+  p.shape = "Cone";
+  p.angle = 35;
+  p.radius = 0.5;
+  p.gravityModifier = 0.8;
+  p.drag = 0.6;
+  p.simulationSpace = "World";
+  n.Add(ParticleSystem(p));
   return n;
 }
 
@@ -115,9 +120,9 @@ Node Confetti() {
 void AddFieldTemplates(Content& c) {
   for (const Node& n :
        {FieldBrick(), StackBrick(),
-        PowerBrick(tpl::kPowerDestroy, "Destroy", "sphere", {1.1, 1.1, 1.1}, {1.45, 1.45, 1.45},
+        PowerBrick(tpl::kPowerDestroy, "Destroy", "Sphere", {1.1, 1.1, 1.1}, {1.45, 1.45, 1.45},
                    tpl::kAuraDestroy),
-        PowerBrick(tpl::kPowerNonDestroy, "NonDestroy", "cylinder", {1.2, 0.3, 1.2},
+        PowerBrick(tpl::kPowerNonDestroy, "NonDestroy", "Cylinder", {1.2, 0.3, 1.2},
                    {1.55, 0.4, 1.55}, tpl::kAuraNonDestroy),
         Aura(tpl::kAuraDestroy, {0.95, 0.25, 0.60, 1}),
         Aura(tpl::kAuraNonDestroy, {0.3, 0.9, 1, 1}), Stone(), Wall(), Rail(), Confetti()})

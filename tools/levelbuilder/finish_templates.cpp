@@ -13,7 +13,7 @@ using namespace finish;
 
 Node Box(const std::string& name, V3 at, V3 size, const std::string& material) {
   Node n(name);
-  n.At(at).Scale(size).Add(MeshRenderer("box", material));
+  n.At(at).Scale(size).Add(MeshRenderer("Box", material));
   n.Add(BoxCollider({}, {1, 1, 1}, false));
   return n;
 }
@@ -34,11 +34,11 @@ Node FinishObject() {
   double side = kWidth / 2 - 1;
   for (double x : {-side, side}) {
     Node pillar(x < 0 ? "PillarLeft" : "PillarRight");
-    pillar.At({x, -1, 0}).Scale({0.8, 6, 0.8}).Add(MeshRenderer("box", "FinishGate"));
+    pillar.At({x, -1, 0}).Scale({0.8, 6, 0.8}).Add(MeshRenderer("Box", "FinishGate"));
     n.Child(pillar);
   }
   Node bar("Bar");
-  bar.At({0, 2.2, 0}).Scale({2 * side + 0.8, 0.5, 0.8}).Add(MeshRenderer("box", "FinishGate"));
+  bar.At({0, 2.2, 0}).Scale({2 * side + 0.8, 0.5, 0.8}).Add(MeshRenderer("Box", "FinishGate"));
   n.Child(bar);
   return n;
 }
@@ -49,13 +49,13 @@ Node Multiplier() {
   Node n(tpl::kMultiplier);
   n.Tag("FinishX");
   n.Add({{"type", "FinishX"}});
-  n.Add(MeshRenderer("box", palette::Multiplier(1)));
+  n.Add(MeshRenderer("Box", palette::Multiplier(1)));
   n.Add(BoxCollider({}, {1, 1, 1}, false));
   Node face("Face");
   face.At({0.51, -0.45, 0}).Scale({0.02, 0.06, 0.9});
   Node glow("Glow");
-  glow.Add(MeshRenderer("box", "MultiplierGlow"));
-  glow.Add(PulseAnimation(0.3, 0.4, false));
+  glow.Add(MeshRenderer("Box", "MultiplierGlow"));
+  glow.Add(Animation("MultiplierBounce", false));
   face.Child(glow);
   n.Child(face);
   return n;
@@ -84,7 +84,7 @@ Node FinishPlatform() {
     Node wall = Node::Instance(tpl::kMultiplier, std::to_string(m) + "x");
     wall.At({kWallX, kFloor + kWallHeight / 2, kZoneStart + (from + to) / 2})
         .Scale({3, kWallHeight, to - from});
-    wall.Add(MeshRenderer("box", palette::Multiplier(m)));
+    wall.Add(MeshRenderer("Box", palette::Multiplier(m)));
     walls.Child(wall);
     from = to;
   }

@@ -33,7 +33,7 @@ Node Canvas() {
   coins.Id(kCoinDisplay)
       .Add(Rect(1, 1, -170, -90, 280, 90))
       .Add(Image({0, 0, 0, 0.35}))
-      .Add(PulseAnimation(0.25, 0.5, false));
+      .Add(Animation("CoinPop", false));
   Node coinText("CoinText");
   coinText.Id(kCoinText).Add(Rect(0.5, 0.5, 20, 0, 220, 80)).Add(Text("0", 56, {1, 0.86, 0.2, 1}));
   coins.Child(coinText);

@@ -13,12 +13,23 @@ Rgba Mix(Rgba a, Rgba b, double t) {
 }
 
 Json Material(Rgba color) {
-  return Json{{"type", "Material"}, {"_BaseColor", ToJson(color)}};
+  return Json{{"type", "Material"}, {"colors", Json{{"_BaseColor", ToJson(color)}}}};
 }
 
 Json Texture(Rgba color, Rgba accent) {
   return Json{{"type", "Texture"},        {"pattern", "Stripe"}, {"color", ToJson(color)},
-              {"accent", ToJson(accent)}, {"width", 8},          {"height", 8}};
+              {"accent", ToJson(accent)}, {"width", 16},         {"height", 16}};
+}
+
+// A clip that bounces the object's scale by `amount` once.
+Json Bounce(double amount, double length) {
+  Json keys = Json::array();
+  for (auto [t, s] : {std::pair{0.0, 1.0}, {length / 2, 1 + amount}, {length, 1.0}})
+    keys.push_back(Json{{"time", Num(t)}, {"value", Json::array({Num(s), Num(s), Num(s)})}});
+  return Json{{"type", "AnimationClip"},
+              {"length", Num(length)},
+              {"wrapMode", "Once"},
+              {"curves", Json::array({Json{{"property", "localScale"}, {"keys", keys}}})}};
 }
 
 }  // namespace
@@ -50,9 +61,8 @@ std::map<std::string, Json> Assets() {
   a["PowerDestroy"] = Material({0.85, 0.18, 0.55, 1});
   a["PowerNonDestroy"] = Material({0.25, 0.90, 0.95, 1});
   // The car body takes its colour from the texture; the material itself stays white.
-  a["CarBody"] = Json{{"type", "Material"},
-                      {"_BaseColor", ToJson(white)},
-                      {"_BaseMap", Json{{"asset", CarTexture(0)}}}};
+  a["CarBody"] = Material(white);
+  a["CarBody"]["textures"] = Json{{"_BaseMap", Json{{"asset", CarTexture(0)}}}};
   a["CarGlass"] = Material({0.16, 0.22, 0.30, 1});
   a["CarLight"] = Material({1.00, 0.95, 0.75, 1});
   a["CarTrim"] = Material({0.12, 0.12, 0.14, 1});
@@ -80,8 +90,19 @@ std::map<std::string, Json> Assets() {
                 : Mix({0.98, 0.85, 0.25, 1}, {0.95, 0.25, 0.35, 1}, std::min(1.0, (t - 0.5) * 2)));
   }
   a["Sky"] = Json{{"type", "Material"},
-                  {"_BaseColor", ToJson({0.55, 0.78, 0.98, 1})},
-                  {"_HorizonColor", ToJson({0.92, 0.95, 1.00, 1})}};
+                  {"shader", "Sky"},
+                  {"colors", Json{{"_TopColor", ToJson({0.31, 0.62, 0.91, 1})},
+                                  {"_HorizonColor", ToJson({0.81, 0.91, 0.98, 1})},
+                                  {"_BottomColor", ToJson({0.95, 0.93, 0.89, 1})}}}};
+  // Particles: a soft dot, blended.
+  a["ParticleDot"] = Json{{"type", "Texture"}, {"pattern", "Dot"}, {"width", 32}, {"height", 32}};
+  a["Particle"] = Json{{"type", "Material"},
+                       {"shader", "Particles"},
+                       {"surface", "Transparent"},
+                       {"colors", Json{{"_BaseColor", ToJson(white)}}},
+                       {"textures", Json{{"_BaseMap", Json{{"asset", "ParticleDot"}}}}}};
+  a["CoinPop"] = Bounce(0.3, 0.3);
+  a["MultiplierBounce"] = Bounce(0.6, 0.5);
   return a;
 }
 

@@ -1,4 +1,5 @@
-// The generated materials and textures: every colour of the level content in one place.
+// The generated materials, textures and animation clips: every colour of the level content in
+// one place.
 #pragma once
 
 #include <map>

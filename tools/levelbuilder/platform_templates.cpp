@@ -14,7 +14,7 @@ using namespace geo;
 
 Node Box(const std::string& name, V3 at, V3 size, const std::string& material) {
   Node n(name);
-  n.At(at).Scale(size).Add(MeshRenderer("box", material));
+  n.At(at).Scale(size).Add(MeshRenderer("Box", material));
   return n;
 }
 
@@ -41,7 +41,7 @@ Node Platform() {
                 "Ground"));
   // Plane primitives are 10 x 10.
   Node mark("FieldMark");
-  mark.At({-2, top + 0.01, -1}).Scale({3.9, 1, 2.4}).Add(MeshRenderer("plane", "FieldMark"));
+  mark.At({-2, top + 0.01, -1}).Scale({3.9, 1, 2.4}).Add(MeshRenderer("Plane", "FieldMark"));
   n.Child(mark);
   n.Child(Box("Foundation", {0, -top - 2, 0}, {kPlatformWidth - 4, 4, kPlatformDepth - 4},
               "Foundation"));
