@@ -33,6 +33,9 @@ class Probe : public Behaviour {
     ++pokes;
     Journal().push_back(label + ":poke");
   }
+  void PokeBy(int n) { pokes += n; }
+  void Rename(const std::string& name) { label = name; }
+  void Scale(float s) { speed *= s; }
 
   template <class Info>
   static void Describe(Info& t) {
@@ -43,6 +46,9 @@ class Probe : public Behaviour {
     t.Field("list", &Probe::list);
     t.Field("clicked", &Probe::clicked);
     t.Method("Poke", &Probe::Poke);
+    t.Method("PokeBy", &Probe::PokeBy);
+    t.Method("Rename", &Probe::Rename);
+    t.Method("Scale", &Probe::Scale);
   }
 
   void OnCreate() override { Log("create"); }

@@ -60,6 +60,38 @@ Color ReadColor(const nlohmann::json& j, LoadContext& ctx) {
 
 }  // namespace detail
 
+namespace {
+
+// The constant argument of one action, read as the kind its method takes.
+MethodArgument ReadArgument(const nlohmann::json& action, const std::string& type,
+                            const MethodDesc& method, LoadContext& ctx) {
+  std::string what = type + "." + method.name + " takes " + ArgumentKindName(method.argumentKind);
+  if (!action.contains("argument")) {
+    if (method.argumentKind != 0) ctx.Fail(what + ": give it as \"argument\"");
+    return {};
+  }
+  const nlohmann::json& j = action["argument"];
+  switch (method.argumentKind) {
+    case 1:
+      if (j.is_number_integer()) return j.get<int>();
+      break;
+    case 2:
+      if (j.is_number()) return j.get<float>();
+      break;
+    case 3:
+      if (j.is_boolean()) return j.get<bool>();
+      break;
+    case 4:
+      if (j.is_string()) return j.get<std::string>();
+      break;
+    default:
+      break;
+  }
+  ctx.Fail(what + ", got " + j.dump());
+}
+
+}  // namespace
+
 void Codec<Hook>::Load(Hook& hook, const nlohmann::json& j, LoadContext& ctx) {
   hook = Hook();
   if (!j.is_array()) ctx.Fail("a hook is a list of {target, component, method}");
@@ -73,13 +105,15 @@ void Codec<Hook>::Load(Hook& hook, const nlohmann::json& j, LoadContext& ctx) {
     std::string target = a["target"], type = a["component"], method = a["method"];
     const TypeDesc* desc = TypeRegistry::Find(type);
     if (!desc || !desc->isComponent) ctx.Fail("unknown component type '" + type + "'");
-    if (!desc->FindMethod(method)) ctx.Fail(type + " has no method '" + method + "'");
+    const MethodDesc* m = desc->FindMethod(method);
+    if (!m) ctx.Fail(type + " has no method '" + method + "'");
+    MethodArgument argument = ReadArgument(a, type, *m, ctx);
     std::string where = ctx.Where();
-    ctx.Defer([&hook, &ctx, target, desc, method, where] {
+    ctx.Defer([&hook, &ctx, target, desc, method, argument, where] {
       GameObject* go = ctx.ResolveRef(target, where);
       for (const auto& c : go->components()) {
         if (DynamicType(*c) == desc->type) {
-          hook.AddAction(*c, method);
+          hook.AddAction(*c, method, argument);
           return;
         }
       }

@@ -12,16 +12,17 @@ void Hook::Invoke() const {
   auto listeners = listeners_;
   for (const auto& a : actions)
     if (Component* c = a.target.get())
-      if (!CallMethod(*c, a.method))
+      if (!CallMethod(*c, a.method, a.argument))
         Debug::LogError("hook: no method '" + a.method + "' on " + c->gameObject().name());
   for (const auto& l : listeners)
     l();
 }
 
-bool Hook::AddAction(Component& target, const std::string& method) {
+bool Hook::AddAction(Component& target, const std::string& method, MethodArgument argument) {
   const TypeDesc* desc = TypeRegistry::Of(target);
-  if (!desc || !desc->FindMethod(method)) return false;
-  actions_.push_back({Ref<Component>(&target), method});
+  const MethodDesc* m = desc ? desc->FindMethod(method) : nullptr;
+  if (!m || m->argumentKind != argument.index()) return false;
+  actions_.push_back({Ref<Component>(&target), method, std::move(argument)});
   return true;
 }
 

@@ -1,5 +1,6 @@
-// Editor-bound hooks: a list of actions (a component and one of its described methods, bound in
-// scene data) invoked without arguments, plus listeners added at run time.
+// Editor-bound hooks: a list of actions (a component, one of its described methods and the
+// constant argument that method takes, if any, bound in scene data) invoked without arguments,
+// plus listeners added at run time.
 #pragma once
 
 #include <functional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/reflection.h"
 
 namespace sw {
 
@@ -27,8 +29,9 @@ class Hook {
   void Invoke() const;
   void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
   void RemoveAllListeners() { listeners_.clear(); }
-  // Binds `method` (a described method of the target's type); false when there is no such method.
-  bool AddAction(Component& target, const std::string& method);
+  // Binds `method` (a described method of the target's type) with the argument it is called
+  // with; false when there is no such method or it takes another kind of argument.
+  bool AddAction(Component& target, const std::string& method, MethodArgument argument = {});
   size_t actionCount() const { return actions_.size(); }
   size_t listenerCount() const { return listeners_.size(); }
 
@@ -38,6 +41,7 @@ class Hook {
   struct Action {
     Ref<Component> target;
     std::string method;
+    MethodArgument argument;
   };
   std::vector<Action> actions_;
   std::vector<std::function<void()>> listeners_;

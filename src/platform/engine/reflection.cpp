@@ -1,5 +1,6 @@
 #include "platform/engine/reflection.h"
 
+#include <iterator>
 #include <map>
 
 namespace sw {
@@ -63,12 +64,18 @@ void TypeRegistry::Add(TypeDesc desc) {
   r.byType.emplace(type, &it->second);
 }
 
-bool CallMethod(Object& object, std::string_view method) {
+std::string ArgumentKindName(size_t kind) {
+  static const char* const names[] = {"no argument", "an integer", "a number", "true or false",
+                                      "a string"};
+  return kind < std::size(names) ? names[kind] : "an unknown argument";
+}
+
+bool CallMethod(Object& object, std::string_view method, const MethodArgument& argument) {
   const TypeDesc* desc = TypeRegistry::Of(object);
   if (!desc) return false;
   const MethodDesc* m = desc->FindMethod(method);
-  if (!m) return false;
-  m->call(desc->self(object));
+  if (!m || m->argumentKind != argument.index()) return false;
+  m->call(desc->self(object), argument);
   return true;
 }
 

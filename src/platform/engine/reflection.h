@@ -13,6 +13,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -44,10 +45,19 @@ struct FieldDesc {
   std::function<void(void* self, const CloneMap&)> remap;
 };
 
+// The one constant argument an editor-bound action may pass to its method (a button bound to
+// OpenScene("Garage")); monostate for methods without a parameter.
+using MethodArgument = std::variant<std::monostate, int, float, bool, std::string>;
+
+// A callable method: without a parameter, or with one of the MethodArgument kinds.
 struct MethodDesc {
   std::string name;
-  std::function<void(void* self)> call;
+  size_t argumentKind = 0;  // the MethodArgument alternative it takes; 0: none
+  std::function<void(void* self, const MethodArgument& argument)> call;
 };
+
+// "no argument", "an integer", "a number", "true or false", "a string".
+std::string ArgumentKindName(size_t kind);
 
 struct TypeDesc {
   std::string name;
@@ -74,8 +84,9 @@ class TypeRegistry {
   static void Add(TypeDesc desc);
 };
 
-// Calls a described method by name on `object`; false when its type has no such method.
-bool CallMethod(Object& object, std::string_view method);
+// Calls a described method by name on `object`; false when its type has no such method or the
+// method takes another kind of argument.
+bool CallMethod(Object& object, std::string_view method, const MethodArgument& argument = {});
 
 // How each field type is read from data and remapped in clones; specialised in codecs.h.
 template <class M, class Enable = void>
@@ -109,7 +120,24 @@ class Fields {
   Fields& Method(const char* name, void (C::*method)()) {
     static_assert(std::is_base_of_v<C, T>, "a method of the described type or a base");
     if (methods_)
-      methods_->push_back({name, [method](void* self) { (static_cast<T*>(self)->*method)(); }});
+      methods_->push_back({name, 0, [method](void* self, const MethodArgument&) {
+                             (static_cast<T*>(self)->*method)();
+                           }});
+    return *this;
+  }
+  // A method with one parameter: int, float, bool or a string (by value or const reference).
+  template <class C, class A>
+  Fields& Method(const char* name, void (C::*method)(A)) {
+    static_assert(std::is_base_of_v<C, T>, "a method of the described type or a base");
+    using Arg = std::remove_cvref_t<A>;
+    static_assert(std::is_same_v<Arg, int> || std::is_same_v<Arg, float> ||
+                      std::is_same_v<Arg, bool> || std::is_same_v<Arg, std::string>,
+                  "a bound method takes no argument or one int, float, bool or string");
+    if (methods_)
+      methods_->push_back({name, MethodArgument(std::in_place_type<Arg>).index(),
+                           [method](void* self, const MethodArgument& argument) {
+                             (static_cast<T*>(self)->*method)(std::get<Arg>(argument));
+                           }});
     return *this;
   }
 
