@@ -4,9 +4,14 @@
 
 namespace levelbuilder {
 
+std::string ComponentType(const Json& component) {
+  return component.contains("component") ? component.value("component", "")
+                                         : component.value("type", "");
+}
+
 const Json* Expanded::Component(const std::string& type) const {
   for (const Json& c : components)
-    if (c.value("type", "") == type) return &c;
+    if (ComponentType(c) == type) return &c;
   return nullptr;
 }
 
@@ -48,7 +53,7 @@ std::unique_ptr<Expanded> ExpandedFile::Build(const Json& j, int depth) {
   for (const Json& c : j.value("components", Json::array())) {
     Json* same = nullptr;
     for (Json& have : e->components)
-      if (have["type"] == c["type"]) same = &have;
+      if (ComponentType(have) == ComponentType(c)) same = &have;
     if (!same) {
       e->components.push_back(c);
     } else {

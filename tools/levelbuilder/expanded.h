@@ -43,6 +43,9 @@ class ExpandedFile {
   std::map<std::string, const Expanded*> ids_;
 };
 
+// A component entry's type: under "component" for types with a field called "type".
+std::string ComponentType(const Json& component);
+
 // Every {"key": name} value anywhere inside `j`, for key "ref", "template" or "asset".
 void CollectNamed(const Json& j, const std::string& key, std::vector<std::string>& out);
 

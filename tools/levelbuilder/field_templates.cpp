@@ -37,11 +37,13 @@ Node PowerBrick(const char* name, const char* type, const char* mesh, V3 low, V3
   n.Add({{"type", "Brick"}});
   n.Add(MeshRenderer(mesh, name));
   n.Add(BoxCollider({}, {1.2, 1.2, 1.2}, true));
-  n.Add({{"type", "PowerObject"},
+  // PowerObject has a field of its own called "type", so its component type goes under
+  // "component".
+  n.Add({{"component", "PowerObject"},
          {"scaleMax", ToJson(high)},
          {"scaleMin", ToJson(low)},
          {"time", Num(0.45)},
-         {"type_", type},
+         {"type", type},
          {"ParticleObject", TemplateRef(aura)}});
   return n;
 }

@@ -68,7 +68,6 @@ Node LevelController(const LevelDesc& level) {
          {"coinObject", Ref(ui::kCoinDisplay)},
          {"swipeScreen", Ref(ui::kSwipeHint)},
          {"coinAnimation", Ref(ui::kCoinDisplay)},
-         {"coinText", Ref(ui::kCoinText)},
          {"CoinValue", level.coinValue},
          {"platforms", platforms}});
   return n;
