@@ -61,6 +61,9 @@ TEST_F(ShippedAssetsTest, LevelTuningLoadsWithARivalNamePool) {
   const SceneCreator& sc = *SceneCreator::Instance();
   EXPECT_EQ(sc.name(), "SceneCreator");
   EXPECT_EQ(Complaints(), std::vector<std::string>{});
+  ASSERT_TRUE(sc.skybox);
+  EXPECT_EQ(sc.skybox->name(), "Sky");
+  EXPECT_EQ(sc.skybox->shader(), "Sky");
   EXPECT_GE(sc.carNames.size(), 12u);
   std::set<std::string> names(sc.carNames.begin(), sc.carNames.end());
   EXPECT_EQ(names.size(), sc.carNames.size()) << "rival names repeat";
