@@ -2,6 +2,7 @@
 
 #include "game/input/input_man.h"
 #include "game/input/swipe_screen.h"
+#include "game/input/test_controller.h"
 #include "game/input/touch_system.h"
 #include "platform/engine/codecs.h"
 #include "platform/engine/reflection.h"
@@ -12,6 +13,7 @@ void RegisterInputTypes() {
   sw::RegisterComponent<TouchSystem>("TouchSystem");
   sw::RegisterComponent<SwipeScreen>("SwipeScreen");
   sw::RegisterComponent<InputMan>("InputMan");
+  sw::RegisterComponent<TestController>("TestController");
 }
 
 }  // namespace stackway
