@@ -4,6 +4,7 @@
 #include "game/input/types.h"
 #include "game/level/pool_types.h"
 #include "game/level/types.h"
+#include "game/ui/sound_types.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/random.h"
 #include "platform/input/input_system.h"
@@ -28,6 +29,7 @@ void RegisterAllTypes() {
   RegisterLevelTypes();
   sw::RegisterUiControlTypes();
   RegisterInputTypes();
+  RegisterSoundTypes();
 }
 
 GameRuntime::GameRuntime(const RuntimeOptions& options) {

@@ -1,0 +1,20 @@
+#include "game/ui/main_menu_musics.h"
+
+#include "game/progress/prefbs.h"
+#include "platform/audio/audio.h"
+
+namespace stackway {
+
+void MainMenuMusics::OnStart() {
+  if (!Prefbs::IsOnSound()) sw::AudioListener::volume(0);
+}
+
+void MainMenuMusics::PlayClickEffect() {
+  if (buttonClickMusic) buttonClickMusic->Play();
+}
+
+void MainMenuMusics::PlayNewCarEffect() {
+  if (buyNewCar) buyNewCar->Play();
+}
+
+}  // namespace stackway

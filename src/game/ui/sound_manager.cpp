@@ -1,0 +1,22 @@
+#include "game/ui/sound_manager.h"
+
+#include "game/progress/prefbs.h"
+
+namespace stackway {
+
+void SoundManager::PlayNormalSound(sw::AudioClip* clip) {
+  PlayOn(source.get(), clip);
+}
+
+void SoundManager::PlayEffectWSound(sw::AudioClip* clip) {
+  PlayOn(sourceWEffects.get(), clip);
+}
+
+void SoundManager::PlayOn(sw::AudioSource* on, sw::AudioClip* clip) {
+  // A scene without that source stays silent.
+  if (!Prefbs::IsOnSound() || !on) return;
+  on->clip(clip);
+  on->Play();
+}
+
+}  // namespace stackway

@@ -1,0 +1,15 @@
+#include "game/ui/sound_types.h"
+
+#include "game/ui/main_menu_musics.h"
+#include "game/ui/sound_manager.h"
+#include "platform/engine/codecs.h"
+#include "platform/engine/reflection.h"
+
+namespace stackway {
+
+void RegisterSoundTypes() {
+  sw::RegisterComponent<SoundManager>("SoundManager");
+  sw::RegisterComponent<MainMenuMusics>("MainMenuMusics");
+}
+
+}  // namespace stackway

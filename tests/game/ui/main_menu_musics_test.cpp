@@ -1,0 +1,62 @@
+#include "game/ui/main_menu_musics.h"
+
+#include "game/progress/prefbs.h"
+#include "platform/engine/game_object.h"
+#include "sound_fixture.h"
+
+namespace stackway {
+namespace {
+
+using test::SoundTest;
+
+void Load(sw::Engine& engine, const std::string& scene) {
+  ASSERT_EQ(engine.LoadSceneNow(scene), "");
+  engine.Frame();
+}
+
+TEST_F(SoundTest, MainMenuMusicsKeepsItsFirstInstanceAcrossSceneLoads) {
+  Load(*engine, "menu");
+  MainMenuMusics* first = MainMenuMusics::Instance();
+  ASSERT_NE(first, nullptr);
+  const sw::AudioSourceId click = first->buttonClickMusic->id();
+
+  Load(*engine, "garage");
+  EXPECT_EQ(MainMenuMusics::Instance(), first);
+  sw::GameObject* copy = sw::GameObject::Find("GarageMusics");
+  ASSERT_NE(copy, nullptr);  // the copy's object stays, without its component
+  EXPECT_EQ(copy->GetComponent<MainMenuMusics>(), nullptr);
+
+  Load(*engine, "menu");  // back in the menu: still the first one, and its sources
+  EXPECT_EQ(MainMenuMusics::Instance(), first);
+  first->PlayClickEffect();
+  ASSERT_EQ(device().plays().size(), 1u);
+  EXPECT_EQ(device().plays()[0].source, click);
+  EXPECT_EQ(device().plays()[0].clip, "tick");
+  first->PlayNewCarEffect();
+  EXPECT_EQ(device().plays().back().clip, "beep");
+}
+
+TEST_F(SoundTest, WithSoundOffTheMenuSoundsPlayAtMasterVolumeZero) {
+  Prefbs::IsOnSound(false);
+  Load(*engine, "menu");
+  EXPECT_EQ(sw::AudioListener::volume(), 0);
+  MainMenuMusics::Instance()->PlayClickEffect();
+  ASSERT_EQ(device().plays().size(), 1u);
+  EXPECT_FALSE(device().plays()[0].audible());
+
+  // The settings panel turns sound back on; later scenes' copies do not run the start again.
+  Prefbs::IsOnSound(true);
+  sw::AudioListener::volume(1);
+  Prefbs::IsOnSound(false);
+  Load(*engine, "garage");
+  EXPECT_EQ(sw::AudioListener::volume(), 1);
+}
+
+TEST_F(SoundTest, WithSoundOnTheMenuLeavesTheMasterVolumeAlone) {
+  sw::AudioListener::volume(0.5f);
+  Load(*engine, "menu");
+  EXPECT_EQ(sw::AudioListener::volume(), 0.5f);
+}
+
+}  // namespace
+}  // namespace stackway
