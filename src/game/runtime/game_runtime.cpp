@@ -4,6 +4,7 @@
 #include "game/input/types.h"
 #include "game/level/pool_types.h"
 #include "game/level/types.h"
+#include "game/progress/types.h"
 #include "game/ui/sound_types.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/random.h"
@@ -25,6 +26,7 @@ void RegisterAllTypes() {
   sw::RegisterRenderTypes();
   sw::RegisterPhysicsTypes();
   RegisterCoreTypes();
+  RegisterProgressTypes();
   RegisterPoolTypes();
   RegisterLevelTypes();
   sw::RegisterUiControlTypes();
