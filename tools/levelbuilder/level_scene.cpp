@@ -12,7 +12,7 @@ namespace levelbuilder {
 namespace {
 
 // The rig keeps this offset from the player's car (the camera looks down at it).
-const V3 kCameraOffset{0, 15, -12};
+const V3 kCameraOffset{0, 33, -25};
 
 Node Light() {
   Node n("Directional Light");
@@ -24,7 +24,7 @@ Node CameraRig(const LevelPlan& plan) {
   Node rig("CameraRig");
   rig.At(plan.playerStart + kCameraOffset).Add({{"type", "CameraManager"}});
   Node camera("Main Camera");
-  camera.Tag("MainCamera").Rot({42, 0, 0}).Add(Camera(60, {0.55, 0.78, 0.98, 1}));
+  camera.Tag("MainCamera").Rot({52, 0, 0}).Add(Camera(60, {0.55, 0.78, 0.98, 1}));
   rig.Child(camera);
   return rig;
 }

@@ -68,9 +68,9 @@ std::map<std::string, Json> Assets() {
   a["CarTrim"] = Material({0.12, 0.12, 0.14, 1});
   a["CarChrome"] = Material({0.78, 0.80, 0.84, 1});
   a["Tire"] = Material({0.08, 0.08, 0.09, 1});
-  a["Ground"] = Material({0.93, 0.91, 0.86, 1});
-  a["FieldMark"] = Material({0.86, 0.84, 0.79, 1});
-  a["Foundation"] = Material({0.55, 0.52, 0.60, 1});
+  a["Ground"] = Material({0.80, 0.85, 0.93, 1});
+  a["FieldMark"] = Material({0.74, 0.80, 0.90, 1});
+  a["Foundation"] = Material({0.42, 0.46, 0.62, 1});
   a["Edge"] = Material({0.40, 0.42, 0.55, 1});
   a["Wall"] = Material({0.62, 0.66, 0.80, 1});
   a["Rail"] = Material({0.50, 0.54, 0.68, 1});
