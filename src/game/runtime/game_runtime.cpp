@@ -16,6 +16,8 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 #include "platform/tween/tween_system.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/ui_element_types.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_types.h"
 
@@ -30,6 +32,7 @@ void RegisterAllTypes() {
   RegisterPoolTypes();
   RegisterLevelTypes();
   sw::RegisterUiControlTypes();
+  sw::RegisterUiElementTypes();
   RegisterInputTypes();
   RegisterSoundTypes();
 }
@@ -48,6 +51,7 @@ GameRuntime::GameRuntime(const RuntimeOptions& options) {
   engine_->Install<sw::TweenSystem>();
   sw::PhysicsWorld::Get();
   engine_->Install<sw::UiSystem>();
+  engine_->Install<sw::EventSystem>();
   engine_->Install<sw::AudioSystem>();
   engine_->Install<sw::RenderSystem>();
   engine_->Install<sw::sdk::SdkSystem>(sw::sdk::Folders{engine_->contentDir(), dataDir_});
