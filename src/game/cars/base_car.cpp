@@ -1,0 +1,154 @@
+#include "game/cars/base_car.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/core/car_complete.h"
+#include "game/level/brick.h"
+#include "game/level/brick_creator.h"
+#include "game/level/color_manager.h"
+#include "game/level/level_manager.h"
+#include "game/level/platform.h"
+#include "game/level/power_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/project.h"
+#include "platform/engine/time.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/physics_body.h"
+#include "platform/render/material.h"
+#include "platform/tween/tween.h"
+
+namespace stackway {
+
+namespace {
+constexpr int kCollectorChild = 4;
+constexpr int kWheelGroupChild = 2;
+constexpr int kLeftFrontWheel = 2;
+constexpr int kRightFrontWheel = 3;
+constexpr float kStackGap = 0.1f;
+constexpr float kStackTime = 0.3f;
+constexpr sw::Vector3 kStackedAngles{90, 0, 0};
+}  // namespace
+
+sw::Vector3 BaseCar::_CarTurnPoint() const {
+  return CarTurnPoint ? CarTurnPoint->position() : transform().position();
+}
+
+void BaseCar::OnCreate() {
+  rigidbody = GetComponent<sw::PhysicsBody>();
+  if (CarTurnPoint && rigidbody) rigidbody->centerOfMass(CarTurnPoint->localPosition());
+  sw::Transform& car = transform();
+  if (car.childCount() <= kCollectorChild) return;
+  collector = car.GetChild(kCollectorChild);
+  // The player's car is cloned from a template that carries the rival body too: the geometry
+  // belongs to the object, so only the first body created on it shifts it.
+  bool shifted = false;
+  for (BaseCar* other : gameObject().GetComponents<BaseCar>())
+    if (other != this && other->created()) shifted = true;
+  if (!shifted) GetActiveLod();
+  sw::Transform* wheels = car.GetChild(kWheelGroupChild);
+  if (wheels->childCount() > kRightFrontWheel) {
+    leftFrontTire = wheels->GetChild(kLeftFrontWheel);
+    rightFrontTire = wheels->GetChild(kRightFrontWheel);
+  }
+}
+
+void BaseCar::GetActiveLod() {
+  if (!CarTurnPoint) return;
+  if (auto* capsule = GetComponent<sw::CapsuleCollider>())
+    capsule->center(capsule->center() - CarTurnPoint->localPosition() / 2);
+  sw::Transform& car = transform();
+  // The turn point is read afresh for each child: when it is a child itself, the children after
+  // it move by half of its already shifted position.
+  for (int i = 0; i < car.childCount(); ++i) {
+    sw::Transform* child = car.GetChild(i);
+    child->localPosition(child->localPosition() - CarTurnPoint->localPosition() / 2);
+  }
+}
+
+void BaseCar::GetSpeed(int id) {
+  const auto& edits = CarComplete::Instance()->carEdits;
+  if (id < 0 || id >= static_cast<int>(edits.size())) {
+    sw::Debug::LogError("GetSpeed: no car at catalogue position " + std::to_string(id) +
+                        " (the catalogue has " + std::to_string(edits.size()) + ")");
+    return;
+  }
+  const CarComplete::CarEditComplete& e = edits[id];
+  midSpeed = e.speed;
+  loadValue = e.load;
+  acceleraty = e.speed / e.accelarationTime;
+  if (!e.onlyOneColor || !IsPlayerCar()) return;
+  myColor = e.gameColor;
+  ColorManager* colors = ColorManager::Instance();
+  auto slot = static_cast<size_t>(e.gameColor);
+  if (colors && colors->materialCar && slot < colors->textureCars.size())
+    colors->materialCar->SetTexture(sw::Material::kBaseMap, colors->textureCars[slot].get());
+}
+
+void BaseCar::MoveInFree() {
+  float dt = sw::Time::fixedDeltaTime();
+  if (speedType) {
+    if (currendSpeed <= midSpeed)
+      currendSpeed = std::clamp(currendSpeed + acceleraty * dt, 0.0f, midSpeed);
+  } else if (currendSpeed > 0) {
+    currendSpeed = std::clamp(currendSpeed - drag * dt, 0.0f, midSpeed);
+  }
+  float v = std::max(currendSpeed - loadValue * GetBricksCount(), 0.0f);
+  velocity = transform().forward() * dt * v;
+  // Replaced every step, so the fall never builds up: a car off the edge sinks at gravity * dt.
+  if (rigidbody) rigidbody->velocity(velocity + sw::Physics::gravity() * dt);
+}
+
+void BaseCar::OnFrame() {
+  // Bricks that left the stack list but still hang under the collector go, one per frame.
+  if (collector && collector->childCount() > GetBricksCount())
+    sw::Destroy(&collector->GetChild(collector->childCount() - 1)->gameObject());
+}
+
+bool BaseCar::PickUpBrick(Brick& brick) {
+  GameColors c = myColor;
+  if (brick.myColor != c && brick.myColor != GameColors::None) return false;
+  BrickCreator* creator = BrickCreator::ins.get();
+  if (!creator || !creator->brickObject || !collector) return false;
+  if (brick.myColor == GameColors::None) {
+    // A neutral brick belongs to the share of the colour it had; the field gets that share back.
+    if (brick.oldColor == GameColors::None) brick.oldColor = c;
+    if (Platform* platform = LevelManager::PlatformAt(onPlatformIndex))
+      platform->GetBrickPos(brick.oldColor);
+  }
+  brick.Hide();
+  int n = GetBricksCount();
+  sw::GameObject* clone = sw::Instantiate(*creator->brickObject, collector.get());
+  sw::Transform& t = clone->transform();
+  t.position(brick.transform().position());
+  float s = t.localScale().z;
+  sw::Tween::LocalMove(t, {0, n * kStackGap + s * n, 0}, kStackTime);
+  t.localEulerAngles(kStackedAngles);
+  if (auto* stacked = clone->GetComponent<Brick>()) {
+    auto slot = static_cast<size_t>(c);
+    if (slot < creator->brickMaterials.size())
+      stacked->UseMaterial(creator->brickMaterials[slot].get());
+    stacked->myColor = c;
+  }
+  if (auto* box = clone->GetComponent<sw::BoxCollider>()) box->enabled(false);
+  carBricks.emplace_back(clone);
+  return true;
+}
+
+void BaseCar::PickUpPower(PowerObject& power) {
+  Brick* brick = power.GetComponent<Brick>();
+  power.UsePower(transform());
+  if (!brick) return;
+  if (brick->oldColor == GameColors::None) brick->oldColor = myColor;
+  if (Platform* platform = LevelManager::PlatformAt(onPlatformIndex))
+    platform->GetBrickPos(brick->oldColor);
+  brick->Hide();
+}
+
+void BaseCar::SetLayer(const char* layer) {
+  gameObject().layer(std::max(sw::Layers::NameToLayer(layer), 0));
+}
+
+}  // namespace stackway

@@ -1,0 +1,180 @@
+// Contacts and brick loss: bumps between cars, stones, the final multiplier of the finish run,
+// and the finish operations that spend and throw.
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+#include "game/cars/base_car.h"
+#include "game/cars/car_feedback.h"
+#include "game/level/brick.h"
+#include "game/level/level_manager.h"
+#include "game/level/platform.h"
+#include "platform/engine/random.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/collision.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/physics_body.h"
+#include "platform/render/animation.h"
+#include "platform/tween/tween.h"
+
+namespace stackway {
+
+namespace {
+constexpr float kShedSpread = 3;  // sideways speed of a shed brick, either way
+constexpr float kShedRiseMin = 1;
+constexpr float kShedRiseMax = 3.5f;
+constexpr float kShedSpin = 45;
+constexpr sw::Vector3 kShedScale{1.2f, 0.6f, 0.5f};
+constexpr float kShedScaleTime = 0.4f;
+constexpr float kFieldHeight = 4.5f;  // field bricks rest this high above their platform
+constexpr float kSettleTime = 0.1f;
+constexpr sw::Vector3 kSwerve{0, 90, 0};
+constexpr float kSwerveTime = 0.5f;
+constexpr float kThrowPerIndex = 11;
+constexpr float kThrowTurnPerIndex = 0.3f;
+constexpr int kMissedMultiplier = 20;
+
+// The number a multiplier's name starts with ("5x" -> 5), read as a whole decimal number:
+// surrounding blanks and a sign allowed, nothing else.
+std::optional<int> ParseMultiplier(std::string_view name) {
+  std::string_view text = name.substr(0, name.find('x'));
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  while (!text.empty() && blank(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && blank(text.back()))
+    text.remove_suffix(1);
+  if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return {};
+  return value;
+}
+
+void PlayChildAnimation(sw::GameObject& multiplier) {
+  sw::Transform& t = multiplier.transform();
+  if (t.childCount() == 0 || t.GetChild(0)->childCount() == 0) return;
+  if (auto* animation = t.GetChild(0)->GetChild(0)->gameObject().GetComponent<sw::Animation>())
+    animation->Play();
+}
+}  // namespace
+
+void BaseCar::OnContactBegin(sw::Collision& collision) {
+  sw::GameObject& other = collision.gameObject();
+  if (auto* car = other.GetComponent<BaseCar>()) {
+    CarContact(*car);
+  } else if (other.CompareTag("Stone")) {
+    StoneContact();
+  } else if (other.CompareTag("FinishX") && isPlaying) {
+    FinishXContact();
+  }
+}
+
+void BaseCar::CarContact(BaseCar& other) {
+  // Each side runs this rule with the counts as they stand when its handler runs.
+  int m = GetBricksCount();
+  int o = other.GetBricksCount();
+  BaseCar* loser = nullptr;
+  if (o > m) {
+    loser = hasDestroyingPower ? &other : this;
+  } else {
+    loser = other.hasDestroyingPower ? this : &other;
+  }
+  loser->FallBricks();
+  CollisionFeedback();
+}
+
+void BaseCar::StoneContact() {
+  if (hasNoDestroyingPower) SetLayer("NonCollisionCar");
+  if (hasDestroyingPower) return;
+  FallBricks();
+  sw::Transform& t = transform();
+  sw::Tween::Rotate(t, t.eulerAngles() + kSwerve, kSwerveTime);
+  CollisionFeedback();
+}
+
+void BaseCar::CollisionFeedback() {
+  if (!IsPlayerCar()) return;
+  feedback::PlayNormal(&SoundManager::collisionCar);
+  feedback::Vibrate();
+}
+
+void BaseCar::FinishXContact() {
+  isPlaying = false;
+  if (rigidbody) rigidbody->velocity(sw::Vector3::zero());
+  sw::Transform& t = transform();
+  sw::Tween::KillAll(t);
+  sw::Ref<sw::GameObject> confetti;
+  LevelManager* level = LevelManager::instance.get();
+  if (level && level->confettiObject) {
+    confetti = sw::Instantiate(*level->confettiObject);
+    confetti->transform().position(t.position() + sw::Vector3::forward() * (throwSpeed / 11) +
+                                   sw::Vector3::left() * 3);
+  }
+  float slideTime = throwSpeed / 10 * 0.2f;
+  sw::Tween::MoveZ(t, t.position().z + throwSpeed / 5, slideTime).OnComplete([this, confetti] {
+    int n = FinishPoint();
+    if (LevelManager* level = LevelManager::instance.get())
+      level->PlayCurrrencyEffect(confetti.get(), transform().position().z, n);
+    if (collector) sw::Tween::Scale(*collector, sw::Vector3::zero(), 0.2f);
+  });
+  sw::Tween::Rotate(t, {0, 60, 0}, throwSpeed * 0.2f / 10);
+  feedback::PlayNormal(&SoundManager::driftFinish);
+}
+
+void BaseCar::FallBricks() {
+  if (hasNoDestroyingPower) return;
+  for (auto it = carBricks.rbegin(); it != carBricks.rend(); ++it)
+    if (*it) ShedBrick(**it);
+  carBricks.clear();
+}
+
+void BaseCar::ShedBrick(sw::GameObject& brick) {
+  sw::Transform& t = brick.transform();
+  t.SetParent(nullptr, true);
+  float x = sw::Random::Range(-kShedSpread, kShedSpread);
+  float y = sw::Random::Range(kShedRiseMin, kShedRiseMax);
+  float z = sw::Random::Range(-kShedSpread, kShedSpread);
+  float spin = sw::Random::Range(-kShedSpin, kShedSpin);
+  auto* body = brick.AddComponent<sw::PhysicsBody>();
+  body->velocity({x, y, z});
+  body->AddTorque({0, spin, 0});
+  Brick* component = brick.GetComponent<Brick>();
+  // The brick's own transform is the tween's target, so `brick` outlives the callback.
+  sw::Tween::Scale(t, kShedScale, kShedScaleTime).OnComplete([self = sw::Ref<BaseCar>(this), &brick] {
+    if (auto* fallen = brick.GetComponent<sw::PhysicsBody>()) sw::Destroy(fallen);
+    if (self) {
+      if (Platform* platform = LevelManager::PlatformAt(self->onPlatformIndex))
+        sw::Tween::MoveY(brick.transform(), platform->transform().position().y + kFieldHeight,
+                         kSettleTime);
+    }
+    if (auto* box = brick.GetComponent<sw::BoxCollider>()) box->enabled(true);
+  });
+  if (component) component->SetNoneColor();
+}
+
+void BaseCar::BrickDestroy() {
+  if (carBricks.empty()) return;
+  sw::Ref<sw::GameObject> top = carBricks.back();
+  carBricks.pop_back();
+  if (top) sw::Destroy(top.get());
+}
+
+void BaseCar::Throw(int speedIndex) {
+  if (rigidbody) rigidbody->constraints(sw::Freeze::Rotation);
+  sw::Tween::Rotate(transform(), sw::Vector3::zero(), speedIndex * kThrowTurnPerIndex);
+  throwSpeed = speedIndex * kThrowPerIndex;
+  if (rigidbody) rigidbody->useGravity(true);
+}
+
+int BaseCar::FinishPoint() {
+  sw::RaycastHit hit;
+  if (!sw::Physics::Raycast(transform().position(), sw::Vector3::left(), hit) || !hit.collider)
+    return kMissedMultiplier;
+  sw::GameObject& multiplier = hit.collider->gameObject();
+  std::optional<int> value = ParseMultiplier(multiplier.name());
+  if (!value) return 0;
+  PlayChildAnimation(multiplier);
+  return *value;
+}
+
+}  // namespace stackway

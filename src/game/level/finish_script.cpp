@@ -1,0 +1,44 @@
+#include "game/level/finish_script.h"
+
+#include "game/cars/base_car.h"
+#include "game/cars/car_feedback.h"
+#include "platform/tween/tween.h"
+
+namespace stackway {
+
+namespace {
+constexpr float kRise = 5;
+}
+
+void FinishScript::SelectCar(BaseCar& _car) {
+  car = &_car;
+  if (_car.GetBricksCount() <= 0) ThrowCar();
+}
+
+void FinishScript::NextObject() {
+  if (!car) return;
+  if (finishObjectId >= static_cast<int>(finishObjects.size()) || car->GetBricksCount() <= 0) {
+    ThrowCar();
+    return;
+  }
+  feedback::PlayNormal(&SoundManager::finishBrick);
+  if (sw::GameObject* next = finishObjects[finishObjectId].get()) {
+    next->SetActive(true);
+    sw::Transform& t = next->transform();
+    sw::Vector3 p = t.localPosition();
+    t.localPosition({p.x, p.y - kRise, p.z});
+    // Zero duration: it stands at local height 0 from the tween engine's next update.
+    sw::Tween::LocalMoveY(t, 0, 0);
+  }
+  ++finishObjectId;
+  car->BrickDestroy();
+}
+
+void FinishScript::ThrowCar() {
+  if (!car) return;
+  feedback::PlayNormal(&SoundManager::jumpFinish);
+  car->isThrowing = true;
+  car->Throw(finishObjectId + 1);
+}
+
+}  // namespace stackway

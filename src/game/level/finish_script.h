@@ -1,0 +1,40 @@
+// The finish run: at each finish trigger the car spends a brick and the next finish object
+// rises; when the car runs out of bricks or the objects run out, the car is thrown, the harder
+// the more objects it reached.
+#pragma once
+
+#include <vector>
+
+#include "game/core/singleton_script.h"
+#include "platform/engine/game_object.h"
+
+namespace stackway {
+
+class BaseCar;
+
+class FinishScript final : public SingletonScript<FinishScript> {
+ public:
+  // In the order they appear; hidden in the level until their turn.
+  std::vector<sw::Ref<sw::GameObject>> finishObjects;
+
+  // The player's car has left the last bridge; a car without bricks is thrown at once.
+  void SelectCar(BaseCar& _car);
+  // The car has entered a finish trigger.
+  void NextObject();
+  void ThrowCar();
+
+  template <class Info>
+  static void Describe(Info& t) {
+    t.Field("finishObjects", &FinishScript::finishObjects);
+    t.Field("longWay", &FinishScript::longWay);
+    t.Field("shortWay", &FinishScript::shortWay);
+  }
+
+ private:
+  int finishObjectId = 0;  // how many finish objects have appeared
+  sw::Ref<BaseCar> car;
+  sw::Ref<sw::Transform> longWay;
+  sw::Ref<sw::Transform> shortWay;
+};
+
+}  // namespace stackway
