@@ -15,7 +15,6 @@
 #include "platform/engine/time.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
-#include "platform/physics/physics.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/material.h"
 #include "platform/tween/tween.h"
@@ -30,6 +29,8 @@ constexpr int kRightFrontWheel = 3;
 constexpr float kStackGap = 0.1f;
 constexpr float kStackTime = 0.3f;
 constexpr sw::Vector3 kStackedAngles{90, 0, 0};
+// The physics world's gravity; free driving adds it by hand, since it rewrites the velocity.
+constexpr sw::Vector3 kGravity{0, -9.81f, 0};
 }  // namespace
 
 sw::Vector3 BaseCar::_CarTurnPoint() const {
@@ -98,7 +99,7 @@ void BaseCar::MoveInFree() {
   float v = std::max(currendSpeed - loadValue * GetBricksCount(), 0.0f);
   velocity = transform().forward() * dt * v;
   // Replaced every step, so the fall never builds up: a car off the edge sinks at gravity * dt.
-  if (rigidbody) rigidbody->velocity(velocity + sw::Physics::gravity() * dt);
+  if (rigidbody) rigidbody->velocity(velocity + kGravity * dt);
 }
 
 void BaseCar::OnFrame() {

@@ -195,10 +195,9 @@ class BaseCar : public sw::Behaviour {
   virtual void DesicionForward() {}
   virtual void DesicionBackward() {}
 
- private:
-  friend class AutoDestroy;
-
   void SetLayer(const char* layer);
+
+ private:
   // Drops stack entries whose bricks are gone; true when a live brick is left on top.
   bool DropDeadTop();
   // The tile just laid was the bridge's last: on to the next platform, or the level's end.

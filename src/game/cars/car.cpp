@@ -1,0 +1,257 @@
+#include "game/cars/car.h"
+
+#include <algorithm>
+
+#include "game/cars/car_feedback.h"
+#include "game/core/scene_creator.h"
+#include "game/input/touch_system.h"
+#include "game/level/brick.h"
+#include "game/level/bridge.h"
+#include "game/level/camera_manager.h"
+#include "game/level/color_manager.h"
+#include "game/level/finish_script.h"
+#include "game/level/level_manager.h"
+#include "game/level/platform.h"
+#include "game/level/power_object.h"
+#include "game/progress/prefbs.h"
+#include "platform/engine/time.h"
+#include "platform/math/vector2.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/physics_body.h"
+#include "platform/render/material.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/joystick.h"
+#include "platform/ui/text.h"
+
+namespace stackway {
+
+namespace {
+constexpr float kMinMove = 0.2f;       // pixels; smaller finger moves do not steer
+constexpr float kSwipeThreshold = 10;  // pixels of vertical swipe on a bridge
+constexpr float kTurnBackTime = 0.3f;
+constexpr float kRecentreTime = 0.7f;
+constexpr float kOntoBridgeTime = 0.3f;
+constexpr float kFinishScale = 0.7f;
+constexpr float kFinishRunSpeed = 2000;
+constexpr float kPitchRate = 0.75f;  // how fast the pitch step grows, per second
+constexpr float kPitchStepMin = -2;
+constexpr float kPitchStepMax = -0.5f;
+constexpr float kPitchTweenTime = 0.1f;
+constexpr float kWheelTime = 0.2f;
+constexpr float kWheelMaxAngle = 45;
+constexpr float kSharpTurn = 1;  // a change of heading over 60 degrees
+constexpr sw::Freeze kFreeOnPlatform = sw::Freeze::RotationX | sw::Freeze::RotationZ;
+
+void PaintCar(GameColors color) {
+  ColorManager* colors = ColorManager::Instance();
+  auto slot = static_cast<size_t>(color);
+  if (colors && colors->materialCar && slot < colors->textureCars.size())
+    colors->materialCar->SetTexture(sw::Material::kBaseMap, colors->textureCars[slot].get());
+}
+}  // namespace
+
+void Car::OnStart() {
+  lastBridge = -1;
+  myColor = static_cast<GameColors>(Prefbs::ColorChoice());
+  PaintCar(myColor);
+  TouchSystem::Touching.Add(this, &Car::TouchSystem_Touching);
+  TouchSystem::TouchDowned.Add(this, &Car::TouchSystem_TouchDowned);
+  TouchSystem::TouchUpped.Add(this, &Car::TouchSystem_TouchUpped);
+  GetSpeed(Prefbs::SelectedCar());
+  midSpeed = midSpeed / 100 * static_cast<float>(SceneCreator::Instance()->CarSpeedPercent);
+  if (Platform* platform = LevelManager::PlatformAt(onPlatformIndex))
+    platform->GetBrickPos(myColor, platform->brickCountPerCar);
+  if (CameraManager* camera = CameraManager::instance.get()) {
+    camera->PlayerTransform = &transform();
+    camera->SetOffSet();
+  }
+  SolveAngle();
+  ourcar = this;
+  CreateCollideForBricks();
+}
+
+void Car::OnDestroyed() {
+  TouchSystem::Touching.Remove(this, &Car::TouchSystem_Touching);
+  TouchSystem::TouchDowned.Remove(this, &Car::TouchSystem_TouchDowned);
+  TouchSystem::TouchUpped.Remove(this, &Car::TouchSystem_TouchUpped);
+}
+
+void Car::TouchSystem_TouchDowned() {
+  oldDirection = rigidbody ? rigidbody->velocity().normalized() : sw::Vector3::zero();
+  speedType = true;
+  firstPos = TouchSystem::TouchPosition();
+}
+
+void Car::TouchSystem_TouchUpped() {
+  speedType = false;
+  hasTouching = false;
+}
+
+void Car::TouchSystem_Touching() {
+  if (gameFinished) return;
+  hasTouching = true;
+  sw::Vector3 p = TouchSystem::TouchPosition();
+  if (sw::Vector2::Distance({firstPos.x, firstPos.y}, {p.x, p.y}) < kMinMove) return;
+  if (inBridge) {
+    SwipeOnBridge(p);
+  } else {
+    Steer(p);
+  }
+}
+
+void Car::SwipeOnBridge(sw::Vector3 touch) {
+  if (carBricks.empty() || !collector || collector->childCount() == 0) return;
+  // Measured from where the finger went down: firstPos stays put on a bridge.
+  float d = firstPos.y - touch.y;
+  if (d > kSwipeThreshold) {
+    ChangeDircetionInBridge(kTurnBackTime);
+  } else if (d < -kSwipeThreshold) {
+    bridgeDirection = 1;
+    if (rigidbody && bridge)
+      sw::Tween::MoveX(*rigidbody, bridge->transform().position().x, kRecentreTime);
+  }
+}
+
+void Car::Steer(sw::Vector3 touch) {
+  firstPos = touch;
+  sw::Vector3 car = transform().position();
+  float tx = newPosition.x;
+  float tz = newPosition.z;
+  sw::Joystick* stick = sw::Joystick::instance();
+  float h = stick ? stick->Horizontal() : 0;
+  float v = stick ? stick->Vertical() : 0;
+  if (h != 0 || v != 0) {
+    tx = car.x + h;
+    tz = car.z + v;
+  }
+  newPosition = {tx, car.y, tz};
+  // Earlier turns are left running: every move adds one.
+  sw::Tween::LookAt(transform(), newPosition, turnSpeed);
+}
+
+void Car::OnPhysicsStep() {
+  if (!isPlaying) return;
+  if (!gameFinished) {
+    if (inBridge) {
+      MoveInBridge();
+    } else {
+      MoveInFree();
+    }
+    return;
+  }
+  FinishRun();
+}
+
+void Car::FinishRun() {
+  float dt = sw::Time::fixedDeltaTime();
+  CameraManager* camera = CameraManager::instance.get();
+  if (isThrowing) {
+    if (camera) camera->Stop();
+    // Gravity acts through the body, which the throw switched on.
+    if (rigidbody)
+      rigidbody->velocity(rigidbody->velocity() + sw::Vector3::forward() * (throwSpeed * dt));
+    return;
+  }
+  sw::Time::timeScale(kFinishScale);
+  if (nameText) nameText->enabled(false);
+  sw::Vector3 f = transform().forward();
+  f.x = 0;
+  if (rigidbody) rigidbody->velocity(f * (kFinishRunSpeed * dt));
+  // The nose rises by |angleScale| degrees per step, the step growing towards 2 degrees.
+  float a = transform().eulerAngles().x + angleScale;
+  angleScale = std::clamp(angleScale - kPitchRate * dt, kPitchStepMin, kPitchStepMax);
+  sw::Tween::Rotate(transform(), {a, 0, 0}, kPitchTweenTime).SetUpdate(sw::UpdateMode::Physics);
+  if (camera) camera->Stop();
+}
+
+void Car::SolveAngle() {
+  sw::Vector3 dir = rigidbody ? rigidbody->velocity().normalized() : sw::Vector3::zero();
+  float angle = 0;
+  if ((dir - oldDirection).magnitude() > kSharpTurn)
+    angle = SignedAngleBetween(dir, oldDirection, transform().up());
+  float c = std::clamp(angle, -kWheelMaxAngle, kWheelMaxAngle);
+  if (leftFrontTire) sw::Tween::LocalRotate(*leftFrontTire, {0, -c, 0}, kWheelTime);
+  if (rightFrontTire)
+    sw::Tween::LocalRotate(*rightFrontTire, {0, -c, 0}, kWheelTime).OnComplete([this] {
+      SolveAngle();
+    });
+  oldDirection = dir;
+}
+
+float Car::SignedAngleBetween(sw::Vector3 a, sw::Vector3 b, sw::Vector3 n) {
+  float angle = sw::Vector3::Angle(a, b);
+  float side = sw::Vector3::Dot(n, sw::Vector3::Cross(a, b));
+  return side < 0 ? -angle : angle;
+}
+
+void Car::CreateCollideForBricks() {
+  float s = SceneCreator::Instance()->sizeCollideScaleForBricks;
+  if (s <= 1) return;
+  auto* own = GetComponent<sw::CapsuleCollider>();
+  if (!own || transform().childCount() == 0) return;
+  sw::GameObject& part = transform().GetChild(0)->gameObject();
+  auto* capsule = part.AddComponent<sw::CapsuleCollider>();
+  part.layer(std::max(sw::Layers::NameToLayer("OnlyBricks"), 0));
+  capsule->radius(2 * own->radius() * s);
+  capsule->height(own->height() * s);
+  capsule->center(own->center());
+  capsule->direction(own->direction());
+  capsule->isTrigger(true);
+}
+
+void Car::OnTriggerEnter(sw::Collider& other) {
+  sw::GameObject& o = other.gameObject();
+  if (auto* power = o.GetComponent<PowerObject>()) {
+    PickUpPower(*power);
+  } else if (auto* brick = o.GetComponent<Brick>()) {
+    if (!PickUpBrick(*brick)) return;
+    feedback::PlayEffect(&SoundManager::collectBrick);
+    feedback::Vibrate();
+  } else if (auto* entered = o.GetComponent<Bridge>()) {
+    EnterBridgeTrigger(*entered);
+  } else if (o.CompareTag("Finish")) {
+    if (FinishScript* finish = FinishScript::Instance()) finish->NextObject();
+  }
+}
+
+void Car::EnterBridgeTrigger(Bridge& entered) {
+  // The same trigger takes the car on and, met again, off the bridge.
+  bool wasOn = inBridge;
+  inBridge = !wasOn;
+  if (wasOn) {
+    SetLayer("Car");
+    if (rigidbody) rigidbody->constraints(kFreeOnPlatform);
+  } else {
+    bridgeIndex = 0;
+    brigeDistance = 0;
+    bridgeDirection = 1;
+    SetLayer("NonCollisionCar");
+    if (rigidbody) rigidbody->constraints(sw::Freeze::Rotation);
+  }
+  if (rigidbody) sw::Tween::MoveX(*rigidbody, entered.transform().position().x, kOntoBridgeTime);
+  bridge = &entered;
+  if (Platform* platform = LevelManager::PlatformAt(onPlatformIndex))
+    lastBridge = platform->GetBridgeId(entered);
+}
+
+void Car::OnTriggerExit(sw::Collider& other) {
+  if (auto* left = other.gameObject().GetComponent<Bridge>()) LeaveBridgeTrigger(*left);
+}
+
+void Car::LeaveBridgeTrigger(Bridge& left) {
+  if (transform().position().z > left.transform().position().z) {
+    // Left on the far side: still on the bridge.
+    bridgeIndex = 0;
+    brigeDistance = 0;
+    inBridge = true;
+    SetLayer("NonCollisionCar");
+    if (rigidbody) rigidbody->constraints(sw::Freeze::Rotation);
+  } else {
+    if (rigidbody) rigidbody->constraints(kFreeOnPlatform);
+    inWayStarting = false;
+    inBridge = false;
+    SetLayer("Car");
+  }
+}
+
+}  // namespace stackway

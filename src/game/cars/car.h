@@ -1,0 +1,72 @@
+// The player's car: its colour and model come from the player's stored choices; a finger on the
+// screen accelerates, moving it steers towards the on-screen joystick's direction, and on a
+// bridge a vertical swipe turns the car back or sends it forward again. It collects bricks and
+// power pickups through its trigger volumes, notices bridges and finish objects, turns its front
+// wheels with its heading, and drives the finish run after the last bridge.
+#pragma once
+
+#include "game/cars/base_car.h"
+#include "platform/math/vector3.h"
+
+namespace sw {
+class Text;
+class Collider;
+}  // namespace sw
+
+namespace stackway {
+
+class Car : public BaseCar {
+ private:
+  bool hasTouching = false;
+
+ public:
+  // The player's name label over the car; the label sets it when it starts.
+  sw::Ref<sw::Text> nameText;
+  // Index, in the current platform's bridge list, of the bridge entered last; -1: none.
+  int lastBridge = -1;
+  // The player's car of the current level; set when it starts, never cleared.
+  static inline sw::Ref<Car> ourcar;
+
+ private:
+  bool noRot = false;
+  sw::Vector3 newPosition;  // the steering target
+  sw::Vector3 newRotPosition;
+  float angleScale = -0.62f;  // pitch step of the finish run, degrees per physics step
+  sw::Vector3 oldDirection{0, 0, 1};
+
+ public:
+  void TouchSystem_TouchDowned();
+  void TouchSystem_Touching();
+  void TouchSystem_TouchUpped();
+
+  // The front-wheel loop: every 0.2 s the wheels turn with the change of heading.
+  void SolveAngle();
+  // Degrees from `a` to `b`, signed by which side of `n` the turn lies.
+  static float SignedAngleBetween(sw::Vector3 a, sw::Vector3 b, sw::Vector3 n);
+  // Adds the enlarged brick trigger, so the car collects bricks from further away.
+  void CreateCollideForBricks();
+
+  void OnStart() override;
+  void OnPhysicsStep() override;
+  void OnTriggerEnter(sw::Collider& other) override;
+  void OnTriggerExit(sw::Collider& other) override;
+  void OnDestroyed() override;
+
+  template <class Info>
+  static void Describe(Info& t) {
+    BaseCar::Describe(t);
+    t.Field("lastBridge", &Car::lastBridge);
+  }
+
+ protected:
+  bool IsPlayerCar() const override { return true; }
+
+ private:
+  void FinishRun();
+  void SwipeOnBridge(sw::Vector3 touch);
+  void Steer(sw::Vector3 touch);
+  void EnterBridgeTrigger(Bridge& entered);
+  void LeaveBridgeTrigger(Bridge& left);
+};
+
+}  // namespace stackway

@@ -1,0 +1,23 @@
+#include "game/cars/types.h"
+
+#include "game/cars/auto_destroy.h"
+#include "game/cars/base_car.h"
+#include "game/cars/car.h"
+#include "game/level/car_links.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/reflection.h"
+
+namespace stackway {
+
+void RegisterCarTypes() {
+  sw::RegisterComponent<Car>("Car");
+  sw::RegisterComponent<AutoDestroy>("AutoDestroy");
+  CarLinks::ourCarLastBridge = [] { return Car::ourcar ? Car::ourcar->lastBridge : -1; };
+  CarLinks::givePower = [](sw::GameObject& aura, sw::Transform& car, bool destroying) {
+    auto* effect = aura.GetComponent<AutoDestroy>();
+    auto* body = car.gameObject().GetComponent<BaseCar>();
+    if (effect) effect->SetTarget(body, destroying, &aura);
+  };
+}
+
+}  // namespace stackway

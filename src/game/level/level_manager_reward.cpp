@@ -1,0 +1,68 @@
+// The level's coin reward after the finish throw: the coins are stored at once and counted up
+// on screen, confetti bursts three times, and the level-complete panel opens two seconds later.
+#include <string>
+
+#include "game/cars/car_feedback.h"
+#include "game/level/level_manager.h"
+#include "game/progress/prefbs.h"
+#include "game/ui/panel_manager.h"
+#include "platform/render/particle_system.h"
+#include "platform/tween/tween.h"
+
+namespace stackway {
+
+namespace {
+constexpr int kRewardDivisor = 20;
+constexpr float kCountUpTime = 1;
+constexpr float kFirstExtraBurst = 0.4f;
+constexpr float kSecondExtraBurst = 0.8f;
+constexpr float kWinMenuDelay = 2;
+}  // namespace
+
+void LevelManager::PlayCurrrencyEffect(sw::GameObject* confettiObjectN, float z, int no) {
+  if (coinObject) coinObject->SetActive(true);
+  if (coinAnimation) coinAnimation->Play();
+  int start = Prefbs::CoinCount();
+  // The base is divided first: a CoinValue below 20 pays nothing whatever the multiplier.
+  int end = start + (CoinValue / kRewardDivisor) * no;
+  auto show = [this](int counter) {
+    if (coinText) coinText->text(std::to_string(counter));
+  };
+  // The tween is linked to this manager, so the callbacks never outlive it; the burst finds
+  // the manager again through `instance`, which leaves the capture room for the confetti.
+  sw::Tween::To([start] { return start; }, show, end, kCountUpTime)
+      .SetTarget(*this)
+      .OnComplete([confetti = sw::Ref<sw::GameObject>(confettiObjectN), z] {
+        if (LevelManager* level = instance.get()) level->BurstConfetti(confetti.get(), z);
+      });
+  // Stored now, not when the count-up ends: leaving the level meanwhile keeps the coins.
+  Prefbs::SetCoinCount(end);
+  feedback::PlayNormal(&SoundManager::collectCoin);
+  StartRoutine(OpenWinMenu());
+}
+
+void LevelManager::BurstConfetti(sw::GameObject* confetti, float z) {
+  if (!confetti) return;
+  sw::Transform& t = confetti->transform();
+  sw::Vector3 p = t.position();
+  t.position({p.x, p.y, z});
+  pos = t.position();
+  // Each system is started on its own, so one nested under another is not started twice.
+  for (sw::ParticleSystem* particles : confetti->GetComponentsInChildren<sw::ParticleSystem>())
+    particles->Play(false);
+  Invoke("CreateNewConfetti", kFirstExtraBurst);
+  Invoke("CreateNewConfetti", kSecondExtraBurst);
+}
+
+void LevelManager::CreateNewConfetti() {
+  pos.y = 0;
+  if (confettiObject)
+    sw::Instantiate(*confettiObject, {pos.x, 0, pos.z}, sw::Quaternion::identity());
+}
+
+sw::Routine LevelManager::OpenWinMenu() {
+  co_await sw::WaitSeconds(kWinMenuDelay);
+  if (PanelManager* panels = PanelManager::Instance()) panels->OpenLevelCompleteMenu();
+}
+
+}  // namespace stackway
