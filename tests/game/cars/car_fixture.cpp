@@ -1,0 +1,181 @@
+#include "car_fixture.h"
+
+#include <cmath>
+
+#include "game/cars/types.h"
+#include "game/core/types.h"
+#include "game/level/brick.h"
+#include "game/level/brick_creator.h"
+#include "game/level/bridge.h"
+#include "game/level/camera_manager.h"
+#include "game/level/color_manager.h"
+#include "game/level/finish_types.h"
+#include "game/level/level_manager.h"
+#include "game/level/types.h"
+#include "game/ui/types.h"
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
+#include "platform/engine/reflection.h"
+#include "platform/engine/resources.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/physics.h"
+#include "platform/render/material.h"
+#include "platform/render/render_system.h"
+#include "platform/sdk/vibration.h"
+#include "platform/storage/preferences.h"
+#include "platform/tween/tween_system.h"
+
+namespace stackway::test {
+
+namespace {
+constexpr float kPlatformSpacing = 40;
+constexpr float kBridgeAhead = 15;
+
+void RegisterTypes() {
+  sw::RegisterPhysicsTypes();
+  sw::RegisterRenderTypes();
+  RegisterCoreTypes();
+  RegisterLevelTypes();
+  RegisterFinishTypes();
+  RegisterUiTypes();
+  RegisterCarTypes();
+  sw::RegisterComponent<BodyProbe>("BodyProbe");
+  sw::RegisterComponent<PlayerProbe>("PlayerProbe");
+}
+
+std::vector<sw::Ref<sw::Material>> ColorMaterials() {
+  std::vector<sw::Ref<sw::Material>> out;
+  for (const char* m : {"Blue", "Red", "Yellow", "Green"})
+    out.emplace_back(sw::Resources::Load<sw::Material>(m));
+  return out;
+}
+}  // namespace
+
+void CarTest::SetUp() {
+  sw::Debug::SetEcho(false);
+  sw::Debug::ClearCapture();
+  RegisterTypes();
+  sw::Random::InitState(11);
+  sw::Preferences::DeleteAll();
+  sw::Vibration::Clear();
+  sw::EngineOptions o;
+  o.contentDir = CAR_FIXTURES;
+  o.frameTime = 0.02;
+  engine = std::make_unique<sw::Engine>(o);
+  engine->Install<sw::TweenSystem>();
+  Platform::hasDestroyPower = Platform::hasNoDestroyPower = false;
+  BaseCar::CarHasStopped.Clear();
+
+  sw::GameObject* bricks = Prepare("BrickCreator");
+  auto* creator = bricks->AddComponent<BrickCreator>();
+  creator->brickObject = Template("StackBrick");
+  creator->brickMaterials = ColorMaterials();
+  Create(bricks);
+
+  sw::GameObject* paint = Prepare("ColorManager");
+  auto* colors = paint->AddComponent<ColorManager>();
+  for (const char* t : {"CarBlue", "CarRed", "CarYellow", "CarGreen"})
+    colors->textureCars.emplace_back(sw::Resources::Load<sw::Texture>(t));
+  colors->materialCar = sw::Resources::Load<sw::Material>("CarPaint");
+  Create(paint);
+}
+
+void CarTest::TearDown() {
+  engine.reset();
+  LevelManager::instance.reset();
+  BrickCreator::ins.reset();
+  CameraManager::instance.reset();
+  Car::ourcar.reset();
+  BaseCar::CarHasStopped.Clear();
+}
+
+sw::GameObject* CarTest::Prepare(const std::string& name, sw::Vector3 position) {
+  sw::GameObject* go = sw::GameObject::Create(name);
+  go->SetActive(false);
+  go->transform().position(position);
+  return go;
+}
+
+sw::GameObject* CarTest::Template(const std::string& name) {
+  sw::GameObject* t = sw::Resources::LoadTemplate(name);
+  EXPECT_NE(t, nullptr) << name;
+  return t;
+}
+
+void CarTest::MakeLevel(int platformCount, int capacity) {
+  // Never created: the cars only need the level's platform list and confetti.
+  level = Prepare("Level")->AddComponent<LevelManager>();
+  level->confettiObject = Template("Confetti");
+  for (int i = 0; i < platformCount; ++i) {
+    Platform* p = MakePlatform({0, 0, kPlatformSpacing * static_cast<float>(i)});
+    bridges.push_back(MakeBridge(*p, capacity));
+    platforms.push_back(p);
+    level->platforms.emplace_back(p);
+  }
+  LevelManager::instance = level;
+  engine->Frame();  // starts the bridges
+}
+
+Platform* CarTest::MakePlatform(sw::Vector3 position, int carCount, int perCar) {
+  sw::GameObject* go = Prepare("Platform", position);
+  auto* p = go->AddComponent<Platform>();
+  p->carCount = carCount;
+  p->brickCountPerCar = perCar;
+  p->brickObject = Template("Cell");
+  p->brickMaterials = ColorMaterials();
+  Create(go);
+  return p;
+}
+
+Bridge* CarTest::MakeBridge(Platform& from, int capacity) {
+  sw::Vector3 start = from.transform().position() + sw::Vector3{0, 0, kBridgeAhead};
+  sw::GameObject* root = sw::GameObject::Create("Bridge");
+  root->transform().position(start);
+  sw::GameObject* deck = sw::GameObject::Create("Deck");
+  deck->transform().SetParent(&root->transform(), false);
+  sw::GameObject* gate = Prepare("Gate");
+  gate->transform().SetParent(&deck->transform(), false);
+  auto* b = gate->AddComponent<Bridge>();
+  b->capacity = capacity;
+  sw::GameObject* first = sw::GameObject::Create("FirstPos");
+  first->transform().position(start);
+  b->firstPos = &first->transform();
+  sw::GameObject* end = sw::GameObject::Create("FinishPos");
+  end->transform().position(start + sw::Vector3{0, 0, 1.1f * static_cast<float>(capacity)});
+  b->finishPos = &end->transform();
+  auto* trigger = gate->AddComponent<sw::BoxCollider>();
+  trigger->isTrigger(true);
+  trigger->size({4, 2, 1});
+  Create(gate);
+  from.bridges.emplace_back(root);
+  return b;
+}
+
+BodyProbe* CarTest::MakeBody(sw::Vector3 position, GameColors color) {
+  sw::GameObject* car = sw::Instantiate(*Template("BodyCar"), position, sw::Quaternion::identity());
+  auto* body = car->GetComponent<BodyProbe>();
+  body->myColor = color;
+  return body;
+}
+
+Brick* CarTest::FieldBrick(sw::Vector3 position, GameColors color, GameColors oldColor) {
+  sw::GameObject* go = sw::Instantiate(*Template("Cell"), position, sw::Quaternion::identity());
+  auto* b = go->GetComponent<Brick>();
+  b->myColor = color;
+  b->oldColor = oldColor;
+  b->visibilty = true;
+  return b;
+}
+
+int CarTest::Shown(const Platform& p, GameColors color) {
+  int n = 0;
+  for (Brick* b : p.gameObject().GetComponentsInChildren<Brick>(true))
+    n += b->visibilty && b->myColor == color;
+  return n;
+}
+
+void CarTest::Run(float seconds) {
+  engine->RunFrames(static_cast<int>(std::lround(seconds / 0.02f)));
+}
+
+}  // namespace stackway::test
