@@ -120,7 +120,7 @@ bool BaseCar::DropDeadTop() {
 
 void BaseCar::LaidBrickFeedback() {
   if (!IsPlayerCar()) return;
-  feedback::PlayEffect(&SoundManager::putBrick);
+  feedback::PlayEffect(feedback::Sound::putBrick);
   feedback::Vibrate();
 }
 

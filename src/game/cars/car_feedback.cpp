@@ -9,14 +9,10 @@ namespace {
 constexpr int kVibrationMs = 100;
 }
 
-void PlayNormal(Clip clip) {
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlayNormalSound((sound->*clip).get());
-}
-
-void PlayEffect(Clip clip) {
-  if (SoundManager* sound = SoundManager::Instance())
-    sound->PlayEffectWSound((sound->*clip).get());
-}
+// The level's SoundManager plays these; until it is part of the level scene the clips are not
+// heard.
+void PlayNormal(Sound) {}
+void PlayEffect(Sound) {}
 
 void Vibrate() {
   if (Prefbs::IsOnVibrate()) sw::Vibration::Vibrate(kVibrationMs);

@@ -1,16 +1,24 @@
-// What the player hears and feels of the car rules: a clip of the level's SoundManager on its
-// normal or effects source, and a short vibration, each gated by its setting.
+// What the player hears and feels of the car and finish rules: one of the level's sound clips
+// on the normal or the effects source, and a short vibration, each gated by its setting.
 #pragma once
-
-#include "game/ui/sound_manager.h"
 
 namespace stackway::feedback {
 
-// One of SoundManager's clips, e.g. &SoundManager::collectBrick.
-using Clip = decltype(&SoundManager::collectBrick);
+// The level sound manager's clips that the car and finish rules play.
+enum class Sound {
+  collectBrick,
+  putBrick,
+  collisionCar,
+  driftFinish,
+  jumpFinish,
+  finishBrick,
+  collectCoin,
+  brickDestroy,
+  brickNonDestroy
+};
 
-void PlayNormal(Clip clip);
-void PlayEffect(Clip clip);
+void PlayNormal(Sound clip);
+void PlayEffect(Sound clip);
 // 100 ms, when vibration is on.
 void Vibrate();
 

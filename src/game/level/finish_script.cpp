@@ -21,7 +21,7 @@ void FinishScript::NextObject() {
     ThrowCar();
     return;
   }
-  feedback::PlayNormal(&SoundManager::finishBrick);
+  feedback::PlayNormal(feedback::Sound::finishBrick);
   if (sw::GameObject* next = finishObjects[finishObjectId].get()) {
     next->SetActive(true);
     sw::Transform& t = next->transform();
@@ -36,7 +36,7 @@ void FinishScript::NextObject() {
 
 void FinishScript::ThrowCar() {
   if (!car) return;
-  feedback::PlayNormal(&SoundManager::jumpFinish);
+  feedback::PlayNormal(feedback::Sound::jumpFinish);
   car->isThrowing = true;
   car->Throw(finishObjectId + 1);
 }

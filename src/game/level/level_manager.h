@@ -38,6 +38,14 @@ class LevelManager final : public sw::Behaviour {
   // Platform `index` of the current level, or nullptr (logged) when there is none.
   static Platform* PlatformAt(int index);
 
+  // The thrown car has landed: `confettiObjectN` is the confetti it made, `z` its z after the
+  // landing slide, `no` the multiplier read there. Pays (CoinValue / 20) * no coins.
+  void PlayCurrrencyEffect(sw::GameObject* confettiObjectN, float z, int no);
+  // One more confetti burst where the last one went off, on the ground.
+  void CreateNewConfetti();
+  // Opens the level-complete panel two seconds of game time from now.
+  sw::Routine OpenWinMenu();
+
   void OnCreate() override;
 
   template <class Info>
@@ -48,6 +56,7 @@ class LevelManager final : public sw::Behaviour {
     t.Field("coinAnimation", &LevelManager::coinAnimation);
     t.Field("CoinValue", &LevelManager::CoinValue);
     t.Field("platforms", &LevelManager::platforms);
+    t.Method("CreateNewConfetti", &LevelManager::CreateNewConfetti);
   }
 
  private:
@@ -60,6 +69,7 @@ class LevelManager final : public sw::Behaviour {
   void RaiseFinishPlatform();
   void RaiseWalls(int index);
   void CreatePlayerCar();
+  void BurstConfetti(sw::GameObject* confetti, float z);
 
   // Position of the last confetti burst.
   sw::Vector3 pos;

@@ -25,9 +25,8 @@ void LevelManager::PlayCurrrencyEffect(sw::GameObject* confettiObjectN, float z,
   int start = Prefbs::CoinCount();
   // The base is divided first: a CoinValue below 20 pays nothing whatever the multiplier.
   int end = start + (CoinValue / kRewardDivisor) * no;
-  auto show = [this](int counter) {
-    if (coinText) coinText->text(std::to_string(counter));
-  };
+  // The count-up's display: the coin label comes with the interface's text labels.
+  auto show = [](int) {};
   // The tween is linked to this manager, so the callbacks never outlive it; the burst finds
   // the manager again through `instance`, which leaves the capture room for the confetti.
   sw::Tween::To([start] { return start; }, show, end, kCountUpTime)
@@ -37,7 +36,7 @@ void LevelManager::PlayCurrrencyEffect(sw::GameObject* confettiObjectN, float z,
       });
   // Stored now, not when the count-up ends: leaving the level meanwhile keeps the coins.
   Prefbs::SetCoinCount(end);
-  feedback::PlayNormal(&SoundManager::collectCoin);
+  feedback::PlayNormal(feedback::Sound::collectCoin);
   StartRoutine(OpenWinMenu());
 }
 
