@@ -13,21 +13,17 @@
 #include <vector>
 
 #include "game/core/game_colors.h"
+#include "game/level/bridge.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/event.h"
 #include "platform/engine/game_object.h"
 #include "platform/math/vector3.h"
-
-namespace sw {
-class PhysicsBody;
-}
+#include "platform/physics/physics_body.h"
 
 namespace stackway {
 
 class Brick;
-class Bridge;
 class PowerObject;
-class AutoDestroy;
 
 // Handlers of BaseCar::CarHasStopped take nothing and return nothing.
 using CarHasStopEventHandler = sw::Event<>;
@@ -108,7 +104,7 @@ class BaseCar : public sw::Behaviour {
 
  protected:
   int index = 0;
-  int bridgeIndex = 0;       // tile at which the laying routine starts
+  int bridgeIndex = 0;      // tile at which the laying routine starts
   float brigeDistance = 0;  // progress with which the laying routine starts
 
  private:

@@ -140,15 +140,16 @@ void BaseCar::ShedBrick(sw::GameObject& brick) {
   body->AddTorque({0, spin, 0});
   Brick* component = brick.GetComponent<Brick>();
   // The brick's own transform is the tween's target, so `brick` outlives the callback.
-  sw::Tween::Scale(t, kShedScale, kShedScaleTime).OnComplete([self = sw::Ref<BaseCar>(this), &brick] {
-    if (auto* fallen = brick.GetComponent<sw::PhysicsBody>()) sw::Destroy(fallen);
-    if (self) {
-      if (Platform* platform = LevelManager::PlatformAt(self->onPlatformIndex))
-        sw::Tween::MoveY(brick.transform(), platform->transform().position().y + kFieldHeight,
-                         kSettleTime);
-    }
-    if (auto* box = brick.GetComponent<sw::BoxCollider>()) box->enabled(true);
-  });
+  sw::Tween::Scale(t, kShedScale, kShedScaleTime)
+      .OnComplete([self = sw::Ref<BaseCar>(this), &brick] {
+        if (auto* fallen = brick.GetComponent<sw::PhysicsBody>()) sw::Destroy(fallen);
+        if (self) {
+          if (Platform* platform = LevelManager::PlatformAt(self->onPlatformIndex))
+            sw::Tween::MoveY(brick.transform(), platform->transform().position().y + kFieldHeight,
+                             kSettleTime);
+        }
+        if (auto* box = brick.GetComponent<sw::BoxCollider>()) box->enabled(true);
+      });
   if (component) component->SetNoneColor();
 }
 

@@ -14,6 +14,7 @@
 #include "game/level/platform.h"
 #include "game/level/power_object.h"
 #include "game/progress/prefbs.h"
+#include "platform/engine/project.h"
 #include "platform/engine/time.h"
 #include "platform/math/vector2.h"
 #include "platform/physics/capsule_collider.h"
@@ -21,7 +22,6 @@
 #include "platform/render/material.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/joystick.h"
-#include "platform/ui/text.h"
 
 namespace stackway {
 

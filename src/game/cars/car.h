@@ -9,7 +9,6 @@
 #include "platform/math/vector3.h"
 
 namespace sw {
-class Text;
 class Collider;
 }  // namespace sw
 
@@ -21,7 +20,7 @@ class Car : public BaseCar {
 
  public:
   // The player's name label over the car; the label sets it when it starts.
-  sw::Ref<sw::Text> nameText;
+  sw::Ref<sw::Component> nameText;
   // Index, in the current platform's bridge list, of the bridge entered last; -1: none.
   int lastBridge = -1;
   // The player's car of the current level; set when it starts, never cleared.

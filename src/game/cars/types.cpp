@@ -3,9 +3,12 @@
 #include "game/cars/auto_destroy.h"
 #include "game/cars/base_car.h"
 #include "game/cars/car.h"
+#include "game/level/bridge.h"
 #include "game/level/car_links.h"
+#include "platform/engine/codecs.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/reflection.h"
+#include "platform/physics/physics_body.h"
 
 namespace stackway {
 

@@ -2,6 +2,7 @@
 
 #include "game/level/finish_script.h"
 #include "game/level/finish_x.h"
+#include "platform/engine/codecs.h"
 #include "platform/engine/reflection.h"
 
 namespace stackway {

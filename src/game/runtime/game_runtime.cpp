@@ -1,11 +1,14 @@
 #include "game/runtime/game_runtime.h"
 
+#include "game/cars/types.h"
 #include "game/core/types.h"
 #include "game/input/types.h"
+#include "game/level/finish_types.h"
 #include "game/level/pool_types.h"
 #include "game/level/types.h"
 #include "game/progress/types.h"
 #include "game/ui/sound_types.h"
+#include "game/ui/panel_types.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/random.h"
 #include "platform/input/input_system.h"
@@ -31,6 +34,9 @@ void RegisterAllTypes() {
   RegisterProgressTypes();
   RegisterPoolTypes();
   RegisterLevelTypes();
+  RegisterFinishTypes();
+  RegisterCarTypes();
+  RegisterPanelTypes();
   sw::RegisterUiControlTypes();
   sw::RegisterUiElementTypes();
   RegisterInputTypes();

@@ -129,6 +129,7 @@ TEST_F(CarTest, LoadStopsTheCarButItStillSinksAtAConstantRate) {
   car->GetSpeed(0);
   Stack(*car, 4);
   car->speedType = true;
+  car->midSpeed = 20;
   car->currendSpeed = 20;  // 4 bricks * 5 = 20: nothing left to move with
   car->drive = true;
   Steps(1);
@@ -192,10 +193,10 @@ TEST_F(CarTest, WhichFieldBricksABlueCarTakes) {
     EXPECT_EQ(b->visibilty, !c.taken) << c.name;
     EXPECT_EQ(Shown(*platforms[0], GameColors::Blue) - blue, c.revealed == GameColors::Blue)
         << c.name;
-    EXPECT_EQ(Shown(*platforms[0], GameColors::Red) - red, c.revealed == GameColors::Red)
-        << c.name;
-    if (c.brick == GameColors::None)
+    EXPECT_EQ(Shown(*platforms[0], GameColors::Red) - red, c.revealed == GameColors::Red) << c.name;
+    if (c.brick == GameColors::None) {
       EXPECT_EQ(b->oldColor, c.revealed) << c.name << ": the share it belongs to";
+    }
   }
 }
 

@@ -98,6 +98,8 @@ TEST_F(BridgeDrivingTest, ThePlayerResumesAtTheTileItBackedTo) {
   BodyProbe* player = OnBridge(6, 0, true);
   ASSERT_TRUE(StepUntil([&] { return Laid(b, GameColors::Blue) == 4; }));
   player->ChangeDircetionInBridge(0.3f);  // a swipe down
+  Steps(1);
+  EXPECT_EQ(player->bridgeIndex, 4);
   // Back over about two tiles: the tile count follows the car down.
   ASSERT_TRUE(StepUntil([&] { return player->bridgeIndex <= 2; }));
   EXPECT_EQ(player->bridgeIndex, 2);

@@ -12,7 +12,8 @@
 #include "game/level/finish_types.h"
 #include "game/level/level_manager.h"
 #include "game/level/types.h"
-#include "game/ui/types.h"
+#include "game/ui/panel_types.h"
+#include "platform/engine/codecs.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/reflection.h"
@@ -37,9 +38,10 @@ void RegisterTypes() {
   RegisterCoreTypes();
   RegisterLevelTypes();
   RegisterFinishTypes();
-  RegisterUiTypes();
+  RegisterPanelTypes();
   RegisterCarTypes();
   sw::RegisterComponent<BodyProbe>("BodyProbe");
+  sw::RegisterComponent<TwinProbe>("TwinProbe");
   sw::RegisterComponent<PlayerProbe>("PlayerProbe");
 }
 

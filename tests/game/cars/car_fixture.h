@@ -59,6 +59,10 @@ class BodyProbe : public BaseCar {
   void DesicionBackward() override { ++backwardDecisions; }
 };
 
+// A second body on the same object, as a catalogue template carries the player's and the
+// rival's behaviour side by side.
+class TwinProbe : public BodyProbe {};
+
 class PlayerProbe : public Car {
  public:
   using BaseCar::bridgeIndex;

@@ -12,8 +12,8 @@
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/physics_body.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/sdk/vibration.h"
 
 namespace stackway::test {
@@ -45,7 +45,7 @@ class ContactsTest : public CarTest {
 
 struct BumpCase {
   const char* name;
-  int player, rival;                  // stack counts
+  int player, rival;                   // stack counts
   bool playerDestroys, rivalDestroys;  // Destroy powers held
   bool playerFirst;                    // whose handler runs first
   int playerAfter, rivalAfter;
@@ -222,6 +222,7 @@ TEST_F(ContactsTest, FinishPointReadsTheMultiplierToTheLeft) {
 TEST_F(ContactsTest, ThrowFourLandsAndPays) {
   MakeLevel();
   level->CoinValue = 100;
+  Prefbs::OpenedGame();
   Prefbs::SetCoinCount(1000);
   BodyProbe* car = MakeBody({0, 0, 100});
   car->player = true;

@@ -1,11 +1,12 @@
-#include "game/ui/types.h"
+#include "game/ui/panel_types.h"
 
 #include "game/ui/panel_manager.h"
+#include "platform/engine/codecs.h"
 #include "platform/engine/reflection.h"
 
 namespace stackway {
 
-void RegisterUiTypes() {
+void RegisterPanelTypes() {
   sw::RegisterComponent<PanelManager>("PanelManager");
 }
 
