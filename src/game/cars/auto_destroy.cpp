@@ -28,8 +28,7 @@ void AutoDestroy::SetTarget(BaseCar* target, bool destroyingPower, sw::GameObjec
   endHeld(target->hasNoDestroyingPower);
   target->lastPowerObject = particle;
   (destroying ? target->hasDestroyingPower : target->hasNoDestroyingPower) = true;
-  feedback::PlayEffect(destroying ? feedback::Sound::brickDestroy
-                                  : feedback::Sound::brickNonDestroy);
+  feedback::PlayEffect(destroying ? &SoundManager::brickDestroy : &SoundManager::brickNonDestroy);
 }
 
 void AutoDestroy::OnStart() {

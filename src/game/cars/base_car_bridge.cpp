@@ -120,7 +120,7 @@ bool BaseCar::DropDeadTop() {
 
 void BaseCar::LaidBrickFeedback() {
   if (!IsPlayerCar()) return;
-  feedback::PlayEffect(feedback::Sound::putBrick);
+  feedback::PlayEffect(&SoundManager::putBrick);
   feedback::Vibrate();
 }
 

@@ -94,7 +94,7 @@ void BaseCar::StoneContact() {
 
 void BaseCar::CollisionFeedback() {
   if (!IsPlayerCar()) return;
-  feedback::PlayNormal(feedback::Sound::collisionCar);
+  feedback::PlayNormal(&SoundManager::collisionCar);
   feedback::Vibrate();
 }
 
@@ -118,7 +118,7 @@ void BaseCar::FinishXContact() {
     if (collector) sw::Tween::Scale(*collector, sw::Vector3::zero(), 0.2f);
   });
   sw::Tween::Rotate(t, {0, 60, 0}, throwSpeed * 0.2f / 10);
-  feedback::PlayNormal(feedback::Sound::driftFinish);
+  feedback::PlayNormal(&SoundManager::driftFinish);
 }
 
 void BaseCar::FallBricks() {

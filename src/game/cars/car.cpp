@@ -205,7 +205,7 @@ void Car::OnTriggerEnter(sw::Collider& other) {
     PickUpPower(*power);
   } else if (auto* brick = o.GetComponent<Brick>()) {
     if (!PickUpBrick(*brick)) return;
-    feedback::PlayEffect(feedback::Sound::collectBrick);
+    feedback::PlayEffect(&SoundManager::collectBrick);
     feedback::Vibrate();
   } else if (auto* entered = o.GetComponent<Bridge>()) {
     EnterBridgeTrigger(*entered);

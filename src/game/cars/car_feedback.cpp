@@ -1,21 +1,14 @@
 #include "game/cars/car_feedback.h"
 
-#include "game/progress/prefbs.h"
-#include "platform/sdk/vibration.h"
-
 namespace stackway::feedback {
 
-namespace {
-constexpr int kVibrationMs = 100;
+// A scene without a SoundManager stays silent.
+void PlayNormal(Clip clip) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayNormalSound((sound->*clip).get());
 }
 
-// The level's SoundManager plays these; until it is part of the level scene the clips are not
-// heard.
-void PlayNormal(Sound) {}
-void PlayEffect(Sound) {}
-
-void Vibrate() {
-  if (Prefbs::IsOnVibrate()) sw::Vibration::Vibrate(kVibrationMs);
+void PlayEffect(Clip clip) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffectWSound((sound->*clip).get());
 }
 
 }  // namespace stackway::feedback

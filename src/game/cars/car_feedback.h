@@ -1,25 +1,20 @@
 // What the player hears and feels of the car and finish rules: one of the level's sound clips
-// on the normal or the effects source, and a short vibration, each gated by its setting.
+// on the SoundManager's normal or effects source (each request gated by the sound setting), and
+// the short device vibration (gated by its own setting).
 #pragma once
+
+#include "game/ui/device_vibration.h"
+#include "game/ui/sound_manager.h"
 
 namespace stackway::feedback {
 
-// The level sound manager's clips that the car and finish rules play.
-enum class Sound {
-  collectBrick,
-  putBrick,
-  collisionCar,
-  driftFinish,
-  jumpFinish,
-  finishBrick,
-  collectCoin,
-  brickDestroy,
-  brickNonDestroy
-};
+// One of the SoundManager's clips, e.g. &SoundManager::collectBrick.
+using Clip = sw::Ref<sw::AudioClip> SoundManager::*;
 
-void PlayNormal(Sound clip);
-void PlayEffect(Sound clip);
-// 100 ms, when vibration is on.
-void Vibrate();
+void PlayNormal(Clip clip);
+void PlayEffect(Clip clip);
+inline void Vibrate() {
+  DeviceVibration::Vibrate();
+}
 
 }  // namespace stackway::feedback

@@ -21,7 +21,7 @@ void FinishScript::NextObject() {
     ThrowCar();
     return;
   }
-  feedback::PlayNormal(feedback::Sound::finishBrick);
+  feedback::PlayNormal(&SoundManager::finishBrick);
   if (sw::GameObject* next = finishObjects[finishObjectId].get()) {
     next->SetActive(true);
     sw::Transform& t = next->transform();
@@ -36,7 +36,7 @@ void FinishScript::NextObject() {
 
 void FinishScript::ThrowCar() {
   if (!car) return;
-  feedback::PlayNormal(feedback::Sound::jumpFinish);
+  feedback::PlayNormal(&SoundManager::jumpFinish);
   car->isThrowing = true;
   car->Throw(finishObjectId + 1);
 }

@@ -36,7 +36,7 @@ void LevelManager::PlayCurrrencyEffect(sw::GameObject* confettiObjectN, float z,
       });
   // Stored now, not when the count-up ends: leaving the level meanwhile keeps the coins.
   Prefbs::SetCoinCount(end);
-  feedback::PlayNormal(feedback::Sound::collectCoin);
+  feedback::PlayNormal(&SoundManager::collectCoin);
   StartRoutine(OpenWinMenu());
 }
 

@@ -1,6 +1,8 @@
 // Bridge driving: laying the stack tile by tile, turning back, crossing own tiles, and what a
 // completed bridge leads to for each car kind.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "car_fixture.h"
 #include "game/level/brick.h"
@@ -11,6 +13,7 @@
 #include "game/ui/panel_manager.h"
 #include "platform/engine/time.h"
 #include "platform/physics/physics_body.h"
+#include "platform/sdk/vibration.h"
 
 namespace stackway::test {
 namespace {
@@ -64,6 +67,7 @@ TEST_F(BridgeDrivingTest, ThreeBricksLayThreeTilesThenTheCarTurnsBack) {
   EXPECT_EQ(rival->GetBricksCount(), 0);
   EXPECT_EQ(rival->backwardDecisions, 1);
   EXPECT_FALSE(rival->inWayStarting);
+  EXPECT_TRUE(Played(true).empty());  // only the player's car sounds its bricks
   // Backing off: the car now moves against the bridge's direction.
   Steps(2);
   EXPECT_LT(rival->rigidbody->velocity().z, 0);
@@ -148,6 +152,9 @@ TEST_F(BridgeDrivingTest, ThePlayerCrossingToTheNextPlatformSpendsExactlyTheLaid
   BodyProbe* player = OnBridge(5, 0, true);
   ASSERT_TRUE(StepUntil([&] { return player->onPlatformIndex == 1; }));
   EXPECT_EQ(player->GetBricksCount(), 2);
+  // The brick that completes the bridge is laid without a sound of its own.
+  EXPECT_EQ(Played(true), std::vector<std::string>(2, "putBrick"));
+  EXPECT_EQ(sw::Vibration::Recorded(), std::vector<int>(2, 100));
   EXPECT_FALSE(player->inBridge);
   EXPECT_FALSE(player->inWayStarting);
   EXPECT_FLOAT_EQ(player->currendSpeed, player->midSpeed);

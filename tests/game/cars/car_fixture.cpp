@@ -13,6 +13,10 @@
 #include "game/level/level_manager.h"
 #include "game/level/types.h"
 #include "game/ui/panel_types.h"
+#include "game/ui/sound_manager.h"
+#include "game/ui/sound_types.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/codecs.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
@@ -33,12 +37,14 @@ constexpr float kPlatformSpacing = 40;
 constexpr float kBridgeAhead = 15;
 
 void RegisterTypes() {
+  sw::RegisterAudioTypes();
   sw::RegisterPhysicsTypes();
   sw::RegisterRenderTypes();
   RegisterCoreTypes();
   RegisterLevelTypes();
   RegisterFinishTypes();
   RegisterPanelTypes();
+  RegisterSoundTypes();
   RegisterCarTypes();
   sw::RegisterComponent<BodyProbe>("BodyProbe");
   sw::RegisterComponent<TwinProbe>("TwinProbe");
@@ -50,6 +56,31 @@ std::vector<sw::Ref<sw::Material>> ColorMaterials() {
   for (const char* m : {"Blue", "Red", "Yellow", "Green"})
     out.emplace_back(sw::Resources::Load<sw::Material>(m));
   return out;
+}
+
+// Silent clips named after the SoundManager field they fill.
+sw::AudioClip* Clip(const std::string& name) {
+  return static_cast<sw::AudioClip*>(
+      sw::Resources::Add(name, std::make_unique<sw::AudioClip>(name, sw::PcmSound{})));
+}
+
+SoundManager* MakeSoundManager() {
+  sw::GameObject* go = sw::GameObject::Create("Sounds");
+  go->SetActive(false);
+  auto* s = go->AddComponent<SoundManager>();
+  s->source = go->AddComponent<sw::AudioSource>();
+  s->sourceWEffects = go->AddComponent<sw::AudioSource>();
+  s->collectBrick = Clip("collectBrick");
+  s->putBrick = Clip("putBrick");
+  s->collisionCar = Clip("collisionCar");
+  s->driftFinish = Clip("driftFinish");
+  s->jumpFinish = Clip("jumpFinish");
+  s->finishBrick = Clip("finishBrick");
+  s->collectCoin = Clip("collectCoin");
+  s->brickDestroy = Clip("brickDestroy");
+  s->brickNonDestroy = Clip("brickNonDestroy");
+  go->SetActive(true);
+  return s;
 }
 }  // namespace
 
@@ -65,6 +96,8 @@ void CarTest::SetUp() {
   o.frameTime = 0.02;
   engine = std::make_unique<sw::Engine>(o);
   engine->Install<sw::TweenSystem>();
+  sw::Audio::UseDevice(nullptr);
+  sound = MakeSoundManager();
   Platform::hasDestroyPower = Platform::hasNoDestroyPower = false;
   BaseCar::CarHasStopped.Clear();
 
@@ -174,6 +207,14 @@ int CarTest::Shown(const Platform& p, GameColors color) {
   for (Brick* b : p.gameObject().GetComponentsInChildren<Brick>(true))
     n += b->visibilty && b->myColor == color;
   return n;
+}
+
+std::vector<std::string> CarTest::Played(bool effects) const {
+  std::vector<std::string> out;
+  sw::AudioSource* on = effects ? sound->sourceWEffects.get() : sound->source.get();
+  for (const sw::PlayRecord& r : sw::Audio::recording()->PlaysOn(on->id()))
+    out.push_back(r.clip);
+  return out;
 }
 
 void CarTest::Run(float seconds) {

@@ -20,6 +20,7 @@
 namespace stackway {
 class Bridge;
 class LevelManager;
+class SoundManager;
 }  // namespace stackway
 
 namespace stackway::test {
@@ -107,6 +108,9 @@ class CarTest : public ::testing::Test {
   // Cells of `color` that platform `p` shows (or holds reserved for a power pickup).
   static int Shown(const Platform& p, GameColors color);
 
+  // The clips the level's SoundManager played on its normal or its effects source, in order.
+  std::vector<std::string> Played(bool effects) const;
+
   // Runs frames for `seconds` of game time.
   void Run(float seconds);
   void Steps(int count) { engine->RunFrames(count); }
@@ -115,6 +119,7 @@ class CarTest : public ::testing::Test {
   LevelManager* level = nullptr;
   std::vector<Platform*> platforms;
   std::vector<Bridge*> bridges;
+  SoundManager* sound = nullptr;
 };
 
 inline bool Near(sw::Vector3 a, sw::Vector3 b, float eps = 1e-3f) {

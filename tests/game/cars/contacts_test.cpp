@@ -1,5 +1,6 @@
 // Contacts and brick loss: bumps between cars from both sides, stones, powers and their aura,
 // shed bricks, and the final multiplier of the finish throw.
+#include <string>
 #include <vector>
 
 #include "car_fixture.h"
@@ -84,16 +85,18 @@ TEST_F(ContactsTest, WhoShedsInABumpWithTheHandlersInEitherOrder) {
   }
 }
 
-TEST_F(ContactsTest, OnlyThePlayersHandlerVibrates) {
+TEST_F(ContactsTest, OnlyThePlayersHandlerSoundsAndVibrates) {
   MakeLevel();
   BodyProbe* player = MakeBody();
   player->player = true;
   BodyProbe* rival = MakeBody({3, 0, 0}, GameColors::Red);
   Bump(*player, rival->gameObject());
   Bump(*rival, player->gameObject());
+  EXPECT_EQ(Played(false), std::vector<std::string>{"collisionCar"});
   EXPECT_EQ(sw::Vibration::Recorded(), std::vector<int>{100});
   Prefbs::IsOnVibrate(false);
   Bump(*player, rival->gameObject());
+  EXPECT_EQ(Played(false).size(), 2u);
   EXPECT_EQ(sw::Vibration::Recorded().size(), 1u);
 }
 
@@ -144,7 +147,7 @@ struct StoneCase {
   int bricksAfter;
   float yawAfter;
   const char* layer;
-  size_t vibrations;
+  size_t feedback;  // collision sounds and vibrations
 };
 
 TEST_F(ContactsTest, WhatAStoneDoesToThePlayersCar) {
@@ -157,6 +160,7 @@ TEST_F(ContactsTest, WhatAStoneDoesToThePlayersCar) {
   sw::GameObject* stone = Obstacle("Rock", "Stone", {50, 0, 0});
   for (const StoneCase& c : cases) {
     sw::Vibration::Clear();
+    size_t sounds = Played(false).size();
     BodyProbe* car = MakeBody();
     car->player = true;
     Stack(*car, 3);
@@ -167,7 +171,8 @@ TEST_F(ContactsTest, WhatAStoneDoesToThePlayersCar) {
     EXPECT_EQ(car->GetBricksCount(), c.bricksAfter) << c.name;
     EXPECT_NEAR(car->transform().eulerAngles().y, c.yawAfter, 0.1f) << c.name;
     EXPECT_EQ(sw::Layers::LayerToName(car->gameObject().layer()), c.layer) << c.name;
-    EXPECT_EQ(sw::Vibration::Recorded().size(), c.vibrations) << c.name;
+    EXPECT_EQ(sw::Vibration::Recorded().size(), c.feedback) << c.name;
+    EXPECT_EQ(Played(false).size() - sounds, c.feedback) << c.name;
     sw::Destroy(&car->gameObject());
   }
 }
@@ -194,6 +199,8 @@ TEST_F(ContactsTest, ANewPowerEndsTheOldOneAtOnce) {
   EXPECT_FALSE(car->hasDestroyingPower);
   EXPECT_TRUE(car->hasNoDestroyingPower);
   EXPECT_EQ(car->lastPowerObject.get(), second);
+  // A rival hears its powers too.
+  EXPECT_EQ(Played(true), (std::vector<std::string>{"brickDestroy", "brickNonDestroy"}));
   engine->Frame();
   EXPECT_FALSE(first);
   // Only an expiry clears the field's flag of a kind.
@@ -249,6 +256,8 @@ TEST_F(ContactsTest, ThrowFourLandsAndPays) {
   // 44 / 5 = 8.8 units in 44 / 10 * 0.2 = 0.88 s.
   EXPECT_NEAR(car->transform().position().z, 108.8f, 1e-3f);
   EXPECT_EQ(Prefbs::CoinCount(), 1025);
+  EXPECT_EQ(Played(false), (std::vector<std::string>{"driftFinish", "collectCoin"}));
+  EXPECT_TRUE(sw::Vibration::Recorded().empty());
   Run(0.3f);
   EXPECT_TRUE(Near(car->collector->localScale(), Vector3::zero()));
 }
