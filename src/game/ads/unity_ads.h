@@ -1,0 +1,40 @@
+// The Unity Ads adapter. The network loads its placements by itself, so requests do nothing and
+// every show asks whether the placement is ready. As the network's listener it pays the reward
+// of a rewarded placement that finished and restarts the interstitial cooldown when an
+// interstitial placement ends.
+#pragma once
+
+#include <string>
+
+#include "game/ads/mobil_ads.h"
+#include "platform/sdk/unity_ads.h"
+
+namespace stackway {
+
+class UnityAds final : public MobilAds, public sw::unityads::Listener {
+ public:
+  // Reads the placements once and registers with the network; call before it is initialised.
+  UnityAds();
+  ~UnityAds() override;
+
+  void Request_Banner() override {}
+  void ShowBanner() override;
+  void Hide_Banner() override;
+  void Request_Intersitial() override {}
+  bool Show_Intersitial() override;
+  void Request_Reward() override {}
+  bool Show_Reward() override;
+  int HeightAd() override { return 200; }
+
+  void OnReady(const std::string& placementId) override;
+  // Nothing depends on it: the message goes to the log and the game goes on.
+  void OnError(const std::string& message) override;
+  void OnStarted(const std::string& placementId) override;
+  void OnFinished(const std::string& placementId, sw::unityads::ShowResult result) override;
+
+ private:
+  // False for a placement the settings leave empty, which is then never asked for.
+  static bool Ready(const std::string& placement, std::string_view what);
+};
+
+}  // namespace stackway

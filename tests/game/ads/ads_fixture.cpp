@@ -1,0 +1,128 @@
+#include "ads_fixture.h"
+
+#include <stdlib.h>
+
+#include "game/ads/types.h"
+#include "platform/engine/codecs.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/time.h"
+#include "platform/sdk/sdk_system.h"
+
+namespace stackway::test {
+
+using sw::sdk::AdFormat;
+using sw::sdk::AdNetwork;
+
+void AdsTest::SetUp() {
+  sw::Debug::SetEcho(false);
+  RegisterAdsTypes();
+  sw::RegisterComponent<Wallet>("Wallet");
+  std::string pattern = (std::filesystem::temp_directory_path() / "stackway-ads-XXXXXX").string();
+  folder_ = mkdtemp(pattern.data());
+  sw::EngineOptions o;
+  o.contentDir = ContentDir();
+  engine = std::make_unique<sw::Engine>(o);
+  engine->Install<sw::sdk::SdkSystem>(sw::sdk::Folders{engine->contentDir(), folder_});
+  sw::sdk::AdSettings quick;
+  for (auto network : {AdNetwork::AdMob, AdNetwork::UnityAds})
+    for (auto format : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded})
+      quick.behaviour(network, format) = {.fill = 1, .latency = 0.5, .length = 1};
+  quick.unityPlacements = {{"banner", AdFormat::Banner},
+                           {"interstitial", AdFormat::Interstitial},
+                           {"rewarded", AdFormat::Rewarded}};
+  sw::sdk::AdSettings::Use(quick);
+  // The class-wide pacing values live for the run; each test starts them afresh.
+  MobilAdsShow::Time_intersitial = 30;
+  MobilAdsShow::Time_reward = 0;
+  MobilAdsShow::Time_reward_level = 0;
+  MobilAdsShow::remain_intersitial = 0;
+  MobilAdsShow::remain_reward = 0;
+  MobilAdsShow::remain_reward_level = 0;
+  MobilAdsShow::ads_inter_remain = 0;
+  sw::Debug::ClearCapture();
+}
+
+void AdsTest::TearDown() {
+  engine.reset();
+  std::filesystem::remove_all(folder_);
+  sw::Debug::SetEcho(true);
+}
+
+void AdsTest::UseNetwork(AdFormat format, const std::string& network, const std::string& primary) {
+  auto& ids = Settings().androidSettings;
+  auto& primaries = Settings().bothSettings.androidPrimary;
+  switch (format) {
+    case AdFormat::Banner:
+      ids.banner_id = network;
+      primaries.primarybanner = primary;
+      break;
+    case AdFormat::Interstitial:
+      ids.interstitial_id = network;
+      primaries.primaryintersitial = primary;
+      break;
+    case AdFormat::Rewarded:
+      ids.rewarded_id = network;
+      primaries.primaryreward = primary;
+      break;
+  }
+}
+
+void AdsTest::SetBehaviour(AdNetwork network, AdFormat format, sw::sdk::AdBehaviour behaviour) {
+  sw::sdk::AdSettings settings = sw::sdk::AdSettings::Current();
+  settings.behaviour(network, format) = behaviour;
+  sw::sdk::AdSettings::Use(settings);
+}
+
+MoAdsManager* AdsTest::StartManager() {
+  auto* manager = sw::GameObject::Create("Ads")->AddComponent<MoAdsManager>();
+  engine->Frame();
+  return manager;
+}
+
+MobilAdsShow* AdsTest::StartShow(Wallet* reward, Wallet* level) {
+  // Switched off while its fields are set, as the loader would have them before creation.
+  sw::GameObject* object = sw::GameObject::Create("AdButtons");
+  object->SetActive(false);
+  auto* show = object->AddComponent<MobilAdsShow>();
+  if (reward) show->Event_reward.AddAction(*reward, "Pay");
+  if (level) show->Event_reward_level.AddAction(*level, "Pay");
+  object->SetActive(true);
+  engine->Frame();
+  return show;
+}
+
+MobilAdsShow* AdsTest::StartRewardedShow() {
+  sw::GameObject* button = sw::Instantiate(*sw::Resources::LoadTemplate("RewardedButton"));
+  engine->Frame();
+  return button->GetComponent<MobilAdsShow>();
+}
+
+Wallet* AdsTest::NewWallet(const std::string& name) {
+  return sw::GameObject::Create(name)->AddComponent<Wallet>();
+}
+
+void AdsTest::Run(double seconds) {
+  engine->RunFrames(static_cast<int>(seconds * 60 + 0.5));
+}
+
+bool AdsTest::RunUntil(const std::function<bool()>& done, double seconds) {
+  return engine->RunUntil(done, static_cast<int>(seconds * 60 + 0.5));
+}
+
+std::vector<std::string> AdsTest::LogLinesWith(const std::string& fragment) {
+  std::vector<std::string> lines;
+  for (const auto& line : sw::Debug::Captured())
+    if (line.find(fragment) != std::string::npos) lines.push_back(line);
+  return lines;
+}
+
+size_t AdsTest::AdMobLoads(AdFormat format) {
+  return LogLinesWith("ads: AdMob " + std::string(sw::sdk::FormatName(format)) +
+                      " '" + "admob-" + std::string(sw::sdk::FormatName(format)) +
+                      "': load requested")
+      .size();
+}
+
+}  // namespace stackway::test
