@@ -56,6 +56,7 @@ class MobilAdsShow final : public sw::Behaviour {
     t.Field("Event_reward_level", &MobilAdsShow::Event_reward_level);
     t.Field("poptext", &MobilAdsShow::poptext);
     t.Field("rewarded", &MobilAdsShow::rewarded);
+    t.Method("Show_Intersitial", &MobilAdsShow::Show_Intersitial);
     t.Method("Show_Rewarded", &MobilAdsShow::Show_Rewarded);
     t.Method("Show_Rewarded_Next_level", &MobilAdsShow::Show_Rewarded_Next_level);
   }

@@ -1,0 +1,65 @@
+#include "game/ads/mo_ads_setting.h"
+
+#include <gtest/gtest.h>
+
+#include "ads_fixture.h"
+#include "platform/engine/log.h"
+#include "platform/sdk/ad_settings.h"
+
+namespace stackway::test {
+namespace {
+
+using Quorvel::MoAdsSetting;
+
+using MoAdsSettingTest = AdsTest;
+
+TEST_F(MoAdsSettingTest, EveryPlatformValueIsTheAndroidOne) {
+  MoAdsSetting& s = Settings();
+  s.iosSettings = {"UnityAds", "UnityAds", "UnityAds"};
+  s.bothSettings.iosPrimary = {"UnityAds", "UnityAds", "UnityAds"};
+  s.adMobConfig.iosConfig.bannerId = "ios-banner";
+  s.adMobConfig.iosConfig.showBannerOnStart = true;
+  s.adMobConfig.iosConfig.banner_size = MoAdsSetting::BannerSize::Leaderboard;
+  s.unityAdsConfig.iosConfig.app_id = "ios-game";
+
+  EXPECT_EQ(s.CurrentPlatformSettings().banner_id, "None");
+  EXPECT_EQ(s.bothSettings.Primary_banner(), "AdMob");
+  EXPECT_EQ(s.bothSettings.Primary_reward(), "AdMob");
+  EXPECT_EQ(s.adMobConfig.BannerPlacement(), "admob-banner");
+  EXPECT_FALSE(s.adMobConfig.ShowBannerOnAppStart());
+  EXPECT_EQ(s.adMobConfig.BannerSize(), MoAdsSetting::BannerSize::Banner);
+  EXPECT_EQ(s.unityAdsConfig.GameId(), "unity-game");
+  EXPECT_EQ(MoAdsSetting::ReturnPlatformValues(1, 2), 1);
+}
+
+class ShippedAdSettingsTest : public AdsTest {
+ protected:
+  std::filesystem::path ContentDir() const override { return {}; }  // the game's content/
+};
+
+TEST_F(ShippedAdSettingsTest, LoadsWithTheNetworksAndIdsTheGameShipsWith) {
+  const MoAdsSetting& s = *MoAdsSetting::Instance();
+  EXPECT_EQ(s.name(), "MoAdsSetting");
+  EXPECT_TRUE(LogLinesWith("Creating Resources").empty());
+  const auto& ids = s.CurrentPlatformSettings();
+  EXPECT_EQ(ids.banner_id, "AdMob");
+  EXPECT_EQ(ids.interstitial_id, "Both");
+  EXPECT_EQ(ids.rewarded_id, "Both");
+  EXPECT_EQ(s.bothSettings.Primary_intersitial(), "AdMob");
+  EXPECT_EQ(s.bothSettings.Primary_reward(), "AdMob");
+  EXPECT_TRUE(s.adMobConfig.ShowBannerOnAppStart()) << "the banner's only caller is the start";
+
+  for (const std::string* id :
+       {&s.adMobConfig.BannerPlacement(), &s.adMobConfig.InterstitialPlacement(),
+        &s.adMobConfig.RewardPlacement(), &s.unityAdsConfig.GameId()})
+    EXPECT_FALSE(id->empty());
+  // The Unity placements are ones the network knows.
+  sw::sdk::AdSettings network = sw::sdk::AdSettings::Load(engine->contentDir(), {});
+  for (const std::string* placement :
+       {&s.unityAdsConfig.BannerPlacement(), &s.unityAdsConfig.InterstitialPlacement(),
+        &s.unityAdsConfig.RewardPlacement()})
+    EXPECT_TRUE(network.unityPlacements.contains(*placement)) << *placement;
+}
+
+}  // namespace
+}  // namespace stackway::test

@@ -1,0 +1,126 @@
+#include "game/ads/mobil_ads_show.h"
+
+#include <gtest/gtest.h>
+
+#include "ads_fixture.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
+#include "platform/sdk/ad_screen.h"
+
+namespace stackway::test {
+namespace {
+
+using sw::sdk::AdFormat;
+using sw::sdk::AdScreen;
+
+class PacingTest : public AdsTest {
+ protected:
+  void SetUp() override {
+    AdsTest::SetUp();
+    UseNetwork(AdFormat::Interstitial, "AdMob");
+    UseNetwork(AdFormat::Rewarded, "AdMob");
+  }
+};
+
+TEST_F(PacingTest, InterstitialCooldownGatesOnlyCallsThatDoNotOpenDirectly) {
+  StartManager();
+  MobilAdsShow* show = StartShow(nullptr);
+  Run(1);
+  show->Show_Intersitial(false);
+  ASSERT_TRUE(AdScreen::Showing()) << "the cooldown starts open";
+  Run(10);  // the ad has closed and the next one has loaded
+  ASSERT_FALSE(AdScreen::Showing());
+  show->Show_Intersitial(false);
+  EXPECT_FALSE(AdScreen::Showing()) << "10 s after the last one";
+  show->Show_Intersitial(true);
+  EXPECT_TRUE(AdScreen::Showing()) << "opening directly ignores the cooldown";
+}
+
+TEST_F(PacingTest, CooldownsRunInGameTimeAndStopJustBelowZero) {
+  MobilAdsShow::remain_intersitial = 2;
+  MobilAdsShow::remain_reward = 1;
+  MobilAdsShow::remain_reward_level = 1;
+  StartShow(nullptr);
+  Run(0.5);
+  EXPECT_NEAR(MobilAdsShow::remain_intersitial, 1.5, 0.02);
+  EXPECT_NEAR(MobilAdsShow::remain_reward, 0.5, 0.02);
+
+  sw::Time::timeScale(0);
+  Run(5);
+  EXPECT_NEAR(MobilAdsShow::remain_intersitial, 1.5, 0.02) << "paused play holds the cooldowns";
+  sw::Time::timeScale(1);
+  Run(3);
+  for (float remain : {MobilAdsShow::remain_intersitial, MobilAdsShow::remain_reward,
+                       MobilAdsShow::remain_reward_level}) {
+    EXPECT_LT(remain, 0);
+    EXPECT_GT(remain, -0.02f);
+  }
+}
+
+TEST_F(PacingTest, EveryLoadedPacingComponentCountsTheSharedCooldowns) {
+  MobilAdsShow::remain_intersitial = 10;
+  StartShow(nullptr);
+  StartShow(nullptr);
+  Run(1);
+  EXPECT_NEAR(MobilAdsShow::remain_intersitial, 8, 0.05);
+}
+
+TEST_F(PacingTest, TheLaterPressDecidesWhichHookTheRewardPays) {
+  StartManager();
+  Wallet* garage = NewWallet("Garage");
+  Wallet* skip = NewWallet("Skip");
+  MobilAdsShow* garageButton = StartShow(garage);
+  MobilAdsShow* skipButton = StartShow(nullptr, skip);
+  Run(1);
+  garageButton->Show_Rewarded();  // this ad goes on screen
+  skipButton->Show_Rewarded_Next_level();
+  Run(2);
+  EXPECT_EQ(garage->paid, 0);
+  EXPECT_EQ(skip->paid, 1);
+}
+
+TEST_F(PacingTest, AComponentThatTakesTheHookAtStartGetsTheRewardUnderWay) {
+  StartManager();
+  Wallet* first = NewWallet();
+  MobilAdsShow* button = StartShow(first);
+  Run(1);
+  button->Show_Rewarded();
+  MobilAdsShow* later = StartRewardedShow();
+  EXPECT_EQ(MobilAdsShow::instance.get(), later);
+  Run(2);
+  EXPECT_EQ(first->paid, 0);
+  EXPECT_EQ(later->GetComponent<Wallet>()->paid, 1);
+}
+
+TEST_F(PacingTest, WithoutARewardedAdTheHookStaysAndNothingIsShown) {
+  SetBehaviour(sw::sdk::AdNetwork::AdMob, AdFormat::Rewarded, {.fill = 0, .latency = 0.5});
+  MoAdsManager* manager = StartManager();
+  Wallet* wallet = NewWallet();
+  MobilAdsShow* button = StartShow(wallet);
+  Run(1);
+  button->Show_Rewarded();
+  EXPECT_FALSE(AdScreen::Showing());
+  EXPECT_EQ(manager->Watched_Rewarded, HookRef(*button, button->Event_reward));
+  EXPECT_EQ(LogLinesWith("No ad ready to show on AdMob").size(), 1u);
+}
+
+TEST_F(PacingTest, LevelSkipCooldownRestartsWhenItsRewardPays) {
+  MobilAdsShow::Time_reward_level = 8;
+  StartManager();
+  Wallet* skip = NewWallet();
+  MobilAdsShow* button = StartShow(nullptr, skip);
+  Run(1);
+  button->Show_Rewarded_Next_level();
+  Run(2);
+  EXPECT_EQ(skip->paid, 1);
+  EXPECT_GT(MobilAdsShow::remain_reward_level, 6);
+  EXPECT_LE(MobilAdsShow::remain_reward, 0) << "the reward cooldown restarts at its own 0";
+
+  Run(1);
+  button->Show_Rewarded_Next_level();
+  Run(2);
+  EXPECT_EQ(skip->paid, 1) << "asked again while it cools down";
+}
+
+}  // namespace
+}  // namespace stackway::test
