@@ -1,5 +1,6 @@
 #include "game/runtime/game_runtime.h"
 
+#include "game/ads/types.h"
 #include "game/cars/types.h"
 #include "game/core/types.h"
 #include "game/input/types.h"
@@ -41,6 +42,7 @@ void RegisterAllTypes() {
   sw::RegisterUiElementTypes();
   RegisterInputTypes();
   RegisterSoundTypes();
+  RegisterAdsTypes();
 }
 
 GameRuntime::GameRuntime(const RuntimeOptions& options) {
