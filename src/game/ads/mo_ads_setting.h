@@ -28,8 +28,8 @@ class MoAdsSetting final : public SingletonScriptObject<MoAdsSetting> {
   static constexpr const char* UnityAdsNetworkId = "UnityAds";
   static constexpr const char* BothNetworkId = "Both";
   // The values a format's network may take.
-  static inline const std::array<std::string, 4> NetworkIds = {
-      DisabledNetworkId, AdMobNetworkId, UnityAdsNetworkId, BothNetworkId};
+  static inline const std::array<std::string, 4> NetworkIds = {DisabledNetworkId, AdMobNetworkId,
+                                                               UnityAdsNetworkId, BothNetworkId};
   // The values a format's primary network may take.
   static inline const std::array<std::string, 2> BothIds = {AdMobNetworkId, UnityAdsNetworkId};
 
@@ -80,8 +80,7 @@ class MoAdsSetting final : public SingletonScriptObject<MoAdsSetting> {
       return ReturnPlatformValues(androidPrimary.primarybanner, iosPrimary.primarybanner);
     }
     const std::string& Primary_intersitial() const {
-      return ReturnPlatformValues(androidPrimary.primaryintersitial,
-                                  iosPrimary.primaryintersitial);
+      return ReturnPlatformValues(androidPrimary.primaryintersitial, iosPrimary.primaryintersitial);
     }
     const std::string& Primary_reward() const {
       return ReturnPlatformValues(androidPrimary.primaryreward, iosPrimary.primaryreward);
@@ -188,7 +187,7 @@ class MoAdsSetting final : public SingletonScriptObject<MoAdsSetting> {
   BothSettings bothSettings;
   AdMob adMobConfig;
   UnityAds unityAdsConfig;
-  bool isDetectedSdksHeaderExpanded = false;   // editing-panel state only
+  bool isDetectedSdksHeaderExpanded = false;     // editing-panel state only
   std::vector<std::string> editorExpandedBoxes;  // editing-panel state only
 
   // The network per format of the running platform.
@@ -235,10 +234,9 @@ struct EnumNames<stackway::Quorvel::MoAdsSetting::BannerSize> {
 template <>
 struct EnumNames<stackway::Quorvel::MoAdsSetting::ConsentSetting> {
   using E = stackway::Quorvel::MoAdsSetting::ConsentSetting;
-  static constexpr std::pair<const char*, E> values[] = {
-      {"NotRequired", E::NotRequired},
-      {"RequireOnlyInEEA", E::RequireOnlyInEEA},
-      {"RequireAll", E::RequireAll}};
+  static constexpr std::pair<const char*, E> values[] = {{"NotRequired", E::NotRequired},
+                                                         {"RequireOnlyInEEA", E::RequireOnlyInEEA},
+                                                         {"RequireAll", E::RequireAll}};
 };
 
 }  // namespace sw

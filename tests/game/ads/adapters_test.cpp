@@ -22,14 +22,15 @@ const char* NetworkId(AdNetwork network) {
   return network == AdNetwork::AdMob ? "AdMob" : "UnityAds";
 }
 
-class RewardOutcomeTest
-    : public AdsTest,
-      public ::testing::WithParamInterface<std::tuple<AdNetwork, ShowOutcome>> {};
+class RewardOutcomeTest : public AdsTest,
+                          public ::testing::WithParamInterface<std::tuple<AdNetwork, ShowOutcome>> {
+};
 
 TEST_P(RewardOutcomeTest, OnlyAFinishedAdPaysAndRestartsTheCooldown) {
   auto [network, outcome] = GetParam();
   UseNetwork(AdFormat::Rewarded, NetworkId(network));
-  SetBehaviour(network, AdFormat::Rewarded, {.fill = 1, .latency = 0.5, .length = 1, .outcome = outcome});
+  SetBehaviour(network, AdFormat::Rewarded,
+               {.fill = 1, .latency = 0.5, .length = 1, .outcome = outcome});
   MobilAdsShow::Time_reward = 5;
   StartManager();
   Wallet* wallet = NewWallet();
@@ -45,12 +46,11 @@ TEST_P(RewardOutcomeTest, OnlyAFinishedAdPaysAndRestartsTheCooldown) {
     EXPECT_LE(MobilAdsShow::remain_reward, 0) << "left as it was";
 }
 
-INSTANTIATE_TEST_SUITE_P(Networks, RewardOutcomeTest,
-                         ::testing::Combine(::testing::Values(AdNetwork::AdMob,
-                                                              AdNetwork::UnityAds),
-                                            ::testing::Values(ShowOutcome::Finished,
-                                                              ShowOutcome::Skipped,
-                                                              ShowOutcome::Failed)));
+INSTANTIATE_TEST_SUITE_P(
+    Networks, RewardOutcomeTest,
+    ::testing::Combine(::testing::Values(AdNetwork::AdMob, AdNetwork::UnityAds),
+                       ::testing::Values(ShowOutcome::Finished, ShowOutcome::Skipped,
+                                         ShowOutcome::Failed)));
 
 using AdapterTest = AdsTest;
 
@@ -74,7 +74,7 @@ TEST_F(AdapterTest, InterstitialCooldownRestartsAtTheShowAndAgainWhenTheNetworkR
     manager->Show_İntersitial();
     EXPECT_EQ(MobilAdsShow::remain_intersitial, 30);
     MobilAdsShow::remain_intersitial = 3;  // no MobilAdsShow is loaded: nothing counts it down
-    Run(2);  // AdMob reports the opening, Unity the finish
+    Run(2);                                // AdMob reports the opening, Unity the finish
     EXPECT_EQ(MobilAdsShow::remain_intersitial, 30);
     EXPECT_FALSE(AdScreen::Showing());
   }

@@ -4,9 +4,9 @@
 
 #include "game/ads/types.h"
 #include "platform/engine/codecs.h"
-#include "platform/engine/resources.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/time.h"
 #include "platform/sdk/sdk_system.h"
 
@@ -119,9 +119,8 @@ std::vector<std::string> AdsTest::LogLinesWith(const std::string& fragment) {
 }
 
 size_t AdsTest::AdMobLoads(AdFormat format) {
-  return LogLinesWith("ads: AdMob " + std::string(sw::sdk::FormatName(format)) +
-                      " '" + "admob-" + std::string(sw::sdk::FormatName(format)) +
-                      "': load requested")
+  return LogLinesWith("ads: AdMob " + std::string(sw::sdk::FormatName(format)) + " '" + "admob-" +
+                      std::string(sw::sdk::FormatName(format)) + "': load requested")
       .size();
 }
 
