@@ -67,6 +67,7 @@ void LevelManager::OnCreate() {
   carNames = tuning->carNames;
   CreatePlayerCar();
   if (CarLinks::resetRivalColors) CarLinks::resetRivalColors();
+  if (coinText) coinText->text(std::to_string(Prefbs::CoinCount()));
 }
 
 void LevelManager::ReportContentFaults() const {

@@ -12,6 +12,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/math/vector3.h"
 #include "platform/render/animation.h"
+#include "platform/ui/text.h"
 
 namespace stackway {
 
@@ -28,6 +29,7 @@ class LevelManager final : public sw::Behaviour {
   sw::Ref<sw::GameObject> coinObject;
   sw::Ref<sw::GameObject> swipeScreen;
   sw::Ref<sw::Animation> coinAnimation;
+  sw::Ref<sw::Text> coinText;
   // The rival cars; each adds itself when it starts.
   std::vector<sw::Ref<Enemy>> enemies;
   // Base of the coin reward.
@@ -54,6 +56,7 @@ class LevelManager final : public sw::Behaviour {
     t.Field("coinObject", &LevelManager::coinObject);
     t.Field("swipeScreen", &LevelManager::swipeScreen);
     t.Field("coinAnimation", &LevelManager::coinAnimation);
+    t.Field("coinText", &LevelManager::coinText);
     t.Field("CoinValue", &LevelManager::CoinValue);
     t.Field("platforms", &LevelManager::platforms);
     t.Method("CreateNewConfetti", &LevelManager::CreateNewConfetti);

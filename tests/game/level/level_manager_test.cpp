@@ -5,9 +5,11 @@
 #include "game/level/bridge.h"
 #include "game/level/car_links.h"
 #include "game/level/platform.h"
+#include "game/progress/prefbs.h"
 #include "level_fixture.h"
 #include "platform/engine/reflection.h"
 #include "platform/render/render_settings.h"
+#include "platform/ui/text.h"
 
 namespace stackway::test {
 namespace {
@@ -135,13 +137,20 @@ TEST_F(LevelManagerTest, PlacesThePlayersCarWithoutTheRivalBehaviour) {
   EXPECT_FALSE(HasComponentNamed(*car, "Enemy"));
 }
 
-TEST_F(LevelManagerTest, SetsTheSkyAndCopiesTheRivalNames) {
+TEST_F(LevelManagerTest, SetsTheSkyCopiesTheRivalNamesAndShowsTheStoredCoins) {
+  Prefbs::OpenedGame();
+  Prefbs::SetCoinCount(1234);
   Platform* p0 = MakePlatform("P0", {}, 2);
   FinishPlatform({0, 0, 90});
-  StartLevel({p0});
+  sw::GameObject* go = Prepare("LevelManager");
+  auto* level = go->AddComponent<LevelManager>();
+  level->platforms.emplace_back(p0);
+  level->coinText = sw::GameObject::Create("Coins")->AddComponent<sw::Text>();
+  Create(go);
   ASSERT_NE(sw::RenderSettings::skybox(), nullptr);
   EXPECT_EQ(sw::RenderSettings::skybox()->name(), "Blue");
   EXPECT_THAT(LevelManager::carNames, ElementsAre("Ada", "Bo", "Cy"));
+  EXPECT_EQ(level->coinText->text(), "1234");
 }
 
 TEST_F(LevelManagerTest, SwipeHintShowsOnlyInTheFirstLevel) {
