@@ -5,6 +5,7 @@
 #include "platform/engine/time.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
+#include "platform/ui/text.h"
 
 namespace stackway {
 
@@ -68,7 +69,10 @@ void MobilAdsShow::PopMessage(const std::string& message) {
   sw::GameObject* pop =
       sw::Instantiate(*poptext, sw::Vector3{}, sw::Quaternion::identity(), &transform());
   pop->transform().localPosition(sw::Vector3{});
-  (void)message;
+  if (sw::Text* label = pop->GetComponentInChildren<sw::Text>())
+    label->text(message);
+  else
+    sw::Debug::Log("MobilAdsShow: poptext has no text label for \"" + message + "\"");
   sw::Destroy(pop, 1);
 }
 

@@ -35,7 +35,6 @@ class MobilAdsShow final : public sw::Behaviour {
   // The last MobilAdsShow that started.
   static inline sw::Ref<MobilAdsShow> instance;
   static inline int ads_inter_remain = 0;  // zeroed at each interstitial cooldown restart
-  static constexpr int ads_inter_max = 0;
 
   void OnStart() override;
   void OnFrame() override;

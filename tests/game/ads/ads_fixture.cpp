@@ -9,6 +9,7 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/time.h"
 #include "platform/sdk/sdk_system.h"
+#include "platform/ui/ui_element_types.h"
 
 namespace stackway::test {
 
@@ -18,6 +19,7 @@ using sw::sdk::AdNetwork;
 void AdsTest::SetUp() {
   sw::Debug::SetEcho(false);
   RegisterAdsTypes();
+  sw::RegisterUiElementTypes();
   sw::RegisterComponent<Wallet>("Wallet");
   std::string pattern = (std::filesystem::temp_directory_path() / "stackway-ads-XXXXXX").string();
   folder_ = mkdtemp(pattern.data());
@@ -86,6 +88,7 @@ MobilAdsShow* AdsTest::StartShow(Wallet* reward, Wallet* level) {
   sw::GameObject* object = sw::GameObject::Create("AdButtons");
   object->SetActive(false);
   auto* show = object->AddComponent<MobilAdsShow>();
+  show->poptext = sw::Resources::LoadTemplate("PopText");
   if (reward) show->Event_reward.AddAction(*reward, "Pay");
   if (level) show->Event_reward_level.AddAction(*level, "Pay");
   object->SetActive(true);

@@ -6,6 +6,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/sdk/ad_screen.h"
+#include "platform/ui/text.h"
 
 namespace stackway::test {
 namespace {
@@ -104,6 +105,36 @@ TEST_F(PacingTest, WithoutARewardedAdTheHookStaysAndNothingIsShown) {
   EXPECT_EQ(LogLinesWith("No ad ready to show on AdMob").size(), 1u);
 }
 
+// The text of the wait message under `button`, or "" when none shows.
+std::string Message(const MobilAdsShow& button) {
+  const sw::Transform& t = button.transform();
+  if (t.childCount() == 0) return "";
+  EXPECT_EQ(t.childCount(), 1u);
+  EXPECT_EQ(t.GetChild(0)->localPosition(), sw::Vector3{});
+  const sw::Text* label = t.GetChild(0)->gameObject().GetComponentInChildren<sw::Text>();
+  return label ? label->text() : "(no label)";
+}
+
+TEST_F(PacingTest, WhileTheRewardCoolsDownAMessageTellsTheWholeSecondsLeftForOneSecond) {
+  MobilAdsShow::Time_reward = 20;
+  MoAdsManager* manager = StartManager();
+  Wallet* wallet = NewWallet();
+  MobilAdsShow* button = StartShow(wallet);
+  Run(1);
+  HookRef before = manager->Watched_Rewarded;
+  MobilAdsShow::remain_reward = 12.9f;
+  button->Show_Rewarded();
+  EXPECT_EQ(Message(*button), "Wait 12 seconds for reward!");
+  EXPECT_FALSE(AdScreen::Showing());
+  EXPECT_EQ(manager->Watched_Rewarded, before) << "the hook is not taken";
+  EXPECT_EQ(AdMobLoads(AdFormat::Rewarded), 1u) << "no ad asked for";
+  Run(0.9);
+  EXPECT_EQ(Message(*button), "Wait 12 seconds for reward!");
+  Run(0.2);
+  EXPECT_EQ(Message(*button), "");
+  EXPECT_EQ(wallet->paid, 0);
+}
+
 TEST_F(PacingTest, LevelSkipCooldownRestartsWhenItsRewardPays) {
   MobilAdsShow::Time_reward_level = 8;
   StartManager();
@@ -116,8 +147,9 @@ TEST_F(PacingTest, LevelSkipCooldownRestartsWhenItsRewardPays) {
   EXPECT_GT(MobilAdsShow::remain_reward_level, 6);
   EXPECT_LE(MobilAdsShow::remain_reward, 0) << "the reward cooldown restarts at its own 0";
 
-  Run(1);
+  Run(1);  // about 2 s after the payment
   button->Show_Rewarded_Next_level();
+  EXPECT_EQ(Message(*button), "Wait 6 seconds to skip level");
   Run(2);
   EXPECT_EQ(skip->paid, 1) << "asked again while it cools down";
 }
