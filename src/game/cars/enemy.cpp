@@ -1,0 +1,313 @@
+#include "game/cars/enemy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "game/cars/car.h"
+#include "game/core/distance_script.h"
+#include "game/core/scene_creator.h"
+#include "game/level/brick.h"
+#include "game/level/bridge.h"
+#include "game/level/car_links.h"
+#include "game/level/color_manager.h"
+#include "game/level/level_manager.h"
+#include "game/level/platform.h"
+#include "game/level/power_object.h"
+#include "game/progress/prefbs.h"
+#include "platform/engine/random.h"
+#include "platform/engine/reflection.h"
+#include "platform/engine/time.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_body.h"
+#include "platform/render/material.h"
+
+namespace stackway {
+
+using sw::Tween;
+using sw::Vector3;
+
+namespace {
+constexpr int kColorCount = 4;
+// Bricks wanted before a trip to the bridge: a whole number from 2 to 4.
+constexpr int kCollectMin = 2;
+constexpr int kCollectMax = 5;
+constexpr float kReachDistance = 1.5f;
+constexpr float kSteerTime = 0.7f;
+constexpr float kBrickWheelTime = 0.3f;  // the wheels follow a new brick target this long
+constexpr float kWheelTurnTime = 0.3f;
+constexpr float kWheelMaxAngle = 45;
+constexpr float kStandStill = 0.05f;  // moving less than this per step counts as standing
+constexpr float kJamRadius = 2;
+constexpr float kJamBackOut = 3;
+constexpr float kJamBackOutTime = 0.6f;
+constexpr float kRespawnTime = 2.25f;
+constexpr float kFallLimit = -5;
+constexpr Vector3 kRespawnLift{0, 4, 0};
+constexpr float kAheadDistance = 6;
+constexpr float kBehindDistance = 5;
+constexpr float kFaceBehindTime = 0.1f;
+constexpr int kBridgeDraws = 12;
+constexpr Vector3 kBridgeApproach{0, 0, -1};
+constexpr Vector3 kOnBridgeAngles{0, 0, 1};
+constexpr float kOnBridgeTurnTime = 0.2f;
+constexpr float kOnBridgeCentreTime = 0.5f;
+constexpr sw::Freeze kFreeOnPlatform = sw::Freeze::RotationX | sw::Freeze::RotationZ;
+
+GameColors RivalColor(int playerColor, int started) {
+  int c = (playerColor + started) % kColorCount;
+  return static_cast<GameColors>(c < 0 ? c + kColorCount : c);
+}
+}  // namespace
+
+Platform* Enemy::CurrentPlatform() const {
+  return LevelManager::PlatformAt(onPlatformIndex);
+}
+
+void Enemy::OnStart() {
+  ++colorIndex;
+  myColor = RivalColor(Prefbs::ColorChoice(), colorIndex);
+  Paint();
+  speedType = true;
+  collectingCarBricks = sw::Random::Range(kCollectMin, kCollectMax);
+  if (Platform* platform = CurrentPlatform())
+    platform->GetBrickPos(myColor, platform->brickCountPerCar);
+  GetSpeed(id);
+  midSpeed = midSpeed / 100 * static_cast<float>(SceneCreator::Instance()->EnemySpeedPercent);
+  Desicion();
+  CarHasStopped.Add(this, &Enemy::Enemy_CarHasStopped);
+  if (LevelManager* level = LevelManager::instance.get()) level->enemies.emplace_back(this);
+}
+
+void Enemy::OnDestroyed() {
+  CarHasStopped.Remove(this, &Enemy::Enemy_CarHasStopped);
+}
+
+void Enemy::Paint() {
+  ColorManager* colors = ColorManager::Instance();
+  auto slot = static_cast<size_t>(myColor);
+  if (!colors || slot >= colors->textureCars.size()) return;
+  // Each renderer's own copy: painting one rival leaves the shared car material alone.
+  for (const auto& renderer : carModels)
+    if (sw::Material* m = renderer ? renderer->material() : nullptr)
+      m->SetTexture(sw::Material::kBaseMap, colors->textureCars[slot].get());
+}
+
+void Enemy::Desicion() {
+  Platform* platform = CurrentPlatform();
+  if (bridgeId == -1 && platform) bridgeId = platform->GetRandomBridge();
+  if (desicianCounter > 1) {
+    if (GetBricksCount() > collectingCarBricks) {
+      GetBridge();
+    } else {
+      GetTargetPoint();
+    }
+    desicianCounter = 1;
+  } else {
+    GetTargetPoint();
+    ++desicianCounter;
+  }
+}
+
+void Enemy::GetTargetPoint() {
+  if (Platform* platform = CurrentPlatform()) {
+    targetPoint = platform->GetOnlyTargetBrick(myColor);
+    targetPoint.y = transform().position().y;
+  }
+  noRot = false;
+  Tween::To([] { return 0.0f; }, [](float) {}, 1.0f, kBrickWheelTime)
+      .SetTarget(*this)
+      .OnComplete([this] { noRot = true; });
+}
+
+void Enemy::GoToTarget() {
+  GetTargetPoint();
+}
+
+void Enemy::GetBridge() {
+  collectingCarBricks = sw::Random::Range(kCollectMin, kCollectMax);
+  Platform* platform = CurrentPlatform();
+  if (!platform || bridgeId < 0 || bridgeId >= static_cast<int>(platform->bridges.size()) ||
+      !platform->bridges[bridgeId])
+    return;
+  const sw::Transform& b = platform->bridges[bridgeId]->transform();
+  targetPoint = b.position() - b.localScale() / 2 + kBridgeApproach;
+}
+
+void Enemy::ChangeBridge() {
+  Platform* platform = CurrentPlatform();
+  int count = platform ? static_cast<int>(platform->bridges.size()) : 0;
+  if (count < 2) return;
+  int taken = Car::ourcar ? Car::ourcar->lastBridge : -1;
+  for (int draw = 0; draw < kBridgeDraws; ++draw) {
+    bridgeId = sw::Random::Range(0, count);
+    if (bridgeId != taken) return;
+  }
+}
+
+void Enemy::DesicionForward() {
+  targetPoint = transform().position() + transform().forward() * kAheadDistance;
+}
+
+void Enemy::DesicionBackward() {
+  targetPoint = transform().position() - transform().forward() * kBehindDistance;
+  Tween::LookAt(transform(), targetPoint, kFaceBehindTime);
+}
+
+void Enemy::OnFrame() {
+  Car* player = Car::ourcar.get();
+  if (player && bridgeId == player->lastBridge && onPlatformIndex == player->PlatformIndex())
+    ChangeBridge();
+}
+
+void Enemy::OnPhysicsStep() {
+  if (!move) return;
+  SteerWheels();
+  PositionSolver();
+  if (inBridge) {
+    MoveInBridge();
+    return;
+  }
+  // A new turn each step; the earlier ones run on.
+  Tween::LookAt(transform(), targetPoint, kSteerTime);
+  if (DistanceScript::DistanceTwoAxis(transform().position(), targetPoint, AxisT::XZ) <
+      kReachDistance)
+    Desicion();
+  MoveInFree();
+}
+
+void Enemy::SteerWheels() {
+  if (noRot) {
+    // Straighten once, so the wheels land on straight within the turn time.
+    if (wheelsStraightening) return;
+    wheelsStraightening = true;
+    TurnWheels(Vector3::zero());
+    return;
+  }
+  wheelsStraightening = false;
+  // The front wheels face the target, within the steering lock; each step's aim replaces the
+  // last one's.
+  newPosition = targetPoint;
+  Vector3 local = transform().InverseTransformPoint(newPosition);
+  float yaw = std::atan2(local.x, local.z) * 180 / std::numbers::pi_v<float>;
+  TurnWheels({0, std::clamp(yaw, -kWheelMaxAngle, kWheelMaxAngle), 0});
+}
+
+void Enemy::TurnWheels(Vector3 angles) {
+  leftWheelTurn.Kill();
+  rightWheelTurn.Kill();
+  if (leftFrontTire) leftWheelTurn = Tween::LocalRotate(*leftFrontTire, angles, kWheelTurnTime);
+  if (rightFrontTire) rightWheelTurn = Tween::LocalRotate(*rightFrontTire, angles, kWheelTurnTime);
+}
+
+void Enemy::PositionSolver() {
+  Vector3 position = transform().position();
+  float moved = Vector3::Distance(position, oldPosition);
+  if (moved > kStandStill) {
+    firstControl = false;
+    firstPosition = position;
+    time = 0;
+  } else {
+    time += sw::Time::fixedDeltaTime();
+    if (time >= kRespawnTime) {
+      Respawn();
+    } else if (time >= MAXTIME && !firstControl &&
+               Vector3::Distance(position, firstPosition) < kJamRadius) {
+      BackOutOfJam();
+    }
+  }
+  if (transform().position().y < kFallLimit) Respawn();
+  oldPosition = transform().position();
+}
+
+void Enemy::BackOutOfJam() {
+  inBridge = false;
+  firstControl = true;
+  currendSpeed = 0;
+  sw::Transform& t = transform();
+  Tween::Move(t, t.position() - t.forward() * kJamBackOut, kJamBackOutTime).OnComplete([this] {
+    currendSpeed = 0;
+    Desicion();
+  });
+}
+
+void Enemy::Respawn() {
+  firstControl = false;
+  time = 0;
+  inBridge = false;
+  transform().eulerAngles(Vector3::zero());
+  if (Platform* platform = CurrentPlatform())
+    transform().position(platform->transform().position() + kRespawnLift);
+  Desicion();
+}
+
+void Enemy::OnTriggerEnter(sw::Collider& other) {
+  if (!move || !enabled()) return;
+  sw::GameObject& o = other.gameObject();
+  if (auto* power = o.GetComponent<PowerObject>()) {
+    PickUpPower(*power);
+  } else if (auto* brick = o.GetComponent<Brick>()) {
+    PickUpBrick(*brick);
+  } else if (auto* entered = o.GetComponent<Bridge>()) {
+    EnterBridge(*entered);
+  }
+}
+
+void Enemy::EnterBridge(Bridge& entered) {
+  if (inBridge) {
+    // Met again while on the bridge: the far end, onto the next platform.
+    DriveOffBridge();
+    DesicionForward();
+    return;
+  }
+  SetLayer("NonCollisionCar");
+  if (rigidbody) rigidbody->constraints(sw::Freeze::Rotation);
+  bridgeDirection = 1;
+  inBridge = true;
+  bridge = &entered;
+  if (rigidbody) rigidbody->velocity(Vector3::zero());
+  float x = entered.transform().position().x;
+  Tween::Rotate(transform(), kOnBridgeAngles, kOnBridgeTurnTime).OnComplete([this, x] {
+    Tween::MoveX(transform(), x, kOnBridgeCentreTime);
+  });
+}
+
+void Enemy::OnTriggerExit(sw::Collider& other) {
+  if (!move) return;
+  if (auto* left = other.gameObject().GetComponent<Bridge>()) LeaveBridge(*left);
+}
+
+void Enemy::LeaveBridge(Bridge& left) {
+  if (transform().position().z > left.transform().position().z) {
+    // Out of the trigger on the far side: still on the bridge.
+    inBridge = true;
+    SetLayer("NonCollisionCar");
+    if (rigidbody) rigidbody->constraints(sw::Freeze::Rotation);
+    return;
+  }
+  DriveOffBridge();
+  Desicion();
+}
+
+void Enemy::DriveOffBridge() {
+  if (rigidbody) rigidbody->constraints(kFreeOnPlatform);
+  SetLayer("Car");
+  index = 0;
+  inBridge = false;
+}
+
+void Enemy::Enemy_CarHasStopped() {
+  inWayStarting = false;  // the laying routine ends at its next pass
+  move = false;
+  bridgeDirection = -1;
+}
+
+void RegisterEnemyType() {
+  sw::RegisterComponent<Enemy>("Enemy");
+  CarLinks::onPlatformIndex = [](const Enemy& e) { return e.PlatformIndex(); };
+  CarLinks::bridgeId = [](const Enemy& e) { return e.BridgeId(); };
+  CarLinks::setBridgeId = [](Enemy& e, int id) { e.BridgeId(id); };
+  CarLinks::resetRivalColors = [] { Enemy::colorIndex = 0; };
+}
+
+}  // namespace stackway

@@ -1,0 +1,105 @@
+// A rival car. It steers by a target point: each physics step it turns towards the point and
+// drives, and on reaching it (within 1.5 units, ignoring height) it decides afresh: another brick
+// of its colour, or, once it carries enough, the entrance of its chosen bridge. It keeps off the
+// bridge the player took on the same platform, backs out of jams, and is put back onto its
+// platform when it is stuck or has fallen. When the player completes the last bridge it stops.
+#pragma once
+
+#include <vector>
+
+#include "game/cars/base_car.h"
+#include "platform/math/vector3.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/tween/tween.h"
+
+namespace sw {
+class Collider;
+}  // namespace sw
+
+namespace stackway {
+
+class Platform;
+
+// The rival's own state is protected rather than private so tests can read it through a probe.
+class Enemy : public BaseCar {
+ protected:
+  sw::Vector3 targetPoint;  // the point the rival steers to
+  // Every second decision from the third on checks the stack (see Desicion).
+  int desicianCounter = 0;
+  // The rival heads for its bridge once it carries more bricks than this.
+  int collectingCarBricks = 2;
+  std::vector<sw::Ref<sw::MeshRenderer>> carModels;  // the car body's renderers to paint
+
+ public:
+  // Rivals started since the level began; the level start resets it.
+  static inline int colorIndex = 0;
+  // False once the player has completed the last bridge: the rival is no longer driven.
+  bool move = true;
+
+ protected:
+  bool noRot = false;  // true: the front wheels return to straight
+  // The point the front wheels face while they steer.
+  sw::Vector3 newPosition;
+  // Where the rival last moved more than 0.05 in one physics step.
+  sw::Vector3 firstPosition;
+  sw::Vector3 oldPosition;    // the position at the end of the previous physics step
+  float time = 0;             // physics seconds without movement
+  bool firstControl = false;  // the jam back-out has been tried in the current stall
+
+ public:
+  // Seconds of standing before the jam back-out.
+  static constexpr float MAXTIME = 1.5f;
+
+  // Chooses the next target: a brick, or the bridge when the stack is big enough.
+  void Desicion();
+  // Targets a brick of the rival's colour on its platform.
+  void GetTargetPoint();
+  // Targets the entrance of the chosen bridge.
+  void GetBridge();
+  // Chooses a bridge other than the one the player entered last, where there is a choice.
+  void ChangeBridge();
+  // Targets 6 units ahead.
+  void DesicionForward() override;
+  // Targets 5 units behind and turns to face it.
+  void DesicionBackward() override;
+  // Same as GetTargetPoint; for editor-bound hooks.
+  void GoToTarget();
+  // Stall and fall recovery.
+  void PositionSolver();
+  // Handler of CarHasStopped: the rival stops for the rest of the level.
+  void Enemy_CarHasStopped();
+
+  void OnStart() override;
+  void OnFrame() override;
+  void OnPhysicsStep() override;
+  void OnTriggerEnter(sw::Collider& other) override;
+  void OnTriggerExit(sw::Collider& other) override;
+  void OnDestroyed() override;
+
+  template <class Info>
+  static void Describe(Info& t) {
+    BaseCar::Describe(t);
+    t.Field("carModels", &Enemy::carModels);
+    t.Method("GoToTarget", &Enemy::GoToTarget);
+  }
+
+ private:
+  Platform* CurrentPlatform() const;
+  void Paint();
+  void SteerWheels();
+  void TurnWheels(sw::Vector3 angles);
+  void Respawn();
+  void BackOutOfJam();
+  void EnterBridge(Bridge& entered);
+  void LeaveBridge(Bridge& left);
+  void DriveOffBridge();
+
+  sw::Tween leftWheelTurn;
+  sw::Tween rightWheelTurn;
+  bool wheelsStraightening = false;
+};
+
+// Registers the rival type and gives the level world its handles on the rivals.
+void RegisterEnemyType();
+
+}  // namespace stackway

@@ -1,0 +1,85 @@
+// A rival that stops moving backs out of the jam after 1.5 s and is put back onto its platform
+// after 2.25 s; one that falls below y = -5 is put back at once.
+#include "enemy_fixture.h"
+
+namespace stackway::test {
+namespace {
+
+using sw::Vector3;
+
+constexpr float kStep = 0.02f;
+constexpr Vector3 kRespawnPoint{0, 4, 0};  // platform 0 at the origin, 4 above it
+
+class RivalRecoveryTest : public RivalTest {
+ protected:
+  // A started rival on platform 0 that drives at `speed` (0: it stands still).
+  RivalProbe* RivalAtSpeed(float speed) {
+    MakeLevel();
+    RivalProbe* rival = MakeRival({8, 0, -6});
+    engine->Frame();
+    rival->midSpeed = speed;
+    rival->currendSpeed = speed;
+    rival->loadValue = 0;
+    return rival;
+  }
+};
+
+TEST_F(RivalRecoveryTest, AStandingRivalBacksOutAfterOneAndAHalfSecondsAndDecidesAfresh) {
+  RivalProbe* rival = RivalAtSpeed(0);
+  sw::Transform& car = rival->transform();
+  Vector3 stood;  // where it stood up to the back-out
+  int steps = StepsUntil([&] {
+    if (rival->firstControl) return true;
+    stood = car.position();
+    return false;
+  });
+  // The first step still counts as movement (from the origin); standing starts after it.
+  EXPECT_NEAR(static_cast<float>(steps - 1) * kStep, Enemy::MAXTIME, kStep + 1e-4f);
+  Vector3 back = stood - car.forward() * 3;
+  int decisions = rival->desicianCounter;
+  EXPECT_FLOAT_EQ(rival->currendSpeed, 0);
+  EXPECT_FALSE(rival->inBridge);
+  Run(0.6f);
+  EXPECT_LT(FlatDistance(car.position(), back), 0.05f);
+  EXPECT_NE(rival->desicianCounter, decisions) << "decided afresh when the back-out ended";
+}
+
+TEST_F(RivalRecoveryTest, ABackOutOnABridgeTakesTheRivalOffIt) {
+  RivalProbe* rival = RivalAtSpeed(0);
+  rival->inBridge = true;
+  rival->bridgeDirection = -1;  // backing, at no speed: it stands on the bridge
+  StepsUntil([&] { return rival->firstControl; });
+  EXPECT_FALSE(rival->inBridge);
+}
+
+TEST_F(RivalRecoveryTest, ACreepingRivalIsNotBackedOutButPutBackAfterTwoAndAQuarterSeconds) {
+  // 100 * 0.02 * 0.02 = 0.04 a step: below the 0.05 that counts as moving, yet it gets more
+  // than 2 units from where it last moved before the back-out is due.
+  RivalProbe* rival = RivalAtSpeed(100);
+  rival->targetPoint = rival->transform().position() + Vector3{0, 0, 40};
+  bool backedOut = false;
+  int steps = StepsUntil([&] {
+    backedOut = backedOut || rival->firstControl;
+    return FlatDistance(rival->transform().position(), {}) < 1;
+  });
+  EXPECT_NEAR(static_cast<float>(steps - 1) * kStep, 2.25f, kStep + 1e-4f);
+  EXPECT_FALSE(backedOut);
+  EXPECT_TRUE(Near(rival->transform().position(), kRespawnPoint, 0.05f));
+  EXPECT_FLOAT_EQ(rival->time, 0);
+}
+
+TEST_F(RivalRecoveryTest, AFallenRivalIsPutBackAtOnce) {
+  RivalProbe* rival = RivalAtSpeed(600);
+  Steps(5);
+  rival->inBridge = true;
+  rival->transform().position({10, -5.5f, 10});
+  rival->transform().eulerAngles({0, 90, 20});
+  int decisions = rival->desicianCounter;
+  Steps(1);
+  EXPECT_TRUE(Near(rival->transform().position(), kRespawnPoint, 0.3f));
+  EXPECT_FALSE(rival->inBridge);
+  EXPECT_NE(rival->desicianCounter, decisions);
+}
+
+}  // namespace
+}  // namespace stackway::test

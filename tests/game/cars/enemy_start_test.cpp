@@ -1,0 +1,96 @@
+// A rival's start: its colour after the player's, its paint, speed, bricks and registration.
+#include <vector>
+
+#include "enemy_fixture.h"
+#include "game/level/car_links.h"
+#include "game/level/color_manager.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace stackway::test {
+namespace {
+
+struct ColourCase {
+  int player;
+  std::vector<GameColors> rivals;  // in start order
+};
+
+class RivalColourTest : public RivalTest, public ::testing::WithParamInterface<ColourCase> {};
+
+TEST_P(RivalColourTest, RivalsTakeTheColoursAfterThePlayersInStartOrder) {
+  MakeLevel();
+  Prefbs::ColorChoice(GetParam().player);
+  std::vector<RivalProbe*> rivals;
+  for (size_t i = 0; i < GetParam().rivals.size(); ++i)
+    rivals.push_back(MakeRival({static_cast<float>(i) * 4, 0, -5}));
+  engine->Frame();
+  ColorManager* colors = ColorManager::Instance();
+  for (size_t i = 0; i < rivals.size(); ++i) {
+    GameColors expected = GetParam().rivals[i];
+    EXPECT_EQ(rivals[i]->myColor, expected) << "rival " << i;
+    // Each body renderer wears the colour's texture on its own copy of the material.
+    sw::Texture* texture = colors->textureCars[static_cast<size_t>(expected)].get();
+    for (auto* renderer : rivals[i]->gameObject().GetComponentsInChildren<sw::MeshRenderer>())
+      EXPECT_EQ(renderer->material()->GetTexture(sw::Material::kBaseMap), texture);
+  }
+  EXPECT_EQ(colors->materialCar->GetTexture(sw::Material::kBaseMap), nullptr);
+  EXPECT_EQ(Enemy::colorIndex, static_cast<int>(rivals.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayerColours, RivalColourTest,
+    ::testing::Values(
+        ColourCase{0, {GameColors::Red, GameColors::Yellow, GameColors::Green, GameColors::Blue}},
+        ColourCase{2, {GameColors::Green, GameColors::Blue}},
+        ColourCase{3, {GameColors::Blue, GameColors::Red, GameColors::Yellow}}));
+
+TEST_F(RivalTest, StartScalesTheTopSpeedLaysOutBricksAndRegisters) {
+  MakeLevel();
+  SceneCreator::Instance()->EnemySpeedPercent = 80;
+  RivalProbe* rival = MakeRival();
+  engine->Frame();
+  EXPECT_FLOAT_EQ(rival->midSpeed, 480);    // 600 of catalogue entry 0, at 80 percent
+  EXPECT_FLOAT_EQ(rival->acceleraty, 300);  // unscaled: 600 / 2 s
+  EXPECT_TRUE(rival->speedType);
+  EXPECT_GE(rival->collectingCarBricks, 2);
+  EXPECT_LE(rival->collectingCarBricks, 4);
+  EXPECT_EQ(Shown(*platforms[0], rival->myColor), platforms[0]->brickCountPerCar);
+  ASSERT_EQ(level->enemies.size(), 1u);
+  EXPECT_EQ(level->enemies[0].get(), rival);
+  EXPECT_EQ(BaseCar::CarHasStopped.size(), 1u);
+}
+
+TEST_F(RivalTest, TheBricksWantedBeforeABridgeTripRangeFromTwoToFour) {
+  MakeLevel();
+  std::vector<int> seen(6, 0);
+  for (int i = 0; i < 40; ++i) {
+    RivalProbe* rival = MakeRival({static_cast<float>(i % 8) * 3, 0, -5});
+    engine->Frame();
+    ++seen[static_cast<size_t>(rival->collectingCarBricks)];
+    sw::Destroy(&rival->gameObject());
+  }
+  EXPECT_EQ(seen[0] + seen[1] + seen[5], 0);
+  EXPECT_GT(seen[2], 0);
+  EXPECT_GT(seen[3], 0);
+  EXPECT_GT(seen[4], 0);
+}
+
+TEST_F(RivalTest, ADestroyedRivalNoLongerListensForTheStop) {
+  MakeLevel();
+  RivalProbe* rival = MakeRival();
+  engine->Frame();
+  ASSERT_EQ(BaseCar::CarHasStopped.size(), 1u);
+  sw::Destroy(&rival->gameObject());
+  engine->Frame();
+  EXPECT_EQ(BaseCar::CarHasStopped.size(), 0u);
+}
+
+TEST_F(RivalTest, TheLevelStartResetsTheColourCounter) {
+  Enemy::colorIndex = 3;
+  ASSERT_TRUE(CarLinks::resetRivalColors);
+  CarLinks::resetRivalColors();
+  EXPECT_EQ(Enemy::colorIndex, 0);
+}
+
+}  // namespace
+}  // namespace stackway::test

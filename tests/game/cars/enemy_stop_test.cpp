@@ -1,0 +1,79 @@
+// When the player completes the last bridge every rival stops: it no longer steers, collects
+// or lays bricks, and its triggers are ignored.
+#include <vector>
+
+#include "enemy_fixture.h"
+#include "game/level/brick.h"
+#include "game/level/bridge.h"
+#include "platform/physics/box_collider.h"
+
+namespace stackway::test {
+namespace {
+
+using sw::Vector3;
+
+int LaidTiles(const Bridge& b) {
+  int n = 0;
+  for (const auto& tile : b.tiles)
+    n += static_cast<bool>(tile);
+  return n;
+}
+
+TEST_F(RivalTest, CarHasStoppedStopsEveryRival) {
+  MakeLevel();
+  std::vector<RivalProbe*> rivals;
+  for (int i = 0; i < 3; ++i)
+    rivals.push_back(MakeRival({static_cast<float>(i) * 5 - 5, 0, -5}));
+  engine->Frame();
+  Steps(10);
+  BaseCar::CarHasStopped.Raise();
+  for (RivalProbe* rival : rivals) {
+    EXPECT_FALSE(rival->move);
+    EXPECT_EQ(rival->bridgeDirection, -1);
+    EXPECT_FALSE(rival->inWayStarting);
+  }
+  // Turns already under way end; after that no rival turns again.
+  Run(0.8f);
+  std::vector<sw::Quaternion> headings;
+  for (RivalProbe* rival : rivals)
+    headings.push_back(rival->transform().rotation());
+  Run(1);
+  for (size_t i = 0; i < rivals.size(); ++i) {
+    sw::Quaternion now = rivals[i]->transform().rotation();
+    EXPECT_TRUE(Near(now * Vector3::forward(), headings[i] * Vector3::forward())) << i;
+  }
+}
+
+TEST_F(RivalTest, AStoppedRivalIgnoresItsTriggers) {
+  MakeLevel();
+  RivalProbe* rival = MakeRival();
+  engine->Frame();
+  BaseCar::CarHasStopped.Raise();
+  Brick* own = FieldBrick(rival->transform().position(), rival->myColor);
+  rival->OnTriggerEnter(*own->GetComponent<sw::BoxCollider>());
+  EXPECT_EQ(rival->GetBricksCount(), 0);
+  EXPECT_TRUE(own->visibilty);
+  auto* bridgeTrigger = bridges[0]->GetComponent<sw::BoxCollider>();
+  rival->OnTriggerEnter(*bridgeTrigger);
+  EXPECT_FALSE(rival->inBridge);
+  rival->inBridge = true;
+  rival->OnTriggerExit(*bridgeTrigger);
+  EXPECT_TRUE(rival->inBridge);
+}
+
+TEST_F(RivalTest, ARivalLayingABridgeStopsLayingWhenThePlayerFinishes) {
+  MakeLevel(1, 10);
+  RivalProbe* rival = MakeRival({0, 0, 8});
+  engine->Frame();
+  Stack(*rival, 8);
+  rival->targetPoint = {0, 0, 40};
+  Bridge& b = *bridges[0];
+  ASSERT_TRUE(engine->RunUntil([&] { return LaidTiles(b) == 2; }, 200));
+  BaseCar::CarHasStopped.Raise();
+  Run(1);
+  EXPECT_EQ(LaidTiles(b), 2);
+  EXPECT_EQ(rival->GetBricksCount(), 6);
+}
+
+}  // namespace
+}  // namespace stackway::test
