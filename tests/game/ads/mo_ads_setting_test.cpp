@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "ads_fixture.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
+#include "platform/engine/resources.h"
 #include "platform/sdk/ad_settings.h"
+#include "platform/ui/text.h"
 
 namespace stackway::test {
 namespace {
@@ -59,6 +62,16 @@ TEST_F(ShippedAdSettingsTest, LoadsWithTheNetworksAndIdsTheGameShipsWith) {
        {&s.unityAdsConfig.BannerPlacement(), &s.unityAdsConfig.InterstitialPlacement(),
         &s.unityAdsConfig.RewardPlacement()})
     EXPECT_TRUE(network.unityPlacements.contains(*placement)) << *placement;
+}
+
+TEST_F(ShippedAdSettingsTest, ThePacingTemplateCarriesItsWaitMessage) {
+  sw::GameObject* ads = sw::Resources::LoadTemplate("AdsShow");
+  ASSERT_NE(ads, nullptr);
+  EXPECT_EQ(LogLinesWith("error").size(), 0u);
+  const auto* show = ads->GetComponent<MobilAdsShow>();
+  ASSERT_NE(show, nullptr);
+  ASSERT_TRUE(show->poptext);
+  EXPECT_NE(show->poptext->GetComponentInChildren<sw::Text>(true), nullptr);
 }
 
 }  // namespace
