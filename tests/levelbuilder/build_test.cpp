@@ -64,7 +64,7 @@ TEST(BuildTest, ValidatorNamesEachBreach) {
        [](Content& c) {
          Component(Named(c.scenes["1"], "Platform0"), "Platform")["bridges"][0]["ref"] = "p0b7";
        }},
-      {"asset 'BrickPurple' is not generated",
+      {"asset 'BrickPurple' is neither generated nor a sound clip",
        [](Content& c) {
          Component(c.templates["FieldBrick"], "MeshRenderer")["materials"][0]["asset"] =
              "BrickPurple";

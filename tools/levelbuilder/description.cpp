@@ -72,10 +72,6 @@ class Fields {
       if (!e.is_number()) Fail(At(key), "expected [x, y, z], got " + v->dump());
     return {(*v)[0].get<double>(), (*v)[1].get<double>(), (*v)[2].get<double>()};
   }
-  // A nested object, read by the caller with its own Fields.
-  const Json& Sub(const std::string& key) { return *Find(key, false); }
-  std::string PathOf(const std::string& key) const { return At(key); }
-
   // A list; `each` is called with the element and its path.
   template <class F>
   void List(const std::string& key, size_t minCount, size_t maxCount, F each) {
@@ -91,7 +87,6 @@ class Fields {
   [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
     throw DescriptionError(file_ + ": " + where + ": " + what);
   }
-  const std::string& file() const { return file_; }
 
  private:
   const Json* Find(const std::string& key, bool optional) {
@@ -260,7 +255,11 @@ Description ReadDescription(const std::filesystem::path& contentDir) {
   s.cars = ReadFile(s.carsLabel);
   s.catalogue = ReadFile(s.catalogueLabel);
   s.tuning = ReadFile(s.tuningLabel);
-  return ParseDescription(s);
+  Description d = ParseDescription(s);
+  if (std::filesystem::is_directory(contentDir / "sounds"))
+    for (const auto& e : std::filesystem::directory_iterator(contentDir / "sounds"))
+      if (e.path().extension() == ".wav") d.sounds.insert(e.path().stem().string());
+  return d;
 }
 
 }  // namespace levelbuilder

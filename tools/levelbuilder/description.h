@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -63,6 +64,7 @@ struct LevelDesc {
 struct Description {
   std::vector<CatalogueEntry> catalogue;
   size_t rivalNames = 0;  // names in the level tuning's pool (assets/SceneCreator.json)
+  std::set<std::string> sounds;  // the clips in content/sounds/ (made by tools/soundsynth)
   std::vector<CarModel> cars;
   std::vector<LevelDesc> levels;
 };

@@ -36,6 +36,25 @@ Json PerColor(std::string (*name)(int)) {
   return list;
 }
 
+// The level's clips (content/sounds, by their roles' names) on a normal and an effects source.
+Node Sounds() {
+  Json fields{{"type", "SoundManager"}};
+  for (const char* clip : {"collectBrick", "putBrick", "collisionCar", "driftFinish", "jumpFinish",
+                           "finishBrick", "collectCoin", "win", "fail", "brickDestroy",
+                           "brickNonDestroy"})
+    fields[clip] = AssetRef(clip);
+  fields["source"] = Ref("sounds/0");
+  fields["sourceWEffects"] = Ref("sounds/1");
+  Node sounds("SoundManager");
+  sounds.Id("sounds").Add(fields);
+  for (const char* name : {"Normal", "Effects"}) {
+    Node source(name);
+    source.Add({{"type", "AudioSource"}});
+    sounds.Child(source);
+  }
+  return sounds;
+}
+
 std::vector<Node> Managers() {
   Node bricks("BrickCreator");
   bricks.Add({{"type", "BrickCreator"},
@@ -55,7 +74,7 @@ std::vector<Node> Managers() {
   materials.Add({{"type", "MaterialManager"}, {"whiteBrickMaterial", AssetRef("BrickWhite")}});
   Node touch("TouchSystem");
   touch.Add({{"type", "TouchSystem"}});
-  return {bricks, colors, materials, touch};
+  return {bricks, colors, materials, touch, Sounds()};
 }
 
 Node LevelController(const LevelDesc& level) {

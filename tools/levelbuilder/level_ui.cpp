@@ -3,24 +3,71 @@
 #include "engine_components.h"
 
 namespace levelbuilder::ui {
+namespace {
 
-// The interface room has no canvas, text or image components yet; these objects hold the
-// places (and the components that exist) so the level and the panels can be filled in.
+// A rectangle hung from an anchor point of its parent (0..1 each way), its pivot `offset` away
+// from it, in reference pixels of the portrait 1080 x 1920 canvas.
+Json Rect(double anchorX, double anchorY, double offsetX, double offsetY, double width,
+          double height) {
+  return Json{{"type", "RectTransform"},
+              {"anchor", Json::array({Num(anchorX), Num(anchorY)})},
+              {"offset", Json::array({Num(offsetX), Num(offsetY)})},
+              {"size", Json::array({Num(width), Num(height)})}};
+}
+
+Json Stretch() { return Json{{"type", "RectTransform"}, {"anchor", "stretch"}}; }
+
+Json Text(const std::string& text, int fontSize, Rgba color, const char* alignment) {
+  return Json{{"type", "Text"},
+              {"text", text},
+              {"fontSize", fontSize},
+              {"alignment", alignment},
+              {"fontStyle", "Bold"},
+              {"color", ToJson(color)}};
+}
+
+Json Panel(Rgba color, bool catchesPresses) {
+  return Json{{"type", "Image"}, {"color", ToJson(color)}, {"raycastTarget", catchesPresses}};
+}
+
+}  // namespace
+
 Node Canvas() {
   Node canvas("Canvas");
+  canvas.Add({{"type", "Canvas"}, {"referenceResolution", Json::array({1080, 1920})}});
+  canvas.Add(Stretch());
+  // The stored coins, top right; the reward counts up here and pops the display.
   Node coins("CoinDisplay");
-  coins.Id(kCoinDisplay).Add(Animation("CoinPop", false));
+  coins.Id(kCoinDisplay)
+      .Add(Rect(1, 1, -190, -110, 300, 100))
+      .Add(Panel({0, 0, 0, 0.35}, false))
+      .Add(Animation("CoinPop", false));
   Node coinText("CoinText");
-  coinText.Id(kCoinText);
+  coinText.Id(kCoinText)
+      .Add(Stretch())
+      .Add(Text("0", 60, {1, 0.85, 0.2, 1}, "MiddleCenter"));
   coins.Child(coinText);
   canvas.Child(coins);
+  // Shown in the first level only; it hides at the first touch or after a while.
   Node swipe("SwipeHint");
-  swipe.Id(kSwipeHint).Active(false).Add({{"type", "SwipeScreen"}});
+  swipe.Id(kSwipeHint).Active(false).Add(Stretch()).Add({{"type", "SwipeScreen"}});
+  Node shade("Shade");
+  shade.Add(Rect(0.5, 0.3, 0, 0, 1080, 420)).Add(Panel({0, 0, 0, 0.45}, false));
+  Node hint("HintText");
+  hint.Add(Stretch()).Add(
+      Text("HOLD TO DRIVE\nSLIDE TO STEER\nSWIPE ON A BRIDGE TO TURN BACK", 60, {1, 1, 1, 1},
+           "MiddleCenter"));
+  shade.Child(hint);
+  swipe.Child(shade);
   canvas.Child(swipe);
+  // Appears under the finger anywhere outside the other controls.
   Node joystick("Joystick");
-  joystick.Add({{"type", "Joystick"}, {"radius", 120}});
+  joystick.Add(Stretch()).Add({{"type", "Joystick"}, {"radius", 120}});
   canvas.Child(joystick);
-  canvas.Child(Node("Panels"));
+  // The level panels go here.
+  Node panels("Panels");
+  panels.Add(Stretch());
+  canvas.Child(panels);
   return canvas;
 }
 

@@ -13,7 +13,7 @@ bool StartsWith(const std::string& s, const std::string& prefix) {
 }
 
 // Every reference, template and asset named anywhere in the file exists.
-void CheckNames(const Json& file, const ExpandedFile& x, const Content& c) {
+void CheckNames(const Json& file, const ExpandedFile& x, const Content& c, const Description& d) {
   std::vector<std::string> names;
   CollectNamed(file, "ref", names);
   for (const std::string& r : names)
@@ -25,7 +25,8 @@ void CheckNames(const Json& file, const ExpandedFile& x, const Content& c) {
   names.clear();
   CollectNamed(file, "asset", names);
   for (const std::string& a : names)
-    if (!c.assets.count(a)) x.Breach("asset '" + a + "' is not generated");
+    if (!c.assets.count(a) && !d.sounds.count(a))
+      x.Breach("asset '" + a + "' is neither generated nor a sound clip");
 }
 
 void CheckPlatform(const ExpandedFile& x, const Expanded& p) {
@@ -51,12 +52,13 @@ void CheckPlatform(const ExpandedFile& x, const Expanded& p) {
   if (walls % 2) x.Breach("platform '" + p.name + "': walls come in pairs");
 }
 
-void CheckLevel(const std::string& name, const Json& scene, const Content& c, const LevelDesc& l,
-                size_t carCount, std::vector<std::string>& breaches) {
+void CheckLevel(const std::string& name, const Json& scene, const Content& c, const Description& d,
+                const LevelDesc& l, std::vector<std::string>& breaches) {
+  size_t carCount = d.cars.size();
   ExpandedFile x(c.templates, breaches, "scenes/" + name + ".json");
   for (const Json& o : scene["objects"])
     x.Add(o);
-  CheckNames(scene, x, c);
+  CheckNames(scene, x, c, d);
   int finishPlatforms = 0, controllers = 0, touch = 0;
   for (const auto& root : x.roots()) {
     finishPlatforms += root->tag == "FinishPlatform";
@@ -128,11 +130,11 @@ std::vector<std::string> Validate(const Content& c, const Description& d) {
   for (const auto& [name, t] : c.templates) {
     ExpandedFile x(c.templates, breaches, "templates/" + name + ".json");
     x.Add(t);
-    CheckNames(t, x, c);
+    CheckNames(t, x, c, d);
   }
   for (size_t i = 0; i < d.levels.size(); ++i) {
     std::string name = std::to_string(i);
-    CheckLevel(name, c.scenes.at(name), c, d.levels[i], d.cars.size(), breaches);
+    CheckLevel(name, c.scenes.at(name), c, d, d.levels[i], breaches);
   }
   CheckCars(c, d, breaches);
   return breaches;
