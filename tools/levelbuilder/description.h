@@ -63,7 +63,7 @@ struct LevelDesc {
 
 struct Description {
   std::vector<CatalogueEntry> catalogue;
-  size_t rivalNames = 0;  // names in the level tuning's pool (assets/SceneCreator.json)
+  size_t rivalNames = 0;         // names in the level tuning's pool (assets/SceneCreator.json)
   std::set<std::string> sounds;  // the clips in content/sounds/ (made by tools/soundsynth)
   std::vector<CarModel> cars;
   std::vector<LevelDesc> levels;

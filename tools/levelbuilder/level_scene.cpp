@@ -39,9 +39,9 @@ Json PerColor(std::string (*name)(int)) {
 // The level's clips (content/sounds, by their roles' names) on a normal and an effects source.
 Node Sounds() {
   Json fields{{"type", "SoundManager"}};
-  for (const char* clip : {"collectBrick", "putBrick", "collisionCar", "driftFinish", "jumpFinish",
-                           "finishBrick", "collectCoin", "win", "fail", "brickDestroy",
-                           "brickNonDestroy"})
+  for (const char* clip :
+       {"collectBrick", "putBrick", "collisionCar", "driftFinish", "jumpFinish", "finishBrick",
+        "collectCoin", "win", "fail", "brickDestroy", "brickNonDestroy"})
     fields[clip] = AssetRef(clip);
   fields["source"] = Ref("sounds/0");
   fields["sourceWEffects"] = Ref("sounds/1");
@@ -87,6 +87,7 @@ Node LevelController(const LevelDesc& level) {
          {"coinObject", Ref(ui::kCoinDisplay)},
          {"swipeScreen", Ref(ui::kSwipeHint)},
          {"coinAnimation", Ref(ui::kCoinDisplay)},
+         {"coinText", Ref(ui::kCoinText)},
          {"CoinValue", level.coinValue},
          {"platforms", platforms}});
   return n;

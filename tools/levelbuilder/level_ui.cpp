@@ -15,15 +15,13 @@ Json Rect(double anchorX, double anchorY, double offsetX, double offsetY, double
               {"size", Json::array({Num(width), Num(height)})}};
 }
 
-Json Stretch() { return Json{{"type", "RectTransform"}, {"anchor", "stretch"}}; }
+Json Stretch() {
+  return Json{{"type", "RectTransform"}, {"anchor", "stretch"}};
+}
 
 Json Text(const std::string& text, int fontSize, Rgba color, const char* alignment) {
-  return Json{{"type", "Text"},
-              {"text", text},
-              {"fontSize", fontSize},
-              {"alignment", alignment},
-              {"fontStyle", "Bold"},
-              {"color", ToJson(color)}};
+  return Json{{"type", "Text"},         {"text", text},        {"fontSize", fontSize},
+              {"alignment", alignment}, {"fontStyle", "Bold"}, {"color", ToJson(color)}};
 }
 
 Json Panel(Rgba color, bool catchesPresses) {
@@ -43,9 +41,7 @@ Node Canvas() {
       .Add(Panel({0, 0, 0, 0.35}, false))
       .Add(Animation("CoinPop", false));
   Node coinText("CoinText");
-  coinText.Id(kCoinText)
-      .Add(Stretch())
-      .Add(Text("0", 60, {1, 0.85, 0.2, 1}, "MiddleCenter"));
+  coinText.Id(kCoinText).Add(Stretch()).Add(Text("0", 60, {1, 0.85, 0.2, 1}, "MiddleCenter"));
   coins.Child(coinText);
   canvas.Child(coins);
   // Shown in the first level only; it hides at the first touch or after a while.
@@ -54,9 +50,8 @@ Node Canvas() {
   Node shade("Shade");
   shade.Add(Rect(0.5, 0.3, 0, 0, 1080, 420)).Add(Panel({0, 0, 0, 0.45}, false));
   Node hint("HintText");
-  hint.Add(Stretch()).Add(
-      Text("HOLD TO DRIVE\nSLIDE TO STEER\nSWIPE ON A BRIDGE TO TURN BACK", 60, {1, 1, 1, 1},
-           "MiddleCenter"));
+  hint.Add(Stretch()).Add(Text("HOLD TO DRIVE\nSLIDE TO STEER\nSWIPE ON A BRIDGE TO TURN BACK", 60,
+                               {1, 1, 1, 1}, "MiddleCenter"));
   shade.Child(hint);
   swipe.Child(shade);
   canvas.Child(swipe);
