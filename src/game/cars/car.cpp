@@ -22,6 +22,7 @@
 #include "platform/render/material.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/joystick.h"
+#include "platform/ui/text.h"
 
 namespace stackway {
 

@@ -10,6 +10,7 @@
 
 namespace sw {
 class Collider;
+class Text;
 }  // namespace sw
 
 namespace stackway {
@@ -20,7 +21,7 @@ class Car : public BaseCar {
 
  public:
   // The player's name label over the car; the label sets it when it starts.
-  sw::Ref<sw::Component> nameText;
+  sw::Ref<sw::Text> nameText;
   // Index, in the current platform's bridge list, of the bridge entered last; -1: none.
   int lastBridge = -1;
   // The player's car of the current level; set when it starts, never cleared.

@@ -138,8 +138,8 @@ sw::GameObject* CarTest::Template(const std::string& name) {
 }
 
 void CarTest::MakeLevel(int platformCount, int capacity) {
-  // Never created: the cars only need the level's platform list and confetti.
-  level = Prepare("Level")->AddComponent<LevelManager>();
+  sw::GameObject* manager = Prepare("Level");
+  level = manager->AddComponent<LevelManager>();
   level->confettiObject = Template("Confetti");
   for (int i = 0; i < platformCount; ++i) {
     Platform* p = MakePlatform({0, 0, kPlatformSpacing * static_cast<float>(i)});
@@ -147,7 +147,8 @@ void CarTest::MakeLevel(int platformCount, int capacity) {
     platforms.push_back(p);
     level->platforms.emplace_back(p);
   }
-  LevelManager::instance = level;
+  // The fixture catalogue has no car templates: the level start places no player car.
+  Create(manager);
   engine->Frame();  // starts the bridges
 }
 

@@ -90,7 +90,7 @@ class CarTest : public ::testing::Test {
   static sw::GameObject* Template(const std::string& name);
 
   // The level: `platforms` platforms 40 apart along z, each with one bridge of `capacity`
-  // tiles starting 15 ahead of it; a LevelManager (never created) lists them.
+  // tiles starting 15 ahead of it, and the LevelManager that lists them.
   void MakeLevel(int platformCount = 1, int capacity = 10);
   // A platform whose grid holds carCount * perCar cells, at `position`.
   Platform* MakePlatform(sw::Vector3 position, int carCount = 3, int perCar = 4);

@@ -1,0 +1,154 @@
+// The finish run: finish objects spend the stack, the throw's strength, and the coin reward
+// with its confetti and the win panel.
+#include <string>
+#include <vector>
+
+#include "car_fixture.h"
+#include "game/level/finish_script.h"
+#include "game/level/level_manager.h"
+#include "game/progress/prefbs.h"
+#include "game/ui/panel_manager.h"
+#include "platform/engine/time.h"
+#include "platform/render/particle_system.h"
+
+namespace stackway::test {
+namespace {
+
+class FinishTest : public CarTest {
+ protected:
+  // A finish run of `count` hidden finish objects, and a car of `bricks` bricks on it.
+  BodyProbe* Run(int count, int bricks) {
+    MakeLevel();
+    sw::GameObject* go = Prepare("Finish");
+    finish = go->AddComponent<FinishScript>();
+    for (int i = 0; i < count; ++i) {
+      sw::GameObject* object = Prepare("FinishObject", {0, 0, 5.0f * static_cast<float>(i)});
+      objects.push_back(object);
+      finish->finishObjects.emplace_back(object);
+    }
+    Create(go);
+    BodyProbe* car = MakeBody({0, 0, 200});
+    car->player = true;
+    Stack(*car, bricks);
+    return car;
+  }
+  int Shown() const {
+    int n = 0;
+    for (sw::GameObject* o : objects)
+      n += o->activeSelf();
+    return n;
+  }
+
+  FinishScript* finish = nullptr;
+  std::vector<sw::GameObject*> objects;
+};
+
+TEST_F(FinishTest, ACarWithoutBricksIsThrownAtOnce) {
+  BodyProbe* car = Run(10, 0);
+  finish->SelectCar(*car);
+  EXPECT_TRUE(car->isThrowing);
+  EXPECT_FLOAT_EQ(car->throwSpeed, 11);  // Throw(1)
+  EXPECT_EQ(Played(false), std::vector<std::string>{"jumpFinish"});
+}
+
+TEST_F(FinishTest, EachTriggerSpendsABrickUntilTheStackRunsOut) {
+  BodyProbe* car = Run(10, 3);
+  finish->SelectCar(*car);
+  EXPECT_FALSE(car->isThrowing);
+  for (int i = 0; i < 3; ++i)
+    finish->NextObject();
+  EXPECT_EQ(Shown(), 3);
+  EXPECT_EQ(car->GetBricksCount(), 0);
+  EXPECT_FALSE(car->isThrowing);
+  finish->NextObject();
+  EXPECT_EQ(Shown(), 3);
+  EXPECT_TRUE(car->isThrowing);
+  EXPECT_FLOAT_EQ(car->throwSpeed, 44);  // Throw(4)
+  EXPECT_EQ(Played(false), (std::vector<std::string>{"finishBrick", "finishBrick",
+                                                     "finishBrick", "jumpFinish"}));
+}
+
+TEST_F(FinishTest, MoreBricksThanObjectsThrowAfterTheLastObject) {
+  BodyProbe* car = Run(2, 5);
+  finish->SelectCar(*car);
+  finish->NextObject();
+  finish->NextObject();
+  EXPECT_FALSE(car->isThrowing);
+  finish->NextObject();
+  EXPECT_TRUE(car->isThrowing);
+  EXPECT_FLOAT_EQ(car->throwSpeed, 33);  // Throw(2 + 1)
+  EXPECT_EQ(car->GetBricksCount(), 3);
+}
+
+TEST_F(FinishTest, AFinishObjectRisesFromFiveBelowAtTheNextTweenUpdate) {
+  BodyProbe* car = Run(2, 2);
+  finish->SelectCar(*car);
+  finish->NextObject();
+  EXPECT_TRUE(objects[0]->activeSelf());
+  EXPECT_FLOAT_EQ(objects[0]->transform().localPosition().y, -5);
+  engine->Frame();
+  EXPECT_FLOAT_EQ(objects[0]->transform().localPosition().y, 0);
+  EXPECT_FALSE(objects[1]->activeSelf());
+}
+
+struct RewardCase {
+  int coinValue, multiplier, reward;
+};
+
+TEST_F(FinishTest, TheRewardIsABaseOfCoinValueOverTwentyTimesTheMultiplier) {
+  const RewardCase cases[] = {
+      {100, 5, 25}, {30, 5, 5}, {19, 5, 0}, {19, 20, 0}, {100, 0, 0}, {40, 20, 40},
+  };
+  MakeLevel();
+  Prefbs::OpenedGame();
+  for (const RewardCase& c : cases) {
+    Prefbs::SetCoinCount(1000);
+    level->CoinValue = c.coinValue;
+    level->PlayCurrrencyEffect(nullptr, 0, c.multiplier);
+    EXPECT_EQ(Prefbs::CoinCount(), 1000 + c.reward)
+        << c.coinValue << " x" << c.multiplier;
+  }
+}
+
+TEST_F(FinishTest, TheCoinsAreStoredAtOnceThenConfettiBurstsAndTheWinPanelOpens) {
+  MakeLevel();
+  sw::GameObject* won = Prepare("LevelComplete");
+  sw::GameObject* panels = Prepare("Panels");
+  panels->AddComponent<PanelManager>()->levelCompletePanel = won;
+  Create(panels);
+  sw::GameObject* coins = Prepare("Coins");
+  level->coinObject = coins;
+  Prefbs::OpenedGame();
+  Prefbs::SetCoinCount(1000);
+  level->CoinValue = 100;
+  sw::GameObject* confetti = sw::Instantiate(*level->confettiObject, {-3, 1, 50}, {});
+  level->PlayCurrrencyEffect(confetti, 57, 5);
+  // Leaving the level during the count-up keeps the coins.
+  EXPECT_EQ(Prefbs::CoinCount(), 1025);
+  EXPECT_TRUE(coins->activeSelf());
+  EXPECT_EQ(Played(false), std::vector<std::string>{"collectCoin"});
+  auto* particles = confetti->GetComponent<sw::ParticleSystem>();
+  CarTest::Run(0.9f);
+  EXPECT_FALSE(particles->isPlaying());
+  CarTest::Run(0.2f);
+  // The count-up is done: the burst goes off at the landing z, on both of its systems.
+  EXPECT_TRUE(Near(confetti->transform().position(), {-3, 1, 57}));
+  EXPECT_TRUE(particles->isPlaying());
+  for (sw::ParticleSystem* p : confetti->GetComponentsInChildren<sw::ParticleSystem>())
+    EXPECT_TRUE(p->isPlaying());
+  CarTest::Run(0.8f);
+  std::vector<sw::GameObject*> extra;
+  engine->ForEachObject([&](sw::GameObject& o) {
+    if (o.name() == "Confetti" && &o != confetti) extra.push_back(&o);
+  });
+  ASSERT_EQ(extra.size(), 2u);
+  for (sw::GameObject* o : extra)
+    EXPECT_TRUE(Near(o->transform().position(), {-3, 0, 57}));
+  EXPECT_FALSE(won->activeSelf());
+  CarTest::Run(0.2f);
+  EXPECT_TRUE(won->activeSelf());
+  EXPECT_EQ(sw::Time::timeScale(), 0);
+}
+
+}  // namespace
+}  // namespace stackway::test
