@@ -64,8 +64,8 @@ TEST_F(FinishTest, EachTriggerSpendsABrickUntilTheStackRunsOut) {
   EXPECT_EQ(Shown(), 3);
   EXPECT_TRUE(car->isThrowing);
   EXPECT_FLOAT_EQ(car->throwSpeed, 44);  // Throw(4)
-  EXPECT_EQ(Played(false), (std::vector<std::string>{"finishBrick", "finishBrick",
-                                                     "finishBrick", "jumpFinish"}));
+  EXPECT_EQ(Played(false),
+            (std::vector<std::string>{"finishBrick", "finishBrick", "finishBrick", "jumpFinish"}));
 }
 
 TEST_F(FinishTest, MoreBricksThanObjectsThrowAfterTheLastObject) {
@@ -105,8 +105,7 @@ TEST_F(FinishTest, TheRewardIsABaseOfCoinValueOverTwentyTimesTheMultiplier) {
     Prefbs::SetCoinCount(1000);
     level->CoinValue = c.coinValue;
     level->PlayCurrrencyEffect(nullptr, 0, c.multiplier);
-    EXPECT_EQ(Prefbs::CoinCount(), 1000 + c.reward)
-        << c.coinValue << " x" << c.multiplier;
+    EXPECT_EQ(Prefbs::CoinCount(), 1000 + c.reward) << c.coinValue << " x" << c.multiplier;
   }
 }
 
