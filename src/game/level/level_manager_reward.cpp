@@ -25,8 +25,9 @@ void LevelManager::PlayCurrrencyEffect(sw::GameObject* confettiObjectN, float z,
   int start = Prefbs::CoinCount();
   // The base is divided first: a CoinValue below 20 pays nothing whatever the multiplier.
   int end = start + (CoinValue / kRewardDivisor) * no;
-  // The count-up's display: the coin label comes with the interface's text labels.
-  auto show = [](int) {};
+  auto show = [this](int counter) {
+    if (coinText) coinText->text(std::to_string(counter));
+  };
   // The tween is linked to this manager, so the callbacks never outlive it; the burst finds
   // the manager again through `instance`, which leaves the capture room for the confetti.
   sw::Tween::To([start] { return start; }, show, end, kCountUpTime)

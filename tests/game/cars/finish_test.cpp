@@ -1,5 +1,6 @@
 // The finish run: finish objects spend the stack, the throw's strength, and the coin reward
 // with its confetti and the win panel.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/ui/panel_manager.h"
 #include "platform/engine/time.h"
 #include "platform/render/particle_system.h"
+#include "platform/ui/text.h"
 
 namespace stackway::test {
 namespace {
@@ -117,6 +119,7 @@ TEST_F(FinishTest, TheCoinsAreStoredAtOnceThenConfettiBurstsAndTheWinPanelOpens)
   Create(panels);
   sw::GameObject* coins = Prepare("Coins");
   level->coinObject = coins;
+  level->coinText = sw::GameObject::Create("CoinText")->AddComponent<sw::Text>();
   Prefbs::OpenedGame();
   Prefbs::SetCoinCount(1000);
   level->CoinValue = 100;
@@ -127,9 +130,20 @@ TEST_F(FinishTest, TheCoinsAreStoredAtOnceThenConfettiBurstsAndTheWinPanelOpens)
   EXPECT_TRUE(coins->activeSelf());
   EXPECT_EQ(Played(false), std::vector<std::string>{"collectCoin"});
   auto* particles = confetti->GetComponent<sw::ParticleSystem>();
-  CarTest::Run(0.9f);
+  // The display counts up from the old balance over a second (eased out: half-way through,
+  // three quarters of the reward show).
+  std::vector<int> shown;
+  for (int i = 0; i < 25; ++i) {
+    engine->Frame();
+    shown.push_back(std::stoi(level->coinText->text()));
+  }
+  EXPECT_LE(shown.front(), 1002);
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+  EXPECT_NEAR(shown.back(), 1019, 1);
+  CarTest::Run(0.4f);
   EXPECT_FALSE(particles->isPlaying());
   CarTest::Run(0.2f);
+  EXPECT_EQ(level->coinText->text(), "1025");
   // The count-up is done: the burst goes off at the landing z, on both of its systems.
   EXPECT_TRUE(Near(confetti->transform().position(), {-3, 1, 57}));
   EXPECT_TRUE(particles->isPlaying());
