@@ -1,6 +1,7 @@
 #include "game/runtime/game_runtime.h"
 
 #include "game/ads/types.h"
+#include "game/analytics/types.h"
 #include "game/cars/types.h"
 #include "game/core/types.h"
 #include "game/input/types.h"
@@ -10,6 +11,7 @@
 #include "game/progress/types.h"
 #include "game/ui/panel_types.h"
 #include "game/ui/sound_types.h"
+#include "game/ui/types.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/random.h"
 #include "platform/input/input_system.h"
@@ -41,6 +43,8 @@ void RegisterAllTypes() {
   sw::RegisterUiControlTypes();
   sw::RegisterUiElementTypes();
   RegisterInputTypes();
+  RegisterUiTypes();
+  RegisterAnalyticsTypes();
   RegisterSoundTypes();
   RegisterAdsTypes();
 }

@@ -1,25 +1,31 @@
 #include "game/ui/panel_manager.h"
 
+#include "game/progress/prefbs.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 
 namespace stackway {
-
 namespace {
-constexpr float kLostDelay = 1;
 
-void Show(const sw::Ref<sw::GameObject>& panel) {
-  if (panel) panel->SetActive(true);
+constexpr float kLostDelay = 1;
+// What the pacing restarts at once the prompt has opened.
+constexpr int kRateAgain = 6;
+
+void Show(const sw::Ref<sw::GameObject>& panel, bool shown) {
+  if (panel) panel->SetActive(shown);
 }
+
 }  // namespace
 
 void PanelManager::OnStart() {
   finished = false;
+  remainRate -= 1;
 }
 
 void PanelManager::OpenLevelCompleteMenu() {
   if (finished) return;
   sw::Time::timeScale(0);
-  Show(levelCompletePanel);
+  Show(levelCompletePanel, true);
   finished = true;
 }
 
@@ -29,16 +35,47 @@ void PanelManager::OpenLostMenu() {
 }
 
 sw::Routine PanelManager::LostRoutine() {
-  // Game time: the wait stands still while a panel holds the scale at 0.
   co_await sw::WaitSeconds(kLostDelay);
-  Show(levelLostPanel);
+  Show(levelLostPanel, true);
   finished = true;
   sw::Time::timeScale(0);
 }
 
-void PanelManager::OpenBridgeCompleteMenu() {
-  Show(BridgeCompletedPanel);
+void PanelManager::PauseGame() {
+  if (sw::Time::timeScale() == 0) {
+    ResumeGame();
+    return;
+  }
+  Show(pauseDialogPanel, true);
   sw::Time::timeScale(0);
+}
+
+void PanelManager::ResumeGame() {
+  sw::Time::timeScale(1);
+  Show(pauseDialogPanel, false);
+  Show(BridgeCompletedPanel, false);
+}
+
+bool PanelManager::OpenRate() {
+  if (Prefbs::isRated()) return false;
+  if (remainRate > 0) return false;
+  Show(RateUsPanel, true);
+  ResetRate();
+  return true;
+}
+
+void PanelManager::ResetRate() {
+  remainRate = kRateAgain;
+}
+
+void PanelManager::OpenBridgeCompleteMenu() {
+  Show(BridgeCompletedPanel, true);
+  sw::Time::timeScale(0);
+}
+
+void PanelManager::RestartLevel() {
+  sw::Time::timeScale(1);
+  sw::SceneManager::LoadScene(sw::SceneManager::activeSceneIndex());
 }
 
 }  // namespace stackway

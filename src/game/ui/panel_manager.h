@@ -1,6 +1,7 @@
-// The level's overlay panels that play reaches: level complete, level lost and bridge crossed.
-// Opening a panel shows its object; the end panels and the bridge panel freeze the game-time
-// scale at 0, and only one end panel opens per level.
+// The level scene's overlay panels: level complete, level lost, pause, bridge completed and the
+// rating prompt. Opening a panel shows its object; every panel that stops play freezes the
+// game-time scale at 0 and resuming sets it back to 1. Only one end panel (complete or lost)
+// opens per level, and the rating prompt is paced across the levels of one app run.
 #pragma once
 
 #include "game/core/singleton_script.h"
@@ -10,29 +11,49 @@ namespace stackway {
 
 class PanelManager final : public SingletonScript<PanelManager> {
  public:
-  // An end panel (complete or lost) has opened in the current level.
+  static constexpr int TIMERATE = 5;
+  // Level starts still to go before the rating prompt may open; may go negative.
+  static inline int remainRate = TIMERATE;
+  // An end panel has opened in the current level.
   static inline bool finished = false;
 
   sw::Ref<sw::GameObject> levelCompletePanel;
+  sw::Ref<sw::GameObject> pauseDialogPanel;
   sw::Ref<sw::GameObject> levelLostPanel;
+  sw::Ref<sw::GameObject> RateUsPanel;
   sw::Ref<sw::GameObject> BridgeCompletedPanel;
 
+  void OnStart() override;
+
   void OpenLevelCompleteMenu();
-  // One second of game time later, unless an end panel opened before the call.
+  // One second of game time later (the wait stands still while the game is frozen), unless an
+  // end panel had opened before the call.
   void OpenLostMenu();
+  // At game-time scale 0 this resumes instead.
+  void PauseGame();
+  void ResumeGame();
+  // Opens the rating prompt when it is due; true when it did. The scale is left alone.
+  bool OpenRate();
+  void ResetRate();
   // Not gated by `finished`.
   void OpenBridgeCompleteMenu();
-
-  void OnStart() override;
+  // Unfreezes the game, then loads the active scene again.
+  void RestartLevel();
 
   template <class Info>
   static void Describe(Info& t) {
     t.Field("levelCompletePanel", &PanelManager::levelCompletePanel);
+    t.Field("pauseDialogPanel", &PanelManager::pauseDialogPanel);
     t.Field("levelLostPanel", &PanelManager::levelLostPanel);
+    t.Field("RateUsPanel", &PanelManager::RateUsPanel);
     t.Field("BridgeCompletedPanel", &PanelManager::BridgeCompletedPanel);
     t.Method("OpenLevelCompleteMenu", &PanelManager::OpenLevelCompleteMenu);
     t.Method("OpenLostMenu", &PanelManager::OpenLostMenu);
+    t.Method("PauseGame", &PanelManager::PauseGame);
+    t.Method("ResumeGame", &PanelManager::ResumeGame);
+    t.Method("ResetRate", &PanelManager::ResetRate);
     t.Method("OpenBridgeCompleteMenu", &PanelManager::OpenBridgeCompleteMenu);
+    t.Method("RestartLevel", &PanelManager::RestartLevel);
   }
 
  private:

@@ -1,5 +1,6 @@
 #include "game/ui/panel_types.h"
 
+#include "game/ui/level_complete.h"
 #include "game/ui/panel_manager.h"
 #include "platform/engine/codecs.h"
 #include "platform/engine/reflection.h"
@@ -8,6 +9,7 @@ namespace stackway {
 
 void RegisterPanelTypes() {
   sw::RegisterComponent<PanelManager>("PanelManager");
+  sw::RegisterComponent<LevelComplete>("LevelComplete");
 }
 
 }  // namespace stackway

@@ -1,4 +1,4 @@
-// Registers the level panels with the engine.
+// Registers the level panels and their level-end flow with the engine.
 #pragma once
 
 namespace stackway {

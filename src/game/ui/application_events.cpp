@@ -1,0 +1,108 @@
+#include "game/ui/application_events.h"
+
+#include <optional>
+#include <string_view>
+
+#include "game/analytics/firebase_log_sender.h"
+#include "game/progress/prefbs.h"
+#include "game/ui/garage_scene.h"
+#include "game/ui/level_numbers.h"
+#include "game/ui/play_button.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
+#include "platform/sdk/application.h"
+#include "platform/ui/event_system.h"
+
+namespace stackway {
+namespace {
+
+constexpr const char* kWhat = "ApplicationEvents";
+
+bool IsBlank(std::string_view s) {
+  return s.find_first_not_of(" \t\n\r\f\v") == std::string_view::npos;
+}
+
+}  // namespace
+
+void ApplicationEvents::OnStart() {
+  sw::Time::timeScale(1);
+  Prefbs::OpenedGame();
+  GetPlayerName();
+}
+
+void ApplicationEvents::GetPlayerName() {
+  if (!textNameHolder) return;
+  playerName = Prefbs::PlayerName();
+  textNameHolder->text(playerName);
+  WrapAround();
+  int shown = valueLevel >= 0 ? valueLevel + 1 : Prefbs::LastLevel() + 1;
+  if (levelNumber) levelNumber->text("LEVEL " + std::to_string(shown));
+}
+
+void ApplicationEvents::SetPlayerName() {
+  if (!textName) return;
+  if (IsBlank(textName->text())) {
+    textName->text(playerName);
+    return;
+  }
+  playerName = textName->text();
+  Prefbs::PlayerName(playerName);
+}
+
+void ApplicationEvents::PlayLastLevel() {
+  sw::Time::timeScale(1);
+  WrapAround();
+  StartLevel(valueLevel < 0 ? Prefbs::LastLevel() : valueLevel);
+  valueLevel = -1;
+}
+
+void ApplicationEvents::OpenLevel() {
+  sw::Time::timeScale(1);
+  sw::GameObject* pressed = sw::EventSystem::currentSelectedGameObject();
+  if (!pressed) {
+    sw::Debug::LogError("ApplicationEvents: OpenLevel needs the level button being pressed");
+    return;
+  }
+  std::optional<int> level = LevelIndex(pressed->name(), kWhat);
+  if (!level) return;
+  FirebaseLogSender::LogSend(FirebaseLogSender::LevelEvent(*level, "Start"));
+  sw::SceneManager::LoadScene(pressed->name());
+}
+
+void ApplicationEvents::OpenScene(const std::string& sceneName) {
+  GarageScene::buycar = false;
+  PlayButton::buyUi = false;
+  sw::SceneManager::LoadScene(sceneName);
+}
+
+void ApplicationEvents::Restart() {
+  sw::Time::timeScale(1);
+  std::optional<int> level = ActiveLevelIndex(kWhat);
+  if (!level) return;
+  FirebaseLogSender::LogSend(FirebaseLogSender::LevelEvent(*level, "Restart"));
+  sw::SceneManager::LoadScene(sw::SceneManager::activeSceneIndex());
+}
+
+void ApplicationEvents::OpenSettings() {
+  if (pnlSettings) pnlSettings->SetActive(true);
+}
+
+void ApplicationEvents::Quit() {
+  sw::Time::timeScale(1);
+  sw::Application::Quit();
+}
+
+void ApplicationEvents::WrapAround() {
+  if (Prefbs::LastLevel() >= LevelCount()) {
+    valueLevel = 0;
+    Prefbs::LastLevel(0);
+  }
+}
+
+void ApplicationEvents::StartLevel(int index) {
+  FirebaseLogSender::LogSend(FirebaseLogSender::LevelEvent(index, "Start"));
+  sw::SceneManager::LoadScene(std::to_string(index));
+}
+
+}  // namespace stackway

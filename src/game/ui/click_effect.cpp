@@ -1,0 +1,11 @@
+#include "game/ui/click_effect.h"
+
+#include "game/ui/main_menu_musics.h"
+
+namespace stackway {
+
+void ClickEffect::OnPointerDown(const sw::PointerEvent&) {
+  if (MainMenuMusics* musics = MainMenuMusics::Instance()) musics->PlayClickEffect();
+}
+
+}  // namespace stackway

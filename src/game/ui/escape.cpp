@@ -1,0 +1,26 @@
+#include "game/ui/escape.h"
+
+#include "platform/input/input.h"
+#include "platform/sdk/application.h"
+
+namespace stackway {
+
+void Escape::OnFrame() {
+  if (!sw::Input::backKeyDown()) return;
+  if (returnAction.actionCount() == 0 && returnAction.listenerCount() == 0) {
+    escapeAction.Invoke();
+    return;
+  }
+  if (isactive) {
+    returnAction.Invoke();
+  } else {
+    escapeAction.Invoke();
+  }
+  isactive = !isactive;
+}
+
+void Escape::ExitTheGame() {
+  sw::Application::Quit();
+}
+
+}  // namespace stackway

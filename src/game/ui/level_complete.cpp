@@ -1,0 +1,152 @@
+#include "game/ui/level_complete.h"
+
+#include <optional>
+
+#include "game/ads/mobil_ads_show.h"
+#include "game/analytics/firebase_log_sender.h"
+#include "game/core/car_complete.h"
+#include "game/progress/prefbs.h"
+#include "game/ui/application_events.h"
+#include "game/ui/garage_scene.h"
+#include "game/ui/level_numbers.h"
+#include "game/ui/panel_manager.h"
+#include "game/ui/play_button.h"
+#include "game/ui/sound_manager.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene_manager.h"
+
+namespace stackway {
+namespace {
+
+constexpr float kLeaveDelay = 1;   // real seconds before leaving for a scene
+constexpr float kGarageDelay = 2;  // real seconds before the car offer
+constexpr const char* kWhat = "LevelComplete";
+
+// At once, whatever the pacing timer says.
+void ShowInterstitial() {
+  if (MobilAdsShow* ads = MobilAdsShow::instance.get()) ads->Show_Intersitial(true);
+}
+
+}  // namespace
+
+void LevelComplete::OnStart() {
+  std::optional<int> level = ActiveLevelIndex(kWhat);
+  if (!level) return;  // not a level scene: there is no flow to run
+  GetCar();
+  if (SoundManager* sounds = SoundManager::Instance())
+    sounds->PlayNormalSound(win ? sounds->win.get() : sounds->fail.get());
+  FirebaseLogSender::LogSend(FirebaseLogSender::LevelEvent(*level, win ? "Completed" : "Failed"));
+}
+
+void LevelComplete::GetCar() {
+  std::optional<int> level = ActiveLevelIndex(kWhat);
+  if (!level) return;
+  int k = *level;
+  int number = k + 1;
+  if (number > Prefbs::LastLevel()) {
+    if (win) {
+      Prefbs::LastLevel(number);
+      ApplicationEvents::valueLevel = -1;
+    } else {
+      ApplicationEvents::valueLevel = k;
+    }
+  } else {
+    ApplicationEvents::valueLevel = win ? number : k;
+  }
+  id = CarComplete::Instance()->GetCar(number, openLevel);
+  if (id != -1) {
+    GoNextLevelWithPanels();
+  } else if (number >= LevelCount()) {
+    OpenScene("Levels", true);
+  } else {
+    OpenScene("MainMenu", true);
+  }
+}
+
+void LevelComplete::OpenScene(const std::string& sceneName, bool ad) {
+  StartRoutine(OpenSceneRoutine(sceneName, ad));
+}
+
+sw::Routine LevelComplete::OpenSceneRoutine(std::string sceneName, bool ad) {
+  co_await sw::WaitRealSeconds(kLeaveDelay);
+  if (ad) ShowInterstitial();
+  Leave(sceneName);
+}
+
+void LevelComplete::Leave(const std::string& sceneName) {
+  GarageScene::buycar = false;
+  PlayButton::buyUi = true;
+  PlayButton::text = win ? "NEXT" : "RETRY";
+  sw::SceneManager::LoadScene(sceneName);
+}
+
+void LevelComplete::GoNextLevelWithPanels() {
+  StartRoutine(GoNextLevelWithPanelsRoutine());
+}
+
+sw::Routine LevelComplete::GoNextLevelWithPanelsRoutine() {
+  PanelManager* panels = PanelManager::Instance();
+  // With the prompt open the flow waits for its continue-later button.
+  if (win && panels && panels->OpenRate()) co_return;
+  co_await sw::WaitRealSeconds(kGarageDelay);
+  Next(true);
+}
+
+void LevelComplete::Next(bool ad) {
+  UpdateLastLevel();
+  if (openLevel) {
+    GarageScene::win = true;
+    if (ad) ShowInterstitial();
+    SetGarageSet();
+  }
+  // After the garage was asked for, the scene is gone before this wait ends.
+  OpenScene("MainMenu", ad);
+}
+
+void LevelComplete::SetGarageSet() {
+  if (id == -1) {
+    sw::Debug::Log("LevelComplete: no car is offered at this level; the main menu opens");
+    Leave("MainMenu");
+    return;
+  }
+  GarageScene::rewardedid = Prefbs::CoinCount() < CarComplete::Instance()->GetCarEdits(id).price;
+  GarageScene::buycar = true;
+  GarageScene::idBuy = id;
+  sw::SceneManager::LoadScene("Garage");
+}
+
+int LevelComplete::UpdateLastLevel() {
+  std::optional<int> level = ActiveLevelIndex(kWhat);
+  if (!level) return -1;
+  if (!win) return *level;
+  int number = *level + 1;
+  if (number > Prefbs::LastLevel()) Prefbs::LastLevel(number);
+  return number;
+}
+
+void LevelComplete::ContinueLaterRate() {
+  Next(false);
+}
+
+void LevelComplete::GoNextLevelWtihPanels(bool) {
+  PanelManager* panels = PanelManager::Instance();
+  if (!panels || !panels->OpenRate()) NextLevel();
+}
+
+void LevelComplete::NextLevel() {
+  int next = UpdateLastLevel();
+  if (next < 0) return;
+  if (sw::SceneManager::activeSceneIndex() + 1 < sw::SceneManager::sceneCountInBuildSettings()) {
+    sw::SceneManager::LoadScene(std::to_string(next));
+  } else {
+    sw::SceneManager::LoadScene(1);
+  }
+}
+
+void LevelComplete::RetryWithGarage() {
+  GarageScene::win = false;
+  GetCar();
+  SetGarageSet();
+}
+
+}  // namespace stackway

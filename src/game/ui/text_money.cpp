@@ -1,0 +1,15 @@
+#include "game/ui/text_money.h"
+
+#include <string>
+
+#include "game/progress/prefbs.h"
+#include "platform/engine/game_object.h"
+
+namespace stackway {
+
+void TextMoney::OnStart() {
+  text = GetComponent<sw::Text>();
+  if (text) text->text(std::to_string(Prefbs::CoinCount()));
+}
+
+}  // namespace stackway

@@ -1,0 +1,374 @@
+#include "game/ui/level_complete.h"
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "game/progress/prefbs.h"
+#include "menu_fixture.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
+#include "platform/ui/text.h"
+
+namespace stackway::test {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+
+// One level end: the stored state before it, and everything it must lead to.
+struct EndCase {
+  const char* name;
+  int level;
+  bool win;
+  int lastLevel;
+  int coins;
+  std::vector<int> owned;
+  int remainRate;  // before the level starts (the start takes one off)
+  // After the flow starts:
+  int lastLevelAfter;
+  int valueLevel;
+  int offered;
+  const char* event;
+  // The way on ("" while the rating prompt waits):
+  const char* scene;
+  double delay;
+  int interstitialsShown;
+  bool rewarded;
+};
+
+std::ostream& operator<<(std::ostream& os, const EndCase& c) {
+  return os << c.name;
+}
+
+class LevelEndTest : public MenuTest {
+ protected:
+  // Plays up to the end panel: stores the state, loads the level, opens its panel and runs the
+  // frame in which the flow starts.
+  LevelComplete* EndLevel(int level, bool win, int lastLevel, int coins,
+                          const std::vector<int>& owned = {}) {
+    Prefbs::OpenedGame();
+    Prefbs::CoinCount(coins);
+    Prefbs::LastLevel(lastLevel);
+    for (int car : owned)
+      Prefbs::OpenCar(car);
+    Load(std::to_string(level));
+    PanelManager* panels = PanelManager::Instance();
+    if (win) {
+      panels->OpenLevelCompleteMenu();
+    } else {
+      panels->OpenLostMenu();
+      engine->RunUntil([&] { return panels->levelLostPanel->activeSelf(); }, 120);
+    }
+    engine->Frame();
+    auto& panel = win ? panels->levelCompletePanel : panels->levelLostPanel;
+    return panel->GetComponent<LevelComplete>();
+  }
+  // Real seconds until the active scene changes, or nothing within `limit`.
+  std::optional<double> SecondsUntilSceneChanges(double limit = 4) {
+    std::string from = Scene();
+    double start = sw::Time::realtimeSinceStartup();
+    if (!engine->RunUntil([&] { return Scene() != from; }, static_cast<int>(limit * 60)))
+      return std::nullopt;
+    return sw::Time::realtimeSinceStartup() - start;
+  }
+};
+
+class LevelEndTableTest : public LevelEndTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(LevelEndTableTest, StoresTheProgressOffersTheCarAndLeadsOn) {
+  const EndCase& c = GetParam();
+  PanelManager::remainRate = c.remainRate;
+  LevelComplete* flow = EndLevel(c.level, c.win, c.lastLevel, c.coins, c.owned);
+  ASSERT_NE(flow, nullptr);
+  EXPECT_EQ(Prefbs::LastLevel(), c.lastLevelAfter);
+  EXPECT_EQ(ApplicationEvents::valueLevel, c.valueLevel);
+  EXPECT_EQ(flow->id, c.offered);
+  EXPECT_EQ(flow->openLevel, c.offered != -1);
+  EXPECT_THAT(Events(), ElementsAre(c.event));
+  ASSERT_EQ(sw::Audio::recording()->plays().size(), 1u);
+
+  std::optional<double> after = SecondsUntilSceneChanges();
+  if (std::string(c.scene).empty()) {
+    EXPECT_FALSE(after) << "the rating prompt holds the flow";
+    EXPECT_TRUE(PanelManager::Instance()->RateUsPanel->activeSelf());
+    return;
+  }
+  ASSERT_TRUE(after) << "still in " << Scene();
+  EXPECT_EQ(Scene(), c.scene);
+  EXPECT_NEAR(*after, c.delay, 0.05);
+  EXPECT_EQ(Interstitials(), c.interstitialsShown);
+  bool toGarage = std::string(c.scene) == "Garage";
+  EXPECT_EQ(GarageScene::buycar, toGarage);
+  if (toGarage) {
+    EXPECT_EQ(GarageScene::idBuy, c.offered);
+    EXPECT_EQ(GarageScene::rewardedid, c.rewarded);
+    EXPECT_TRUE(GarageScene::win) << "set on the way to the garage, won or lost";
+  } else {
+    EXPECT_TRUE(PlayButton::buyUi);
+    EXPECT_EQ(PlayButton::text, c.win ? "NEXT" : "RETRY");
+  }
+}
+
+// Cars: 1 unlocks at level number 3 for 500 coins, 2 at level number 6 for 2000.
+INSTANTIATE_TEST_SUITE_P(Rows, LevelEndTableTest,
+                         ::testing::Values(EndCase{"WinANewLevel",
+                                                   2,
+                                                   true,
+                                                   2,
+                                                   900,
+                                                   {1},
+                                                   5,
+                                                   3,
+                                                   -1,
+                                                   -1,
+                                                   "Level3Completed",
+                                                   "MainMenu",
+                                                   1,
+                                                   1,
+                                                   false},
+                                           EndCase{"WinAnOldLevel",
+                                                   0,
+                                                   true,
+                                                   5,
+                                                   900,
+                                                   {},
+                                                   5,
+                                                   5,
+                                                   1,
+                                                   -1,
+                                                   "Level1Completed",
+                                                   "MainMenu",
+                                                   1,
+                                                   1,
+                                                   false},
+                                           EndCase{"LoseTheFurthestLevel",
+                                                   4,
+                                                   false,
+                                                   4,
+                                                   900,
+                                                   {1},
+                                                   5,
+                                                   4,
+                                                   4,
+                                                   -1,
+                                                   "Level5Failed",
+                                                   "MainMenu",
+                                                   1,
+                                                   1,
+                                                   false},
+                                           EndCase{"WinTheLastLevel",
+                                                   7,
+                                                   true,
+                                                   7,
+                                                   900,
+                                                   {2},
+                                                   5,
+                                                   8,
+                                                   -1,
+                                                   -1,
+                                                   "Level8Completed",
+                                                   "Levels",
+                                                   1,
+                                                   1,
+                                                   false},
+                                           EndCase{"LoseTheLastLevel",
+                                                   7,
+                                                   false,
+                                                   7,
+                                                   900,
+                                                   {2},
+                                                   5,
+                                                   7,
+                                                   7,
+                                                   -1,
+                                                   "Level8Failed",
+                                                   "Levels",
+                                                   1,
+                                                   1,
+                                                   false},
+                                           EndCase{"CarForCoins",
+                                                   2,
+                                                   true,
+                                                   2,
+                                                   900,
+                                                   {},
+                                                   5,
+                                                   3,
+                                                   -1,
+                                                   1,
+                                                   "Level3Completed",
+                                                   "Garage",
+                                                   2,
+                                                   1,
+                                                   false},
+                                           EndCase{"CarForAnAdWhenCoinsAreShort",
+                                                   5,
+                                                   true,
+                                                   5,
+                                                   1999,
+                                                   {1},
+                                                   5,
+                                                   6,
+                                                   -1,
+                                                   2,
+                                                   "Level6Completed",
+                                                   "Garage",
+                                                   2,
+                                                   1,
+                                                   true},
+                                           EndCase{"CarAfterALoss",
+                                                   2,
+                                                   false,
+                                                   2,
+                                                   900,
+                                                   {},
+                                                   5,
+                                                   2,
+                                                   2,
+                                                   1,
+                                                   "Level3Failed",
+                                                   "Garage",
+                                                   2,
+                                                   1,
+                                                   false},
+                                           EndCase{"CarWithThePromptDue",
+                                                   2,
+                                                   true,
+                                                   2,
+                                                   900,
+                                                   {},
+                                                   1,
+                                                   3,
+                                                   -1,
+                                                   1,
+                                                   "Level3Completed",
+                                                   "",
+                                                   0,
+                                                   0,
+                                                   false},
+                                           EndCase{"CarAfterALossWithThePromptDue",
+                                                   2,
+                                                   false,
+                                                   2,
+                                                   900,
+                                                   {},
+                                                   1,
+                                                   2,
+                                                   2,
+                                                   1,
+                                                   "Level3Failed",
+                                                   "Garage",
+                                                   2,
+                                                   1,
+                                                   false},
+                                           EndCase{"NoCarWithThePromptDue",
+                                                   0,
+                                                   true,
+                                                   0,
+                                                   900,
+                                                   {},
+                                                   1,
+                                                   1,
+                                                   -1,
+                                                   -1,
+                                                   "Level1Completed",
+                                                   "MainMenu",
+                                                   1,
+                                                   1,
+                                                   false}),
+                         [](const ::testing::TestParamInfo<EndCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(LevelEndTest, ContinueLaterLeadsToTheGarageWithoutAnInterstitial) {
+  PanelManager::remainRate = 1;
+  EndLevel(2, true, 2, 900);
+  ASSERT_TRUE(PanelManager::Instance()->RateUsPanel->activeSelf());
+  EXPECT_EQ(PanelManager::remainRate, 6);
+  Tap("ContinueLater");
+  engine->Frame();
+  EXPECT_EQ(Scene(), "Garage");
+  EXPECT_EQ(Interstitials(), 0);
+  EXPECT_TRUE(GarageScene::buycar);
+  EXPECT_EQ(GarageScene::idBuy, 1);
+}
+
+TEST_F(LevelEndTest, TheMainMenuThenPlaysWhatTheLevelEndChose) {
+  EndLevel(2, true, 2, 900, {1});
+  ASSERT_TRUE(SecondsUntilSceneChanges());
+  ASSERT_EQ(Scene(), "MainMenu");
+  EXPECT_EQ(GameObjectText("LevelLabel"), "LEVEL 4");
+  EXPECT_EQ(GameObjectText("PlayLabel"), "NEXT");
+  Tap("Play");
+  engine->Frame();
+  EXPECT_EQ(Scene(), "3");
+}
+
+TEST_F(LevelEndTest, AfterTheLastLevelTheMainMenuWrapsToTheFirst) {
+  EndLevel(7, true, 7, 900, {2});
+  ASSERT_TRUE(SecondsUntilSceneChanges());
+  ASSERT_EQ(Scene(), "Levels");
+  EXPECT_EQ(Prefbs::LastLevel(), 8) << "the level list does not wrap";
+  Load("MainMenu");
+  EXPECT_EQ(Prefbs::LastLevel(), 0);
+  EXPECT_EQ(GameObjectText("LevelLabel"), "LEVEL 1");
+}
+
+TEST_F(LevelEndTest, RetryWithGarageWithoutACarGoesToTheMainMenu) {
+  LevelComplete* flow = EndLevel(4, false, 4, 900, {1});
+  ASSERT_EQ(flow->id, -1);
+  Tap("RetryWithGarage");
+  engine->Frame();
+  EXPECT_EQ(Scene(), "MainMenu");
+  EXPECT_FALSE(GarageScene::buycar);
+  EXPECT_EQ(PlayButton::text, "RETRY");
+  EXPECT_TRUE(sw::Debug::CapturedContains("no car is offered at this level"));
+}
+
+TEST_F(LevelEndTest, RetryWithGarageOffersTheCarAgainAtOnce) {
+  EndLevel(2, false, 2, 100);
+  GarageScene::win = true;
+  Tap("RetryWithGarage");
+  engine->Frame();
+  EXPECT_EQ(Scene(), "Garage");
+  EXPECT_FALSE(GarageScene::win);
+  EXPECT_EQ(GarageScene::idBuy, 1);
+  EXPECT_TRUE(GarageScene::rewardedid);
+}
+
+TEST_F(LevelEndTest, NextLevelLoadsTheFollowingLevelOrFallsBackToSceneOne) {
+  EndLevel(4, true, 4, 900, {1});
+  Tap("NextLevel");
+  engine->Frame();
+  EXPECT_EQ(Scene(), "5");
+  EXPECT_EQ(Prefbs::LastLevel(), 5);
+
+  EndLevel(7, true, 7, 900, {2});
+  Tap("NextLevel");
+  engine->Frame();
+  EXPECT_EQ(Scene(), "Garage") << "the last scene of the build list falls back to number 1";
+}
+
+TEST_F(LevelEndTest, GoNextLevelWtihPanelsPromptsWhenDueElseGoesStraightOn) {
+  LevelComplete* flow = EndLevel(0, true, 0, 900);
+  PanelManager::remainRate = 0;
+  flow->GoNextLevelWtihPanels(false);
+  engine->Frame();
+  EXPECT_EQ(Scene(), "0");
+  EXPECT_TRUE(PanelManager::Instance()->RateUsPanel->activeSelf());
+  flow->GoNextLevelWtihPanels(true);
+  engine->Frame();
+  EXPECT_EQ(Scene(), "1");
+}
+
+TEST_F(LevelEndTest, OutsideALevelSceneTheFlowStopsWithAnErrorLine) {
+  Load("Garage");
+  sw::GameObject::Find("Showroom")->AddComponent<LevelComplete>();
+  EXPECT_FALSE(SecondsUntilSceneChanges(1.5));
+  EXPECT_TRUE(sw::Debug::CapturedContains("LevelComplete: \"Garage\" is not a level number"));
+  EXPECT_TRUE(Events().empty());
+}
+
+}  // namespace
+}  // namespace stackway::test

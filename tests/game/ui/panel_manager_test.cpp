@@ -1,0 +1,122 @@
+#include "game/ui/panel_manager.h"
+
+#include "game/progress/prefbs.h"
+#include "game/ui/level_complete.h"
+#include "menu_fixture.h"
+#include "platform/engine/time.h"
+
+namespace stackway::test {
+namespace {
+
+class PanelManagerTest : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    Load("3");
+    panels = PanelManager::Instance();
+    ASSERT_NE(panels, nullptr);
+    // These tests watch the panels alone: the level-end flow would leave the scene.
+    for (auto* flow : panels->gameObject().GetComponentsInChildren<LevelComplete>(true))
+      flow->enabled(false);
+  }
+  static bool Shown(const sw::Ref<sw::GameObject>& panel) { return panel->activeSelf(); }
+
+  PanelManager* panels = nullptr;
+};
+
+TEST_F(PanelManagerTest, OnlyTheFirstEndPanelOfALevelOpens) {
+  panels->OpenLevelCompleteMenu();
+  EXPECT_TRUE(Shown(panels->levelCompletePanel));
+  EXPECT_EQ(sw::Time::timeScale(), 0);
+  EXPECT_TRUE(PanelManager::finished);
+
+  panels->levelCompletePanel->SetActive(false);
+  sw::Time::timeScale(1);
+  panels->OpenLevelCompleteMenu();
+  panels->OpenLostMenu();
+  RunSeconds(1.5);
+  EXPECT_FALSE(Shown(panels->levelCompletePanel)) << "a second complete does nothing";
+  EXPECT_FALSE(Shown(panels->levelLostPanel)) << "lost after complete does nothing";
+  EXPECT_EQ(sw::Time::timeScale(), 1);
+}
+
+TEST_F(PanelManagerTest, TheLostPanelOpensAfterOneSecondOfGameTimeAndThenBlocksComplete) {
+  panels->OpenLostMenu();
+  RunSeconds(0.9);
+  EXPECT_FALSE(Shown(panels->levelLostPanel));
+  sw::Time::timeScale(0);
+  RunSeconds(2);
+  EXPECT_FALSE(Shown(panels->levelLostPanel)) << "the wait stands still while frozen";
+  sw::Time::timeScale(1);
+  RunSeconds(0.2);
+  EXPECT_TRUE(Shown(panels->levelLostPanel));
+  EXPECT_TRUE(PanelManager::finished);
+  EXPECT_EQ(sw::Time::timeScale(), 0);
+
+  panels->OpenLevelCompleteMenu();
+  EXPECT_FALSE(Shown(panels->levelCompletePanel));
+}
+
+TEST_F(PanelManagerTest, TheLostRoutineLooksAtFinishedOnlyWhenItIsCalled) {
+  panels->OpenLostMenu();
+  panels->OpenLevelCompleteMenu();  // during the wait: not finished yet, so it opens
+  EXPECT_TRUE(Shown(panels->levelCompletePanel));
+  sw::Time::timeScale(1);
+  RunSeconds(1.1);
+  EXPECT_TRUE(Shown(panels->levelLostPanel)) << "the routine already passed its test";
+}
+
+TEST_F(PanelManagerTest, PauseTogglesAndResumesTheBridgePanelToo) {
+  panels->PauseGame();
+  EXPECT_TRUE(Shown(panels->pauseDialogPanel));
+  EXPECT_EQ(sw::Time::timeScale(), 0);
+  panels->PauseGame();
+  EXPECT_FALSE(Shown(panels->pauseDialogPanel));
+  EXPECT_EQ(sw::Time::timeScale(), 1);
+
+  PanelManager::finished = true;  // neither panel looks at the flag
+  panels->OpenBridgeCompleteMenu();
+  EXPECT_TRUE(Shown(panels->BridgeCompletedPanel));
+  EXPECT_EQ(sw::Time::timeScale(), 0);
+  panels->PauseGame();
+  EXPECT_FALSE(Shown(panels->BridgeCompletedPanel));
+  EXPECT_FALSE(Shown(panels->pauseDialogPanel));
+  EXPECT_EQ(sw::Time::timeScale(), 1);
+}
+
+TEST_F(PanelManagerTest, TheRatingPromptIsDueAtTheFifthLevelOfARunThenEverySixth) {
+  EXPECT_EQ(PanelManager::remainRate, 4) << "the level start counted";
+  EXPECT_FALSE(panels->OpenRate());
+  EXPECT_EQ(PanelManager::remainRate, 4);
+  for (int start = 2; start <= 5; ++start)
+    Load(std::to_string(start));
+  panels = PanelManager::Instance();
+  EXPECT_EQ(PanelManager::remainRate, 0);
+  EXPECT_TRUE(panels->OpenRate());
+  EXPECT_TRUE(Shown(panels->RateUsPanel));
+  EXPECT_EQ(sw::Time::timeScale(), 1) << "the prompt leaves the scale alone";
+  EXPECT_EQ(PanelManager::remainRate, 6);
+
+  for (int start = 0; start < 6; ++start)
+    Load("0");
+  EXPECT_TRUE(PanelManager::Instance()->OpenRate()) << "due again six level starts later";
+  PanelManager::remainRate = -3;
+  Prefbs::isRated(true);
+  EXPECT_FALSE(PanelManager::Instance()->OpenRate());
+  EXPECT_EQ(PanelManager::remainRate, -3);
+}
+
+TEST_F(PanelManagerTest, RestartFromThePauseUnfreezesAndReloadsTheLevel) {
+  panels->PauseGame();
+  sw::Ref<PanelManager> old = panels;
+  panels->RestartLevel();
+  engine->Frame();
+  EXPECT_FALSE(old);
+  EXPECT_EQ(Scene(), "3");
+  EXPECT_EQ(sw::Time::timeScale(), 1);
+  EXPECT_FALSE(PanelManager::finished);
+  EXPECT_EQ(PanelManager::remainRate, 3);
+}
+
+}  // namespace
+}  // namespace stackway::test
