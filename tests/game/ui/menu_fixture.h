@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "game/analytics/types.h"
-#include "game/core/types.h"
 #include "game/ads/mobil_ads_show.h"
 #include "game/ads/types.h"
+#include "game/analytics/types.h"
+#include "game/core/types.h"
 #include "game/ui/application_events.h"
 #include "game/ui/garage_scene.h"
 #include "game/ui/panel_manager.h"
