@@ -63,6 +63,10 @@ Node Canvas() {
   Node panels("Panels");
   panels.Add(Stretch());
   canvas.Child(panels);
+  // Ad pacing: the level end asks it for its interstitial.
+  Node ads("AdsShow");
+  ads.Add(Stretch()).Add({{"type", "MobilAdsShow"}});
+  canvas.Child(ads);
   return canvas;
 }
 
