@@ -50,16 +50,16 @@ class GlBackendTest : public ::testing::Test {
     b.instances.push_back({Matrix4::TRS(at, {}, scale), c});
     return b;
   }
-  static Image Frame(const DrawList& list) {
+  static RgbaImage Frame(const DrawList& list) {
     backend->Draw(list);
     int w = 0, h = 0;
     backend->DrawableSize(w, h);
-    Image image = ReadBackBuffer(w, h);
+    RgbaImage image = ReadBackBuffer(w, h);
     backend->Present();
     return image;
   }
   // Channel values 0..255 of the pixel at fractions (fx, fy) of the image, from the top left.
-  static std::array<int, 3> At(const Image& image, float fx, float fy) {
+  static std::array<int, 3> At(const RgbaImage& image, float fx, float fy) {
     uint32_t p = image.PixelAt(static_cast<int>(fx * (image.width - 1)),
                                static_cast<int>(fy * (image.height - 1)));
     return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 255),
@@ -77,7 +77,7 @@ TEST_F(GlBackendTest, DrawsInstancesInTheirColoursWithOneCallPerBatch) {
   DrawBatch boxes = Box({1, 0, 0}, {-1.2f, 0, 6}, {2, 2, 1});
   boxes.instances.push_back({Matrix4::TRS({1.2f, 0, 6}, {}, {2, 2, 1}), {0, 0, 1}});
   list.batches.push_back(boxes);
-  Image image = Frame(list);
+  RgbaImage image = Frame(list);
   EXPECT_EQ(backend->lastDrawCalls(), list.drawCalls());
   EXPECT_EQ(backend->lastDrawCalls(), 1);
   auto left = At(image, 0.3f, 0.5f), right = At(image, 0.7f, 0.5f),
@@ -92,7 +92,7 @@ TEST_F(GlBackendTest, DrawsInstancesInTheirColoursWithOneCallPerBatch) {
 TEST_F(GlBackendTest, TheSkyIsAGradientFromTopToBottom) {
   DrawList list = Scene();
   list.sky = {true, {0, 0, 1}, {1, 1, 1}, {0, 1, 0}};
-  Image image = Frame(list);
+  RgbaImage image = Frame(list);
   EXPECT_EQ(backend->lastDrawCalls(), 1);
   auto top = At(image, 0.5f, 0.0f), middle = At(image, 0.5f, 0.5f), bottom = At(image, 0.5f, 1.0f);
   EXPECT_GT(top[2], top[1] + 60) << "blue above";
@@ -108,7 +108,7 @@ TEST_F(GlBackendTest, TexturesMultiplyTheInstanceColourAndShadowsDarkenWhatIsBeh
   stripe.width = stripe.height = 16;
   DrawList list = Scene();
   list.batches.push_back(Box({1, 1, 1}, {0, 0, 6}, {4, 4, 1}, &stripe));
-  Image plain = Frame(list);
+  RgbaImage plain = Frame(list);
   auto side = At(plain, 0.1f, 0.5f), middle = At(plain, 0.5f, 0.5f);
   EXPECT_LT(side[2], 40) << "yellow body";
   EXPECT_LT(middle[0], 40) << "cyan stripe";
@@ -126,7 +126,7 @@ TEST_F(GlBackendTest, TexturesMultiplyTheInstanceColourAndShadowsDarkenWhatIsBeh
   casters.meshKey = blocker.meshKey;
   casters.models = {blocker.instances[0].model, list.batches[0].instances[0].model};
   list.shadowBatches.push_back(casters);
-  Image shaded = Frame(list);
+  RgbaImage shaded = Frame(list);
   EXPECT_EQ(backend->lastDrawCalls(), 2);
   auto lit = At(shaded, 0.2f, 0.35f), dark = At(shaded, 0.5f, 0.5f);
   EXPECT_GT(lit[0], dark[0] + 40) << "the wall behind the blocker is darker than around it";

@@ -17,8 +17,8 @@ uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
          b[at + 3];
 }
 
-Image Checker(int w, int h) {
-  Image image{w, h, {}};
+RgbaImage Checker(int w, int h) {
+  RgbaImage image{w, h, {}};
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
       image.rgba.insert(image.rgba.end(),
@@ -28,7 +28,7 @@ Image Checker(int w, int h) {
 }
 
 TEST(PngWriterTest, EncodesTheRowsAsAValidPngStream) {
-  Image image = Checker(3, 2);
+  RgbaImage image = Checker(3, 2);
   std::vector<uint8_t> png = EncodePng(image);
   ASSERT_GT(png.size(), 33u);
   EXPECT_EQ(std::vector<uint8_t>(png.begin(), png.begin() + 8),
@@ -61,8 +61,8 @@ TEST(PngWriterTest, EncodesTheRowsAsAValidPngStream) {
 }
 
 TEST(PngWriterTest, InconsistentImagesAreRefused) {
-  EXPECT_TRUE(EncodePng(Image{}).empty());
-  EXPECT_TRUE(EncodePng(Image{2, 2, std::vector<uint8_t>(15)}).empty());
+  EXPECT_TRUE(EncodePng(RgbaImage{}).empty());
+  EXPECT_TRUE(EncodePng(RgbaImage{2, 2, std::vector<uint8_t>(15)}).empty());
 }
 
 TEST(PngWriterTest, WritesWholeFilesOrSaysWhyNot) {

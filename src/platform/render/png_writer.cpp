@@ -25,12 +25,12 @@ void PutChunk(std::vector<uint8_t>& out, const char type[4], const std::vector<u
 
 }  // namespace
 
-uint32_t Image::PixelAt(int x, int y) const {
+uint32_t RgbaImage::PixelAt(int x, int y) const {
   const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
   return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
 }
 
-std::vector<uint8_t> EncodePng(const Image& image) {
+std::vector<uint8_t> EncodePng(const RgbaImage& image) {
   if (image.width <= 0 || image.height <= 0 ||
       image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4)
     return {};
@@ -60,7 +60,7 @@ std::vector<uint8_t> EncodePng(const Image& image) {
   return out;
 }
 
-std::string WritePng(const std::string& path, const Image& image) {
+std::string WritePng(const std::string& path, const RgbaImage& image) {
   std::vector<uint8_t> bytes = EncodePng(image);
   if (bytes.empty()) return path + ": empty or inconsistent image";
   std::string temporary = path + ".tmp";

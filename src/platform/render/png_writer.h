@@ -7,7 +7,7 @@
 
 namespace sw {
 
-struct Image {
+struct RgbaImage {
   int width = 0, height = 0;
   std::vector<uint8_t> rgba;  // width * height * 4 bytes, top row first
 
@@ -15,10 +15,10 @@ struct Image {
 };
 
 // The bytes of a PNG file holding `image`; empty if the image is empty or inconsistent.
-std::vector<uint8_t> EncodePng(const Image& image);
+std::vector<uint8_t> EncodePng(const RgbaImage& image);
 
 // Writes through a temporary file and renames it, so a reader never sees half a screenshot.
 // Returns an empty string on success, else what went wrong (naming the path).
-std::string WritePng(const std::string& path, const Image& image);
+std::string WritePng(const std::string& path, const RgbaImage& image);
 
 }  // namespace sw

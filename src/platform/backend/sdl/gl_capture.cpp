@@ -6,8 +6,8 @@
 
 namespace sw {
 
-Image ReadBackBuffer(int width, int height) {
-  Image image;
+RgbaImage ReadBackBuffer(int width, int height) {
+  RgbaImage image;
   image.width = width;
   image.height = height;
   image.rgba.resize(static_cast<size_t>(width) * height * 4);

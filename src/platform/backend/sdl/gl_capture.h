@@ -5,6 +5,6 @@
 
 namespace sw {
 
-Image ReadBackBuffer(int width, int height);
+RgbaImage ReadBackBuffer(int width, int height);
 
 }  // namespace sw
