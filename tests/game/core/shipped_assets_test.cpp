@@ -7,12 +7,18 @@
 #include "core_fixture.h"
 #include "game/core/car_complete.h"
 #include "game/core/scene_creator.h"
+#include "game/runtime/game_runtime.h"
 
 namespace stackway::test {
 namespace {
 
 class ShippedAssetsTest : public CoreTest {
  protected:
+  // The shipped catalogue names car templates, which hold every kind of game component.
+  void SetUp() override {
+    RegisterAllTypes();
+    CoreTest::SetUp();
+  }
   std::filesystem::path ContentDir() const override { return {}; }  // the game's content/
 };
 
