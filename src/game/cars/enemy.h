@@ -94,6 +94,7 @@ class Enemy : public BaseCar {
   void LeaveBridge(Bridge& left);
   void DriveOffBridge();
 
+  // The front wheels' turn under way: each step's aim replaces it, straightening runs once.
   sw::Tween leftWheelTurn;
   sw::Tween rightWheelTurn;
   bool wheelsStraightening = false;
