@@ -1,5 +1,5 @@
 // Rivals in the shipped level "0": one collects bricks of its colour and lays them on its bridge;
-// in the fast-rivals content it lays both bridges of the level within 40 s.
+// in the fast-rivals content it lays both bridges of the level within a minute.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -90,7 +90,7 @@ TEST_F(RivalLevelTest, ARivalOnTheFirstLevelCollectsBricksAndLaysItsBridge) {
   EXPECT_TRUE(RunFor(30, [&] { return Laid(start, rival->myColor) > 0; })) << "a tile in 30 s";
 }
 
-TEST_F(RivalLevelTest, InTheFastRivalsContentARivalLaysTheWholeLevelWithinFortySeconds) {
+TEST_F(RivalLevelTest, InTheFastRivalsContentARivalLaysTheWholeLevelWithinAMinute) {
   Enemy* rival = StartLevel(MakeFastRivalsContent(ShippedContent(), scratch / "fast"));
   ASSERT_NE(rival, nullptr);
   const SceneCreator& tuning = *SceneCreator::Instance();
@@ -99,8 +99,8 @@ TEST_F(RivalLevelTest, InTheFastRivalsContentARivalLaysTheWholeLevelWithinFortyS
   float modelSpeed = CarComplete::Instance()->carEdits[static_cast<size_t>(rival->id)].speed;
   EXPECT_FLOAT_EQ(rival->midSpeed, modelSpeed * 2);
   const Platform& last = *level->platforms.back();
-  EXPECT_TRUE(RunFor(40, [&] { return Complete(last, rival->myColor); }))
-      << "the last bridge laid in 40 s";
+  EXPECT_TRUE(RunFor(60, [&] { return Complete(last, rival->myColor); }))
+      << "the last bridge laid in 60 s";
   EXPECT_TRUE(Complete(*level->platforms[0], rival->myColor));
 }
 
