@@ -259,6 +259,11 @@ Description ReadDescription(const std::filesystem::path& contentDir) {
   if (std::filesystem::is_directory(contentDir / "sounds"))
     for (const auto& e : std::filesystem::directory_iterator(contentDir / "sounds"))
       if (e.path().extension() == ".wav") d.sounds.insert(e.path().stem().string());
+  if (std::filesystem::is_directory(contentDir / "templates"))
+    for (const auto& e : std::filesystem::directory_iterator(contentDir / "templates"))
+      if (e.path().extension() == ".json")
+        d.existingTemplates[e.path().stem().string()] =
+            ParseJson(ReadFile(e.path()), e.path().string());
   return d;
 }
 

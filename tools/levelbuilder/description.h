@@ -4,11 +4,13 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "json_style.h"
 #include "vec3.h"
 
 namespace levelbuilder {
@@ -65,6 +67,9 @@ struct Description {
   std::vector<CatalogueEntry> catalogue;
   size_t rivalNames = 0;         // names in the level tuning's pool (assets/SceneCreator.json)
   std::set<std::string> sounds;  // the clips in content/sounds/ (made by tools/soundsynth)
+  // Templates already in content/templates/, such as those other parts of the game author by
+  // hand (the ad pacing object); generated levels may place instances of them.
+  std::map<std::string, Json> existingTemplates;
   std::vector<CarModel> cars;
   std::vector<LevelDesc> levels;
 };

@@ -38,7 +38,7 @@ std::unique_ptr<Expanded> ExpandedFile::Build(const Json& j, int depth) {
     std::string name = j["template"];
     auto it = templates_.find(name);
     if (it == templates_.end()) {
-      Breach("instance of a template that is not generated: " + name);
+      Breach("instance of an unknown template: " + name);
     } else {
       // A template's own ids belong to its file, so it expands without this file's id map.
       std::vector<std::string> ignored;

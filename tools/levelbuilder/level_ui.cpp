@@ -63,10 +63,8 @@ Node Canvas() {
   Node panels("Panels");
   panels.Add(Stretch());
   canvas.Child(panels);
-  // Ad pacing: the level end asks it for its interstitial.
-  Node ads("AdsShow");
-  ads.Add(Stretch()).Add({{"type", "MobilAdsShow"}});
-  canvas.Child(ads);
+  // Ad pacing (with its wait message): the level end asks it for its interstitial.
+  canvas.Child(Node::Instance("AdsShow"));
   return canvas;
 }
 

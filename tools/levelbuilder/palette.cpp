@@ -92,8 +92,8 @@ std::map<std::string, Json> Assets() {
   a["Sky"] = Json{{"type", "Material"},
                   {"shader", "Sky"},
                   {"colors", Json{{"_TopColor", ToJson({0.31, 0.62, 0.91, 1})},
-                                  {"_HorizonColor", ToJson({0.81, 0.91, 0.98, 1})},
-                                  {"_BottomColor", ToJson({0.95, 0.93, 0.89, 1})}}}};
+                                  {"_HorizonColor", ToJson({0.75, 0.87, 0.97, 1})},
+                                  {"_BottomColor", ToJson({0.40, 0.60, 0.85, 1})}}}};
   // Particles: a soft dot, blended.
   a["ParticleDot"] = Json{{"type", "Texture"}, {"pattern", "Dot"}, {"width", 32}, {"height", 32}};
   a["Particle"] = Json{{"type", "Material"},

@@ -13,6 +13,14 @@ bool StartsWith(const std::string& s, const std::string& prefix) {
 }
 
 // Every reference, template and asset named anywhere in the file exists.
+// The templates a generated file may name: the generated ones, and those already on disk.
+std::map<std::string, Json> KnownTemplates(const Content& c, const Description& d) {
+  std::map<std::string, Json> known = d.existingTemplates;
+  for (const auto& [name, t] : c.templates)
+    known[name] = t;
+  return known;
+}
+
 void CheckNames(const Json& file, const ExpandedFile& x, const Content& c, const Description& d) {
   std::vector<std::string> names;
   CollectNamed(file, "ref", names);
@@ -21,7 +29,8 @@ void CheckNames(const Json& file, const ExpandedFile& x, const Content& c, const
   names.clear();
   CollectNamed(file, "template", names);
   for (const std::string& t : names)
-    if (!c.templates.count(t)) x.Breach("template '" + t + "' is not generated");
+    if (!c.templates.count(t) && !d.existingTemplates.count(t))
+      x.Breach("template '" + t + "' is neither generated nor in content/templates");
   names.clear();
   CollectNamed(file, "asset", names);
   for (const std::string& a : names)
@@ -53,9 +62,10 @@ void CheckPlatform(const ExpandedFile& x, const Expanded& p) {
 }
 
 void CheckLevel(const std::string& name, const Json& scene, const Content& c, const Description& d,
-                const LevelDesc& l, std::vector<std::string>& breaches) {
+                const LevelDesc& l, const std::map<std::string, Json>& known,
+                std::vector<std::string>& breaches) {
   size_t carCount = d.cars.size();
-  ExpandedFile x(c.templates, breaches, "scenes/" + name + ".json");
+  ExpandedFile x(known, breaches, "scenes/" + name + ".json");
   for (const Json& o : scene["objects"])
     x.Add(o);
   CheckNames(scene, x, c, d);
@@ -92,11 +102,12 @@ void CheckLevel(const std::string& name, const Json& scene, const Content& c, co
   if (touch != 1) x.Breach("one TouchSystem expected");
 }
 
-void CheckCars(const Content& c, const Description& d, std::vector<std::string>& breaches) {
+void CheckCars(const Content& c, const Description& d, const std::map<std::string, Json>& known,
+               std::vector<std::string>& breaches) {
   for (size_t k = 0; k < d.cars.size(); ++k) {
     for (bool player : {true, false}) {
       std::string name = player ? tpl::Car(static_cast<int>(k)) : tpl::Rival(static_cast<int>(k));
-      ExpandedFile x(c.templates, breaches, "templates/" + name + ".json");
+      ExpandedFile x(known, breaches, "templates/" + name + ".json");
       const Json& j = c.templates.at(name);
       const Expanded* car = x.Add(j);
       if (car->children.size() < 5) x.Breach("a car needs at least five children");
@@ -117,7 +128,7 @@ void CheckCars(const Content& c, const Description& d, std::vector<std::string>&
     std::string where = "assets/CarComplete.json: carEdits[" + std::to_string(k) + "]";
     if (e.carId != static_cast<int>(k))
       breaches.push_back(where + ".carId must be " + std::to_string(k));
-    if (!e.carObject.empty() && e.carObject != tpl::Car(static_cast<int>(k)))
+    if (e.carObject != tpl::Car(static_cast<int>(k)))
       breaches.push_back(where + ".carObject must be {\"template\": \"" +
                          tpl::Car(static_cast<int>(k)) + "\"}");
   }
@@ -127,16 +138,17 @@ void CheckCars(const Content& c, const Description& d, std::vector<std::string>&
 
 std::vector<std::string> Validate(const Content& c, const Description& d) {
   std::vector<std::string> breaches;
+  const std::map<std::string, Json> known = KnownTemplates(c, d);
   for (const auto& [name, t] : c.templates) {
-    ExpandedFile x(c.templates, breaches, "templates/" + name + ".json");
+    ExpandedFile x(known, breaches, "templates/" + name + ".json");
     x.Add(t);
     CheckNames(t, x, c, d);
   }
   for (size_t i = 0; i < d.levels.size(); ++i) {
     std::string name = std::to_string(i);
-    CheckLevel(name, c.scenes.at(name), c, d, d.levels[i], breaches);
+    CheckLevel(name, c.scenes.at(name), c, d, d.levels[i], known, breaches);
   }
-  CheckCars(c, d, breaches);
+  CheckCars(c, d, known, breaches);
   return breaches;
 }
 
