@@ -59,7 +59,11 @@ TEST(BuildTest, ValidatorNamesEachBreach) {
          kids[2]["name"] = "WallLeft0";
        }},
       {"templates/Car3.json: a car needs at least five children",
-       [](Content& c) { c.templates["Car3"]["children"].erase(4); }},
+       [](Content& c) {
+         Json& kids = c.templates["Car3"]["children"];
+         kids.erase(kids.size() - 1);  // the name label
+         kids.erase(kids.size() - 1);  // the collector
+       }},
       {"reference 'p0b7' names no object",
        [](Content& c) {
          Component(Named(c.scenes["1"], "Platform0"), "Platform")["bridges"][0]["ref"] = "p0b7";

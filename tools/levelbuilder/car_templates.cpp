@@ -96,6 +96,7 @@ Node CarTemplate(const CarModel& m, int model, bool player) {
   Node collector("Collector");
   collector.At(m.collector);
   car.Child(collector);
+  car.Child(Node::Instance("NameLabel"));
   return car;
 }
 

@@ -59,9 +59,10 @@ Node Canvas() {
   Node joystick("Joystick");
   joystick.Add(Stretch()).Add({{"type", "Joystick"}, {"radius", 120}});
   canvas.Child(joystick);
-  // The level panels go here.
+  // The level panels (the menus' template).
   Node panels("Panels");
   panels.Add(Stretch());
+  panels.Child(Node::Instance("LevelPanels"));
   canvas.Child(panels);
   // Ad pacing (with its wait message): the level end asks it for its interstitial.
   canvas.Child(Node::Instance("AdsShow"));

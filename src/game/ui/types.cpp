@@ -6,6 +6,7 @@
 #include "game/ui/close.h"
 #include "game/ui/escape.h"
 #include "game/ui/level_button.h"
+#include "game/ui/name_text.h"
 #include "game/ui/play_button.h"
 #include "game/ui/rate.h"
 #include "game/ui/settings_menu.h"
@@ -20,6 +21,7 @@ void RegisterUiTypes() {
   sw::RegisterComponent<PlayButton>("PlayButton");
   sw::RegisterComponent<LevelButton>("LevelButton");
   sw::RegisterComponent<TextMoney>("TextMoney");
+  sw::RegisterComponent<NameText>("NameText");
   sw::RegisterComponent<SettingsMenu>("SettingsMenu");
   sw::RegisterComponent<Escape>("Escape");
   sw::RegisterComponent<Close>("Close");

@@ -34,6 +34,7 @@
 #include "platform/sdk/analytics.h"
 #include "platform/sdk/application.h"
 #include "platform/storage/preferences.h"
+#include "platform/tween/tween_system.h"
 #include "platform/ui/control_tap.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
@@ -72,6 +73,7 @@ class MenuTest : public ::testing::Test {
     o.contentDir = MENU_FIXTURES;
     engine = std::make_unique<sw::Engine>(o);
     engine->Install<sw::InputSystem>();
+    engine->Install<sw::TweenSystem>();
     engine->Install<sw::UiSystem>();
     engine->Install<sw::EventSystem>();
     engine->Install<sw::AudioSystem>();

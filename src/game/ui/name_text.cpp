@@ -1,0 +1,52 @@
+#include "game/ui/name_text.h"
+
+#include <string>
+#include <vector>
+
+#include "game/cars/car.h"
+#include "game/level/level_manager.h"
+#include "game/progress/prefbs.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
+#include "platform/render/camera.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/canvas.h"
+
+namespace stackway {
+namespace {
+
+// How far ahead of the car, along the world's forward axis, every label looks.
+constexpr float kLookAhead = 15;
+
+}  // namespace
+
+void NameText::OnStart() {
+  if (sw::Transform* parent = transform().parent())
+    if (auto* canvas = parent->gameObject().GetComponent<sw::Canvas>())
+      canvas->worldCamera = sw::Camera::main();
+  text = GetComponent<sw::Text>();
+  if (!text) return;
+  sw::GameObject& car = transform().root().gameObject();
+  if (Car* player = car.GetComponent<Car>()) {
+    text->text(Prefbs::PlayerName());
+    player->nameText = text;
+    return;
+  }
+  std::vector<std::string>& names = LevelManager::carNames;
+  if (names.empty()) {
+    sw::Debug::LogError("NameText: no rival name left for " + car.name() +
+                        "; the level needs a name for every rival");
+    return;
+  }
+  int pick = sw::Random::Range(0, static_cast<int>(names.size()));
+  text->text(names[static_cast<size_t>(pick)]);
+  names.erase(names.begin() + pick);
+}
+
+void NameText::OnFrame() {
+  sw::Vector3 ahead = transform().root().position() + sw::Vector3(0, 0, kLookAhead);
+  sw::Tween::LookAt(transform(), ahead, 0);
+}
+
+}  // namespace stackway

@@ -1,0 +1,21 @@
+// The name label over a car in a level, on a world-space canvas that belongs to the car. The
+// player's car shows the player's name; each rival takes a name out of the level's name pool, so
+// no two rivals share one. Every frame the label turns to one fixed orientation, whatever the
+// car's heading.
+#pragma once
+
+#include "platform/engine/behaviour.h"
+#include "platform/ui/text.h"
+
+namespace stackway {
+
+class NameText final : public sw::Behaviour {
+ public:
+  void OnStart() override;
+  void OnFrame() override;
+
+ private:
+  sw::Ref<sw::Text> text;  // the label on this object
+};
+
+}  // namespace stackway

@@ -1,0 +1,89 @@
+#include "game/ui/name_text.h"
+
+#include <gmock/gmock.h>
+
+#include "game/cars/car.h"
+#include "game/level/level_manager.h"
+#include "game/progress/prefbs.h"
+#include "menu_fixture.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+
+namespace stackway::test {
+namespace {
+
+using ::testing::UnorderedElementsAre;
+
+class NameTextTest : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    Load("Garage");  // an empty scene to build cars in
+    sw::GameObject* camera = sw::GameObject::Create("Main Camera");
+    camera->tag("MainCamera");
+    camera->AddComponent<sw::Camera>();
+  }
+  void TearDown() override {
+    LevelManager::carNames.clear();
+    MenuTest::TearDown();
+  }
+  // A car root with a world-space canvas over it carrying the name label.
+  sw::Text* LabelledCar(const std::string& name, bool player) {
+    sw::GameObject* car = sw::GameObject::Create(name);
+    if (player) {
+      car->AddComponent<Car>()->enabled(false);  // its own start needs a whole level
+    }
+    sw::GameObject* canvas = sw::GameObject::Create("NameLabel");
+    canvas->transform().SetParent(&car->transform(), false);
+    canvas->transform().localPosition({0, 2.6f, 0});
+    canvas->AddComponent<sw::Canvas>()->renderMode = sw::RenderMode::WorldSpace;
+    sw::GameObject* label = sw::GameObject::Create("Name");
+    label->transform().SetParent(&canvas->transform(), false);
+    label->AddComponent<sw::RectTransform>();
+    auto* text = label->AddComponent<sw::Text>();
+    label->AddComponent<NameText>();
+    return text;
+  }
+};
+
+TEST_F(NameTextTest, RivalsTakeDistinctNamesFromThePoolAndThePlayerShowsTheirs) {
+  Prefbs::PlayerName("Ann");
+  LevelManager::carNames = {"Kai", "Lea", "Mo"};
+  sw::Text* player = LabelledCar("Player", true);
+  sw::Text* first = LabelledCar("Rival1", false);
+  sw::Text* second = LabelledCar("Rival2", false);
+  engine->Frame();
+  EXPECT_EQ(player->text(), "Ann");
+  EXPECT_EQ(player->transform().root().gameObject().GetComponent<Car>()->nameText.get(), player);
+  EXPECT_NE(first->text(), second->text());
+  EXPECT_EQ(LevelManager::carNames.size(), 1u);
+  EXPECT_THAT((std::vector<std::string>{first->text(), second->text(), LevelManager::carNames[0]}),
+              UnorderedElementsAre("Kai", "Lea", "Mo"));
+  auto* canvas = first->transform().parent()->gameObject().GetComponent<sw::Canvas>();
+  EXPECT_EQ(canvas->worldCamera.get(), sw::Camera::main()) << "seen through the main camera";
+}
+
+TEST_F(NameTextTest, ARivalWithoutANameLeftSaysSoAndShowsNone) {
+  LevelManager::carNames = {};
+  sw::Text* rival = LabelledCar("Rival", false);
+  engine->Frame();
+  EXPECT_EQ(rival->text(), "");
+  EXPECT_TRUE(sw::Debug::CapturedContains("no rival name left for Rival"));
+}
+
+TEST_F(NameTextTest, LabelsKeepOneOrientationWhateverTheCarsHeading) {
+  LevelManager::carNames = {"Kai"};
+  sw::Text* label = LabelledCar("Rival", false);
+  engine->RunFrames(2);
+  sw::Vector3 before = label->transform().forward();
+  label->transform().root().eulerAngles({0, 90, 0});
+  engine->RunFrames(2);
+  sw::Vector3 after = label->transform().forward();
+  EXPECT_NEAR(after.x, before.x, 1e-4f);
+  EXPECT_NEAR(after.z, before.z, 1e-4f);
+  EXPECT_GT(after.z, 0.9f) << "towards the point 15 units ahead along world z";
+}
+
+}  // namespace
+}  // namespace stackway::test
