@@ -7,10 +7,14 @@
 namespace levelbuilder {
 namespace {
 
+// The shipped description, cut to its first levels to keep the tests quick (the whole is
+// checked by the content-up-to-date test, which builds it and compares every byte).
 Description Shipped() {
   const char* dir = std::getenv("STACKWAY_CONTENT_DIR");
   EXPECT_NE(dir, nullptr);
-  return ReadDescription(dir);
+  Description d = ReadDescription(dir);
+  d.levels.resize(3);
+  return d;
 }
 
 TEST(BuildTest, SameDescriptionSameBytes) {

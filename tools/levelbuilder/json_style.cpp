@@ -7,25 +7,31 @@ namespace {
 
 constexpr size_t kLineWidth = 100;
 
-// One line, with a space after every comma and colon.
-std::string Flat(const Json& value) {
-  if (!value.is_object() && !value.is_array()) return value.dump();
-  std::string out = value.is_object() ? "{" : "[";
+// Appends `value` on one line, with a space after every comma and colon; stops early (and
+// returns false) once `out` grows past `limit`, so deep values are never flattened whole.
+bool FlatInto(const Json& value, std::string& out, size_t limit) {
+  if (!value.is_object() && !value.is_array()) {
+    out += value.dump();
+    return out.size() <= limit;
+  }
+  out += value.is_object() ? "{" : "[";
   bool first = true;
   for (auto it = value.begin(); it != value.end(); ++it) {
     if (!first) out += ", ";
     first = false;
     if (value.is_object()) out += Json(it.key()).dump() + ": ";
-    out += Flat(*it);
+    if (!FlatInto(*it, out, limit)) return false;
   }
-  return out + (value.is_object() ? "}" : "]");
+  out += value.is_object() ? "}" : "]";
+  return out.size() <= limit;
 }
 
 void PrintValue(const Json& value, int indent, std::string& out) {
-  std::string flat = Flat(value);
   bool container = value.is_object() || value.is_array();
-  if (!container || value.empty() || flat.size() + static_cast<size_t>(indent) <= kLineWidth) {
-    out += flat;
+  std::string flat;
+  size_t room = kLineWidth > static_cast<size_t>(indent) ? kLineWidth - indent : 0;
+  if (!container || value.empty() || FlatInto(value, flat, room)) {
+    out += container && !value.empty() ? flat : value.dump();
     return;
   }
   std::string pad(static_cast<size_t>(indent) + 2, ' ');
