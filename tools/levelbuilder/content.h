@@ -1,6 +1,7 @@
 // Everything the builder writes, by kind and name, and the parts that make it.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -49,6 +50,10 @@ void AddLevelScenes(Content& c, const Description& d);
 
 // The whole output for a description; throws DescriptionError when it breaks a contract.
 Content Build(const Description& d);
+// scenes/Garage.json read from `contentDir` with its showroom platform holding the display model
+// of each catalogue car, made from the car templates of `c` (garage_cars.cpp).
+std::map<std::string, std::string> GarageFiles(const std::filesystem::path& contentDir,
+                                               const Description& d, const Content& c);
 // Contract breaches of generated content, one message each; empty when sound.
 std::vector<std::string> Validate(const Content& c, const Description& d);
 
