@@ -1,0 +1,40 @@
+#include "game/ui/car_unblcok_panel.h"
+
+#include <algorithm>
+
+#include "game/core/car_complete.h"
+#include "game/progress/prefbs.h"
+#include "game/ui/inert_model.h"
+#include "platform/math/quaternion.h"
+
+namespace stackway {
+
+void CarUnblcokPanel::OnStart() {
+  if (!ControlCar()) gameObject().SetActive(false);
+}
+
+bool CarUnblcokPanel::ControlCar() {
+  CarComplete* catalogue = CarComplete::Instance();
+  // A carCount beyond the list (already reported when the catalogue loaded) stops at its end.
+  int count = std::min(catalogue->carCount, static_cast<int>(catalogue->carEdits.size()));
+  for (int i = 0; i < count; ++i) {
+    const auto& car = catalogue->carEdits[static_cast<size_t>(i)];
+    if (Prefbs::isOpenedCar(i) || car.isOpened) continue;
+    if (car.carObject) {
+      sw::GameObject* model = sw::Instantiate(*car.carObject, platformCar.get());
+      MakeInertModel(*model);
+      model->transform().localPosition(sw::Vector3::zero());
+      model->transform().localRotation(sw::Quaternion::identity());
+    }
+    selected = i;
+    Prefbs::OpenCar(i);
+    return true;
+  }
+  return false;
+}
+
+void CarUnblcokPanel::SelectCar() {
+  Prefbs::SelectedCar(selected);
+}
+
+}  // namespace stackway

@@ -1,0 +1,31 @@
+// A panel that gives the player a free car when it is shown: the first catalogue car (below the
+// catalogue's carCount) that is neither owned nor open from the start becomes owned and stands
+// on the panel as a model. With no such car the panel hides itself and changes nothing. Its
+// button makes the granted car the selected one.
+#pragma once
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/transform.h"
+
+namespace stackway {
+
+class CarUnblcokPanel final : public sw::Behaviour {
+ public:
+  sw::Ref<sw::Transform> platformCar;  // where the model stands
+  int selected = 0;                    // the car granted
+
+  void OnStart() override;
+
+  // Grants the first car not yet had and shows it; false when every car is had.
+  bool ControlCar();
+  void SelectCar();
+
+  template <class Info>
+  static void Describe(Info& t) {
+    t.Field("platformCar", &CarUnblcokPanel::platformCar);
+    t.Field("selected", &CarUnblcokPanel::selected);
+    t.Method("SelectCar", &CarUnblcokPanel::SelectCar);
+  }
+};
+
+}  // namespace stackway

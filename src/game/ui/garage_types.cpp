@@ -1,0 +1,15 @@
+#include "game/ui/garage_types.h"
+
+#include "game/ui/car_unblcok_panel.h"
+#include "game/ui/garage_scene.h"
+#include "platform/engine/codecs.h"
+#include "platform/engine/reflection.h"
+
+namespace stackway {
+
+void RegisterGarageTypes() {
+  sw::RegisterComponent<GarageScene>("GarageScene");
+  sw::RegisterComponent<CarUnblcokPanel>("CarUnblcokPanel");
+}
+
+}  // namespace stackway

@@ -1,0 +1,116 @@
+#include "garage_fixture.h"
+
+#include <stdlib.h>
+
+#include <cmath>
+
+#include "game/ads/mobil_ads_show.h"
+#include "game/progress/prefbs.h"
+#include "game/ui/play_button.h"
+#include "platform/audio/audio.h"
+#include "platform/engine/log.h"
+#include "platform/input/input.h"
+#include "platform/sdk/analytics.h"
+#include "platform/sdk/ad_settings.h"
+#include "platform/ui/control_tap.h"
+#include "platform/ui/text.h"
+
+namespace stackway::test {
+
+void GarageTest::SetUp() {
+  sw::Debug::SetEcho(false);
+  sw::Input::Reset();
+  std::string pattern = (std::filesystem::temp_directory_path() / "stackway-garage-XXXXXX").string();
+  folder_ = mkdtemp(pattern.data());
+  RuntimeOptions o;
+  o.contentDir = GARAGE_FIXTURES;
+  o.dataDir = folder_.string();
+  runtime = std::make_unique<GameRuntime>(o);
+  sw::Audio::UseDevice(nullptr);  // a fresh recording device
+  sw::AudioListener::volume(1);
+  // Quick stand-in ads: a rewarded ad loads in 0.5 s, runs 1 s and pays.
+  sw::sdk::AdSettings quick = sw::sdk::AdSettings::Current();
+  quick.behaviour(sw::sdk::AdNetwork::AdMob, sw::sdk::AdFormat::Rewarded) = {
+      .fill = 1, .latency = 0.5, .length = 1};
+  sw::sdk::AdSettings::Use(quick);
+  MobilAdsShow::remain_reward = 0;
+  GarageScene::buycar = false;
+  GarageScene::idBuy = 0;
+  GarageScene::rewardedid = false;
+  GarageScene::win = false;
+  PlayButton::text = "PLAY";
+  PlayButton::buyUi = false;
+}
+
+void GarageTest::TearDown() {
+  runtime.reset();
+  sw::Input::Reset();
+  std::filesystem::remove_all(folder_);
+}
+
+void GarageTest::Player(int coins, int selected) {
+  Prefbs::OpenedGame();
+  Prefbs::CoinCount(coins);
+  Prefbs::SelectedCar(selected);
+}
+
+void GarageTest::Browse() {
+  GarageScene::buycar = false;
+  Open();
+}
+
+void GarageTest::Offer(int offered, bool forAd, bool won) {
+  GarageScene::buycar = true;
+  GarageScene::idBuy = offered;
+  GarageScene::rewardedid = forAd;
+  GarageScene::win = won;
+  Open();
+}
+
+void GarageTest::Open() {
+  ASSERT_EQ(engine().LoadSceneNow("Garage"), "");
+  engine().Frame();
+}
+
+bool GarageTest::Tap(const std::string& name) {
+  if (!sw::TapControl(name)) return false;
+  engine().RunFrames(3);
+  return true;
+}
+
+void GarageTest::Run(double seconds) {
+  engine().RunFrames(static_cast<int>(std::lround(seconds * 60)));
+}
+
+GarageScene& GarageTest::garage() const {
+  sw::GameObject* object = sw::GameObject::Find("Garage");
+  GarageScene* scene = object ? object->GetComponent<GarageScene>() : nullptr;
+  if (!scene) throw std::runtime_error("no garage in the scene");
+  return *scene;
+}
+
+std::string GarageTest::TextOf(const std::string& name) {
+  sw::GameObject* object = sw::GameObject::Find(name);
+  auto* text = object ? object->GetComponent<sw::Text>() : nullptr;
+  return text ? text->text() : "<no text '" + name + "'>";
+}
+
+int GarageTest::Plays(const std::string& clip) {
+  int count = 0;
+  for (const auto& play : sw::Audio::recording()->plays())
+    if (play.clip == clip) ++count;
+  return count;
+}
+
+int GarageTest::GarageEvents() {
+  int count = 0;
+  for (const auto& e : sw::analytics::LoggedEvents())
+    if (e.name == "Garage") ++count;
+  return count;
+}
+
+float GarageTest::PlatformX() const {
+  return sw::GameObject::Find("CarPlatform")->transform().position().x;
+}
+
+}  // namespace stackway::test

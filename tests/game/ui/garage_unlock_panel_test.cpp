@@ -1,0 +1,52 @@
+// The free-car panel grants the first catalogue car that is neither owned nor open from the
+// start, stands it as an inert model, and hides itself when there is none.
+#include "game/cars/base_car.h"
+#include "game/core/car_complete.h"
+#include "game/progress/prefbs.h"
+#include "garage_fixture.h"
+#include "platform/physics/physics_body.h"
+
+namespace stackway::test {
+namespace {
+
+TEST_F(GarageTest, PanelGrantsTheFirstCarNotHad) {
+  Player(0);
+  Prefbs::OpenCar(1);
+  ASSERT_EQ(engine().LoadSceneNow("Panel"), "");
+  engine().Frame();
+  ASSERT_TRUE(Shown("FreeCar"));
+  EXPECT_TRUE(Prefbs::isOpenedCar(2));
+  EXPECT_FALSE(Prefbs::isOpenedCar(3));
+  EXPECT_EQ(Prefbs::SelectedCar(), 0);
+  sw::Transform& stand = sw::GameObject::Find("Stand")->transform();
+  ASSERT_EQ(stand.childCount(), 1);
+  sw::Transform& model = *stand.GetChild(0);
+  EXPECT_TRUE(Near(model.localPosition(), {}));
+  EXPECT_TRUE(Near(model.localEulerAngles(), {}));
+  engine().Frame();
+  EXPECT_EQ(model.gameObject().GetComponent<BaseCar>(), nullptr);
+  EXPECT_EQ(model.gameObject().GetComponent<sw::PhysicsBody>(), nullptr);
+  EXPECT_TRUE(Near(model.position(), {0, 0, 5}));  // it stands; nothing drives or drops it
+  ASSERT_TRUE(Tap("Take"));
+  EXPECT_EQ(Prefbs::SelectedCar(), 2);
+}
+
+// With every car had the panel hides itself and changes nothing; a carCount beyond the list
+// (reported when the catalogue loads) stops at the list's end.
+TEST_F(GarageTest, PanelHidesWhenEveryCarIsHad) {
+  for (int carCount : {4, 6}) {
+    SCOPED_TRACE(carCount);
+    CarComplete::Instance()->carCount = carCount;
+    Player(0);
+    for (int car = 1; car < 4; ++car)
+      Prefbs::OpenCar(car);
+    ASSERT_EQ(engine().LoadSceneNow("Panel"), "");
+    engine().Frame();
+    EXPECT_EQ(Shown("FreeCar"), nullptr);
+    EXPECT_EQ(sw::GameObject::Find("Stand")->transform().childCount(), 0);
+    EXPECT_EQ(Prefbs::SelectedCar(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace stackway::test
