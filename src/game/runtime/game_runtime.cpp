@@ -9,6 +9,7 @@
 #include "game/level/pool_types.h"
 #include "game/level/types.h"
 #include "game/progress/types.h"
+#include "game/ui/garage_types.h"
 #include "game/ui/panel_types.h"
 #include "game/ui/sound_types.h"
 #include "game/ui/types.h"
@@ -47,6 +48,7 @@ void RegisterAllTypes() {
   RegisterAnalyticsTypes();
   RegisterSoundTypes();
   RegisterAdsTypes();
+  RegisterGarageTypes();
 }
 
 GameRuntime::GameRuntime(const RuntimeOptions& options) {
