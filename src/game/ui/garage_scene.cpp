@@ -7,15 +7,15 @@
 #include "game/level/color_manager.h"
 #include "game/progress/prefbs.h"
 #include "platform/engine/time.h"
-#include "platform/ui/image.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/image.h"
 
 namespace stackway {
 namespace {
 
-constexpr float kCarSpacing = 15;   // between neighbouring cars on the platform
-constexpr float kTurnSpeed = 60;    // degrees per second of the car shown
-constexpr float kFullBar = 125;     // width of a full bar
+constexpr float kCarSpacing = 15;    // between neighbouring cars on the platform
+constexpr float kTurnSpeed = 60;     // degrees per second of the car shown
+constexpr float kFullBar = 125;      // width of a full bar
 constexpr float kStartSlide = 0.1f;  // seconds
 constexpr float kStepSlide = 0.6f;
 constexpr float kTurnBack = 0.2f;
@@ -71,7 +71,8 @@ void GarageScene::OnStart() {
 }
 
 void GarageScene::OnFrame() {
-  if (sw::Transform* car = ShownCar()) car->Rotate(sw::Vector3::up() * kTurnSpeed * sw::Time::deltaTime());
+  if (sw::Transform* car = ShownCar())
+    car->Rotate(sw::Vector3::up() * kTurnSpeed * sw::Time::deltaTime());
 }
 
 void GarageScene::UpdateCoinText() {
@@ -114,7 +115,8 @@ void GarageScene::NextCar(bool left) {
 
 void GarageScene::BackFirstRotation() {
   sw::Transform* car = ShownCar();
-  if (car && firstRotation != sw::Vector3::zero()) sw::Tween::Rotate(*car, firstRotation, kTurnBack);
+  if (car && firstRotation != sw::Vector3::zero())
+    sw::Tween::Rotate(*car, firstRotation, kTurnBack);
 }
 
 void GarageScene::ChangeUi() {

@@ -52,7 +52,7 @@ class GarageScene final : public sw::Behaviour {
   sw::Ref<sw::RectTransform> speedBar;
   sw::Ref<sw::RectTransform> accelarationBar;
   sw::Ref<sw::RectTransform> loadBar;
-  sw::Ref<sw::RectTransform> pointerColor;  // marker on the chosen colour button
+  sw::Ref<sw::RectTransform> pointerColor;            // marker on the chosen colour button
   std::vector<sw::Ref<sw::GameObject>> colorButtons;  // indexed by GameColors
 
   void OnStart() override;

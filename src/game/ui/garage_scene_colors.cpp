@@ -21,8 +21,7 @@ void GarageScene::ChangeColor(int id) {
 
 void GarageScene::ChangeColor(int id, bool savePrefbs) {
   ColorManager* colors = ColorManager::Instance();
-  if (colors && colors->materialCar && id >= 0 &&
-      id < static_cast<int>(colors->textureCars.size()))
+  if (colors && colors->materialCar && id >= 0 && id < static_cast<int>(colors->textureCars.size()))
     colors->materialCar->mainTexture(colors->textureCars[id].get());
   MovePointer(id, sw::EventSystem::currentSelectedGameObject() != nullptr);
   if (savePrefbs) {

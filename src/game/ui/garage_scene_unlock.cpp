@@ -15,9 +15,9 @@
 namespace stackway {
 namespace {
 
-constexpr float kBadgeFade = 0.5f;    // seconds in, and as long back out
-constexpr float kButtonFade = 0.2f;   // seconds
-constexpr float kModelSpacing = 15;   // between neighbouring models on the platform
+constexpr float kBadgeFade = 0.5f;   // seconds in, and as long back out
+constexpr float kButtonFade = 0.2f;  // seconds
+constexpr float kModelSpacing = 15;  // between neighbouring models on the platform
 const sw::Vector3 kModelTurn{15.34f, 175, 0};
 constexpr float kModelScale = 2;
 

@@ -10,8 +10,8 @@
 #include "platform/audio/audio.h"
 #include "platform/engine/log.h"
 #include "platform/input/input.h"
-#include "platform/sdk/analytics.h"
 #include "platform/sdk/ad_settings.h"
+#include "platform/sdk/analytics.h"
 #include "platform/ui/control_tap.h"
 #include "platform/ui/text.h"
 
@@ -20,7 +20,8 @@ namespace stackway::test {
 void GarageTest::SetUp() {
   sw::Debug::SetEcho(false);
   sw::Input::Reset();
-  std::string pattern = (std::filesystem::temp_directory_path() / "stackway-garage-XXXXXX").string();
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "stackway-garage-XXXXXX").string();
   folder_ = mkdtemp(pattern.data());
   RuntimeOptions o;
   o.contentDir = GARAGE_FIXTURES;
