@@ -52,9 +52,6 @@ void GarageScene::OnStart() {
   GoCarOnStart();
   SetText(carNameText, Entry(id).carName);
   SetProperties();
-  // Taken before the colours are solved, so that a normal car shown while the selected car has
-  // a fixed colour shows the player's colour.
-  selectedOldColor = Prefbs::ColorChoice();
   const auto& selected = Entry(Prefbs::SelectedCar());
   if (selected.onlyOneColor)
     ChangeColor(static_cast<int>(selected.gameColor), false);

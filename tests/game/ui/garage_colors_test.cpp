@@ -82,12 +82,12 @@ TEST_F(GarageTest, FixedColourCarKeepsTheStoredColour) {
 TEST_F(GarageTest, NormalOfferWhileDrivingAFixedColourCar) {
   Player(1000, 3);
   Prefbs::OpenCar(3);
-  Prefbs::ColorChoice(0);
+  Prefbs::ColorChoice(1);
   Offer(1);
   EXPECT_EQ(ButtonsShown(), 4);
-  EXPECT_EQ(Paint(), TextureOf(0));
-  EXPECT_TRUE(Near(Marker(), Centre("Blue")));
-  EXPECT_EQ(Prefbs::ColorChoice(), 0);
+  EXPECT_EQ(Paint(), TextureOf(1));
+  EXPECT_TRUE(Near(Marker(), Centre("Red")));
+  EXPECT_EQ(Prefbs::ColorChoice(), 1);
 }
 
 }  // namespace
