@@ -1,0 +1,110 @@
+// The whole game on the shipped content, ad manager from the main menu: the level end asks for
+// its interstitial, and with empty networks play goes on as before.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "game/ads/mo_ads_manager.h"
+#include "game/ads/mobil_ads_show.h"
+#include "game/progress/prefbs.h"
+#include "game/runtime/game_runtime.h"
+#include "game/ui/panel_manager.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
+#include "platform/sdk/ad_screen.h"
+
+namespace stackway::test {
+namespace {
+
+namespace fs = std::filesystem;
+using sw::sdk::AdScreen;
+
+class LevelEndAdsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sw::Debug::SetEcho(false);
+    sw::Debug::ClearCapture();
+    std::string pattern = (fs::temp_directory_path() / "stackway-ads-game-XXXXXX").string();
+    dataDir_ = mkdtemp(pattern.data());
+    MobilAdsShow::remain_intersitial = 0;
+    MobilAdsShow::remain_reward = 0;
+  }
+  void TearDown() override {
+    game_.reset();
+    fs::remove_all(dataDir_);
+    sw::Debug::SetEcho(true);
+  }
+
+  // Starts the game in the main menu, with `adsOverride` as the data folder's ads.json.
+  void StartGame(const std::string& adsOverride = "") {
+    if (!adsOverride.empty()) std::ofstream(dataDir_ / "ads.json") << adsOverride;
+    RuntimeOptions options;
+    options.dataDir = dataDir_.string();
+    game_ = std::make_unique<GameRuntime>(options);
+    ASSERT_EQ(game_->engine().LoadSceneNow("MainMenu"), "");
+    Run(3);  // the manager starts the networks and loads its ads
+    ASSERT_TRUE(MoAdsManager::instance);
+  }
+  // Plays level 0 for a while, ends it (won or lost) and runs until the game is back in the
+  // main menu; the number of interstitials that came on screen on the way.
+  int EndLevel(bool win) {
+    sw::SceneManager::LoadScene("0");
+    Run(2);
+    PanelManager* panels = PanelManager::Instance();
+    EXPECT_NE(panels, nullptr);
+    if (!panels) return -1;
+    if (win)
+      panels->OpenLevelCompleteMenu();
+    else
+      panels->OpenLostMenu();
+    int shown = 0;
+    bool wasShowing = false;
+    game_->engine().RunUntil(
+        [&] {
+          bool showing = AdScreen::Showing().has_value();
+          if (showing && !wasShowing) ++shown;
+          wasShowing = showing;
+          return !showing && sw::SceneManager::activeSceneName() == "MainMenu";
+        },
+        60 * 20);
+    EXPECT_EQ(sw::SceneManager::activeSceneName(), "MainMenu");
+    return shown;
+  }
+  static int LogLines(const std::string& fragment) {
+    int n = 0;
+    for (const auto& line : sw::Debug::Captured())
+      n += line.find(fragment) != std::string::npos;
+    return n;
+  }
+  void Run(double seconds) { game_->engine().RunFrames(static_cast<int>(seconds * 60)); }
+
+  std::unique_ptr<GameRuntime> game_;
+  fs::path dataDir_;
+};
+
+TEST_F(LevelEndAdsTest, EachLevelEndShowsAnInterstitialWhenTheNetworksFill) {
+  StartGame();
+  EXPECT_EQ(EndLevel(true), 1);
+  EXPECT_EQ(EndLevel(false), 1);
+  EXPECT_EQ(Prefbs::LastLevel(), 1);
+  EXPECT_EQ(AdScreen::Banners().size(), 1u) << "the AdMob banner shown at start";
+  EXPECT_EQ(MoAdsManager::instance->HeightBannerAd(), 50);
+}
+
+TEST_F(LevelEndAdsTest, WithNothingToShowPlayGoesOnUnchanged) {
+  StartGame(R"({"admob": {"interstitial": {"fill": "never"}, "banner": {"fill": "never"}},
+                "unityads": {"interstitial": {"fill": "never"}}})");
+  EXPECT_EQ(EndLevel(true), 0);
+  EXPECT_EQ(EndLevel(false), 0);
+  EXPECT_EQ(Prefbs::LastLevel(), 1) << "the win counted as ever";
+  EXPECT_GE(LogLines("No ad ready to show on Both"), 2);
+  EXPECT_TRUE(AdScreen::Banners().empty());
+  EXPECT_EQ(MoAdsManager::instance->HeightBannerAd(), 0);
+}
+
+}  // namespace
+}  // namespace stackway::test
