@@ -13,6 +13,7 @@
 #if STACKWAY_HAS_DESKTOP
 #include "platform/audio/audio.h"
 #include "platform/backend/sdl/desktop_backend.h"
+#include "platform/backend/sdl/desktop_ui.h"
 #include "platform/backend/sdl/mixer_audio_device.h"
 #include "platform/render/render_system.h"
 #endif
@@ -37,6 +38,12 @@ std::optional<int> RunWindowed(sw::Engine& engine, const stackway::AppOptions& o
     sw::Debug::LogError(error);
     return std::nullopt;
   }
+  sw::DesktopUi ui;
+  if (!ui.Attach(backend, error)) {
+    sw::Debug::LogError(error);
+    return 1;
+  }
+  if (!error.empty()) sw::Debug::LogError(error);  // no fonts: everything but text draws
   if (auto mixer = sw::MixerAudioDevice::Open()) sw::Audio::UseDevice(std::move(mixer));
   auto* render = engine.FindSystem<sw::RenderSystem>();
   render->output(&backend);
@@ -51,6 +58,10 @@ std::optional<int> RunWindowed(sw::Engine& engine, const stackway::AppOptions& o
         sw::Debug::LogError("screenshot: " + problem);
         code = 1;
       }
+      // Read by the end-to-end tests and the frame benchmark.
+      sw::Debug::Log("draw calls: " + std::to_string(backend.lastDrawCalls() + ui.lastDrawCalls()) +
+                     " (scene " + std::to_string(backend.lastDrawCalls()) + ", interface " +
+                     std::to_string(ui.lastDrawCalls()) + ")");
     }
     backend.Present();
   }

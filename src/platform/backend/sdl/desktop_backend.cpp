@@ -58,6 +58,14 @@ void DesktopBackend::PumpEvents() {
     if (event.type == SDL_QUIT) quitRequested_ = true;
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 && !event.key.repeat)
       screenshotRequested_ = true;  // taken after the next frame is drawn
+    bool taken = false;
+    for (auto& filter : filters_)
+      taken = filter(event) || taken;
+    if (!taken) {
+      int width, height;
+      window_->WindowSize(width, height);
+      ForwardToInput(event, height);
+    }
     for (auto& listener : listeners_)
       listener(event);
   }

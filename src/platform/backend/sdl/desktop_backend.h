@@ -42,8 +42,8 @@ class DesktopBackend final : public RenderOutput {
   // RenderOutput: draws the frame into the back buffer (shown at the next Present).
   void Draw(const DrawList& list) override;
 
-  // Handles window events (quit, F12), feeds the input room, and hands every event to the
-  // listeners.
+  // Handles window events (quit, F12), feeds the input room what no filter takes, and hands
+  // every event to the listeners.
   void PumpEvents();
   void Present();
   bool quitRequested() const { return quitRequested_; }
@@ -57,6 +57,11 @@ class DesktopBackend final : public RenderOutput {
   void AddEventListener(std::function<void(const SDL_Event&)> listener) {
     listeners_.push_back(std::move(listener));
   }
+  // A filter that returns true keeps the event from the input room (an ad over the game, typing
+  // into a name field); listeners still see it.
+  void AddEventFilter(std::function<bool(const SDL_Event&)> filter) {
+    filters_.push_back(std::move(filter));
+  }
   // What GL draws into, in pixels (more than the window's size on high-DPI screens).
   void DrawableSize(int& width, int& height) const;
   int lastDrawCalls() const;
@@ -68,6 +73,7 @@ class DesktopBackend final : public RenderOutput {
   std::unique_ptr<GlSceneRenderer> scene_;
   std::vector<OverlayPass*> overlays_;
   std::vector<std::function<void(const SDL_Event&)>> listeners_;
+  std::vector<std::function<bool(const SDL_Event&)>> filters_;
   bool quitRequested_ = false;
   bool screenshotRequested_ = false;
 };

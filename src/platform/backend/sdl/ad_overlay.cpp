@@ -1,0 +1,171 @@
+#include "platform/backend/sdl/ad_overlay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/backend/sdl/ad_layout.h"
+
+namespace sw {
+namespace {
+
+constexpr Color kBackdrop{0.1f, 0.12f, 0.22f, 1};
+constexpr Color kCard{1, 1, 1, 1};
+constexpr Color kInk{0.13f, 0.15f, 0.22f, 1};
+constexpr Color kMuted{0.45f, 0.48f, 0.56f, 1};
+constexpr Color kTrack{0.88f, 0.9f, 0.94f, 1};
+
+Color Accent(const sdk::FullScreenAd& ad) {
+  if (ad.format == sdk::AdFormat::Rewarded) return {0.98f, 0.68f, 0.1f, 1};
+  return ad.network == sdk::AdNetwork::AdMob ? Color{0.16f, 0.5f, 0.96f, 1}
+                                             : Color{0.2f, 0.75f, 0.45f, 1};
+}
+
+std::string NetworkTitle(sdk::AdNetwork n) {
+  return n == sdk::AdNetwork::AdMob ? "AdMob" : "Unity Ads";
+}
+
+UiRect Scaled(const UiRect& r, float s) {
+  return {r.x * s, r.y * s, r.width * s, r.height * s};
+}
+
+// A row of the card, `top` reference pixels below its top edge, `tall` high.
+UiRect Row(const UiRect& card, float unit, float top, float tall) {
+  return {card.x + 40 * unit, card.y + card.height - (top + tall) * unit, card.width - 80 * unit,
+          tall * unit};
+}
+
+}  // namespace
+
+void AdOverlay::Paint(GlUiPainter& painter, TextPainter& text, float width, float height,
+                      float scale) {
+  for (const sdk::BannerStrip& strip : sdk::AdScreen::Banners())
+    PaintBanner(strip, painter, text, width, height, scale);
+  if (auto ad = sdk::AdScreen::Showing()) {
+    PaintFullScreen(*ad, painter, text, width, height, scale);
+  } else {
+    shownKey_.clear();
+  }
+}
+
+void AdOverlay::PaintFullScreen(const sdk::FullScreenAd& ad, GlUiPainter& painter,
+                                TextPainter& text, float width, float height, float scale) {
+  std::string key =
+      NetworkTitle(ad.network) + "/" + std::string(sdk::FormatName(ad.format)) + "/" + ad.id;
+  if (key != shownKey_) {
+    shownKey_ = key;
+    shownLength_ = ad.remaining;
+  }
+  AdLayout layout(width, height);
+  FullScreenAdLayout l = layout.FullScreen();
+  float u = layout.unit * scale;
+  UiRect card = Scaled(l.card, scale);
+  bool rewarded = ad.format == sdk::AdFormat::Rewarded;
+  bool counting = ad.remaining > 0;
+  Color accent = Accent(ad);
+
+  painter.Shape(Scaled(l.screen, scale), kBackdrop);
+  painter.Shape(card, kCard, 48 * u);
+  painter.Shape({card.x, card.y + card.height - 24 * u, card.width, 24 * u}, accent);
+  text.Draw("TEST AD", Row(card, u, 70, 60),
+            {40 * u, TextAnchor::MiddleCenter, FontStyle::Bold, kMuted});
+  text.Draw(NetworkTitle(ad.network), Row(card, u, 150, 120),
+            {96 * u, TextAnchor::MiddleCenter, FontStyle::Bold, kInk});
+  text.Draw(rewarded ? "Rewarded video" : "Interstitial", Row(card, u, 280, 70),
+            {52 * u, TextAnchor::MiddleCenter, FontStyle::Normal, kInk});
+  std::string count = counting ? std::to_string(static_cast<int>(std::ceil(ad.remaining))) : "✓";
+  text.Draw(count, Scaled(l.countdown, scale),
+            {220 * u, TextAnchor::MiddleCenter, FontStyle::Bold, accent});
+  std::string caption = !counting  ? "Thanks for watching"
+                        : rewarded ? "Watch to the end to earn your reward"
+                                   : "The ad ends when the count runs out";
+  text.Draw(caption, Row(card, u, 760, 70),
+            {44 * u, TextAnchor::MiddleCenter, FontStyle::Normal, kInk});
+  UiRect bar = Scaled(l.progressBar, scale);
+  painter.Shape(bar, kTrack, bar.height / 2);
+  float done = shownLength_ > 0 ? static_cast<float>(1 - ad.remaining / shownLength_) : 1;
+  done = std::clamp(done, 0.0f, 1.0f);
+  if (done > 0) painter.Shape({bar.x, bar.y, bar.width * done, bar.height}, accent, bar.height / 2);
+  text.Draw(ad.id, Row(card, u, 920, 60),
+            {32 * u, TextAnchor::MiddleCenter, FontStyle::Normal, kMuted});
+
+  UiRect close = Scaled(l.closeButton, scale);
+  Color pill = closeHeld_ ? Color{0.8f, 0.82f, 0.88f, 1} : Color{1, 1, 1, 0.95f};
+  painter.Shape(close, pill, close.height / 2);
+  text.Draw(rewarded && counting ? "SKIP  ✕" : "CLOSE  ✕", close,
+            {46 * u, TextAnchor::MiddleCenter, FontStyle::Bold, kInk});
+}
+
+void AdOverlay::PaintBanner(const sdk::BannerStrip& strip, GlUiPainter& painter, TextPainter& text,
+                            float width, float height, float scale) {
+  AdLayout layout(width, height);
+  UiRect r = Scaled(layout.Banner(strip), scale);
+  float u = layout.unit * scale;
+  painter.Shape(r, {0.97f, 0.98f, 1, 1});
+  painter.Shape({r.x, r.y + r.height - 3 * u, r.width, 3 * u}, {0.8f, 0.83f, 0.9f, 1});
+  UiRect badge{r.x + 16 * u, r.y + r.height / 2 - 30 * u, 100 * u, 60 * u};
+  painter.Shape(badge, {0.98f, 0.75f, 0.18f, 1}, 12 * u);
+  text.Draw("Ad", badge, {34 * u, TextAnchor::MiddleCenter, FontStyle::Bold, kInk});
+  UiRect label{badge.x + badge.width + 20 * u, r.y, r.width - badge.width - 52 * u, r.height};
+  text.Draw("Test banner · " + NetworkTitle(strip.network), label,
+            {40 * u, TextAnchor::MiddleLeft, FontStyle::Normal, kInk});
+}
+
+bool AdOverlay::Take(const SDL_Event& e, int windowWidth, int windowHeight) {
+  auto flipY = [&](float y) { return static_cast<float>(windowHeight) - y; };
+  bool showing = sdk::AdScreen::Showing().has_value();
+  // Presses that began before the ad went up still end in the game, so it sees them lift.
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which == SDL_TOUCH_MOUSEID || !showing) return false;
+      if (e.button.button == SDL_BUTTON_LEFT && !pointer_)
+        Press(0, static_cast<float>(e.button.x), flipY(static_cast<float>(e.button.y)), windowWidth,
+              windowHeight);
+      return true;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID) return false;
+      if (e.button.button != SDL_BUTTON_LEFT) return showing;
+      if (pointer_ != 0) return false;
+      Release(0, static_cast<float>(e.button.x), flipY(static_cast<float>(e.button.y)), windowWidth,
+              windowHeight);
+      return true;
+    case SDL_MOUSEMOTION:
+      return e.motion.which != SDL_TOUCH_MOUSEID && pointer_ == 0;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: {
+      int id = static_cast<int>(e.tfinger.fingerId % 1000) + 1;
+      float x = e.tfinger.x * static_cast<float>(windowWidth);
+      float y = flipY(e.tfinger.y * static_cast<float>(windowHeight));
+      if (e.type == SDL_FINGERDOWN) {
+        if (!showing) return false;
+        if (!pointer_) Press(id, x, y, windowWidth, windowHeight);
+        return true;
+      }
+      if (pointer_ != id) return false;
+      if (e.type == SDL_FINGERUP) Release(id, x, y, windowWidth, windowHeight);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void AdOverlay::Press(int pointer, float x, float y, int windowWidth, int windowHeight) {
+  pointer_ = pointer;
+  closeHeld_ = OverClose(x, y, windowWidth, windowHeight);
+}
+
+void AdOverlay::Release(int pointer, float x, float y, int windowWidth, int windowHeight) {
+  if (pointer_ != pointer) return;
+  bool close = closeHeld_ && OverClose(x, y, windowWidth, windowHeight);
+  pointer_.reset();
+  closeHeld_ = false;
+  if (close) sdk::AdScreen::Close();
+}
+
+bool AdOverlay::OverClose(float x, float y, int windowWidth, int windowHeight) const {
+  AdLayout layout(static_cast<float>(windowWidth), static_cast<float>(windowHeight));
+  return layout.FullScreen().closeButton.Contains({x, y});
+}
+
+}  // namespace sw

@@ -1,0 +1,73 @@
+#include "platform/backend/sdl/desktop_ui.h"
+
+#include <SDL.h>
+
+#include <chrono>
+
+#include "platform/backend/sdl/ad_overlay.h"
+#include "platform/backend/sdl/font_cache.h"
+#include "platform/backend/sdl/gl_ui_painter.h"
+#include "platform/backend/sdl/interface_painter.h"
+#include "platform/backend/sdl/joystick_look.h"
+#include "platform/backend/sdl/text_entry.h"
+#include "platform/backend/sdl/text_painter.h"
+#include "platform/input/input.h"
+#include "platform/sdk/ad_screen.h"
+#include "platform/sdk/application.h"
+#include "platform/ui/joystick.h"
+#include "platform/ui/ui_draw_list.h"
+
+namespace sw {
+
+struct DesktopUi::Parts {
+  FontCache fonts;
+  GlUiPainter painter;
+  TextPainter text{fonts, painter};
+  InterfacePainter interface { painter, text };
+  AdOverlay ads;
+  TextEntry entry;
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
+DesktopUi::DesktopUi() : parts_(std::make_unique<Parts>()) {}
+DesktopUi::~DesktopUi() = default;
+
+bool DesktopUi::Attach(DesktopBackend& backend, std::string& error) {
+  std::string fontProblem;
+  if (!parts_->fonts.Open(fontProblem)) error = fontProblem;
+  std::string glProblem;
+  if (!parts_->painter.Init(parts_->fonts.atlas(), glProblem)) {
+    error = glProblem;
+    return false;
+  }
+  backend.AddOverlay(this);
+  backend.AddEventFilter([this](const SDL_Event& e) {
+    const InputState& screen = Input::state();
+    return parts_->ads.Take(e, screen.screenWidth(), screen.screenHeight()) ||
+           parts_->entry.Take(e);
+  });
+  sdk::AdScreen::WaitForPlayerClose(true);
+  Application::UseUrlOpener("xdg-open");
+  return true;
+}
+
+void DesktopUi::Draw(int width, int height, float scale) {
+  Parts& p = *parts_;
+  float screenWidth = static_cast<float>(width) / scale;
+  float screenHeight = static_cast<float>(height) / scale;
+  p.entry.Sync(static_cast<int>(screenHeight));
+  p.fonts.BeginFrame();
+  p.painter.Begin(width, height);
+  double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - p.start).count();
+  p.interface.Paint(BuildUiDrawList(), scale, seconds);
+  if (Joystick* stick = Joystick::instance()) PaintJoystick(*stick, scale, p.painter);
+  p.ads.Paint(p.painter, p.text, screenWidth, screenHeight, scale);
+  p.painter.End();
+}
+
+int DesktopUi::lastDrawCalls() const {
+  return parts_->painter.drawCalls();
+}
+
+}  // namespace sw

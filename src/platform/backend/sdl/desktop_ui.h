@@ -1,0 +1,36 @@
+// The desktop's interface layer, drawn over the scene in the same frame: the canvases (menus,
+// panels, name labels above the cars), the floating joystick, then the stand-in ads on top.
+// It also types into the focused name field and lets a full-screen ad hold the pointer.
+// Attaching it makes the ads wait for the player's close and addresses open in the desktop's
+// browser (xdg-open).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/backend/sdl/desktop_backend.h"
+
+namespace sw {
+
+class DesktopUi final : public OverlayPass {
+ public:
+  DesktopUi();
+  DesktopUi(const DesktopUi&) = delete;
+  DesktopUi& operator=(const DesktopUi&) = delete;
+  ~DesktopUi() override;
+
+  // Builds the GL side in the backend's context and plugs into its frame and its events. Text
+  // needs the DejaVu fonts: without them `error` says so and everything but text still draws.
+  // False only when the GL program cannot be built.
+  bool Attach(DesktopBackend& backend, std::string& error);
+
+  void Draw(int width, int height, float scale) override;
+  // Calls the last Draw issued.
+  int lastDrawCalls() const;
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace sw

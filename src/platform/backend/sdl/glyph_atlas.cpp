@@ -1,0 +1,61 @@
+#include "platform/backend/sdl/glyph_atlas.h"
+
+#include <vector>
+
+namespace sw {
+
+GlyphAtlas::~GlyphAtlas() {
+  if (texture_) glDeleteTextures(1, &texture_);
+}
+
+void GlyphAtlas::Create() {
+  glGenTextures(1, &texture_);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  std::vector<uint8_t> zero(static_cast<size_t>(kSize) * kSize, 0);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, zero.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  solid_ = (kSolidBlock / 2.0f) / kSize;
+  Reset();
+}
+
+std::optional<AtlasRegion> GlyphAtlas::Add(const uint8_t* coverage, int width, int height,
+                                           int pitch) {
+  if (width <= 0 || height <= 0 || width + kPadding > kSize || height + kPadding > kSize)
+    return std::nullopt;
+  if (shelfX_ + width + kPadding > kSize) {  // next shelf
+    shelfY_ += shelfHeight_;
+    shelfX_ = 0;
+    shelfHeight_ = 0;
+  }
+  if (shelfY_ + height + kPadding > kSize) return std::nullopt;
+  int x = shelfX_, y = shelfY_;
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RED, GL_UNSIGNED_BYTE, coverage);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  shelfX_ += width + kPadding;
+  if (height + kPadding > shelfHeight_) shelfHeight_ = height + kPadding;
+  float s = 1.0f / kSize;
+  // Texture rows go up from v = 0, and the picture's first row landed at row y: v0 is its top.
+  return AtlasRegion{x * s, y * s, (x + width) * s, (y + height) * s};
+}
+
+void GlyphAtlas::Reset() {
+  std::vector<uint8_t> solid(kSolidBlock * kSolidBlock, 255);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSolidBlock, kSolidBlock, GL_RED, GL_UNSIGNED_BYTE,
+                  solid.data());
+  // Old pictures stay in the texture until overwritten; nothing points at them any more.
+  shelfX_ = kSolidBlock + kPadding;
+  shelfY_ = 0;
+  shelfHeight_ = kSolidBlock + kPadding;
+  ++generation_;
+}
+
+}  // namespace sw

@@ -1,0 +1,90 @@
+#include "platform/backend/sdl/interface_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/game_object.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
+
+namespace sw {
+namespace {
+
+UiRect Scaled(const UiRect& r, float s) {
+  return {r.x * s, r.y * s, r.width * s, r.height * s};
+}
+
+bool InWorld(const UiDrawItem& item) {
+  const RectTransform* rect = item.source ? item.source->rectTransform() : nullptr;
+  const Canvas* canvas = rect ? rect->canvas() : nullptr;
+  return canvas && canvas->renderMode == RenderMode::WorldSpace;
+}
+
+// Controls read as controls: the graphic a button or input tints gets rounded corners.
+bool IsControlFace(const Graphic& g) {
+  const auto* control = g.GetComponent<Selectable>();
+  return control && control->targetGraphic() == &g;
+}
+
+// A label's size in pixels per canvas unit, as the draw list measures it.
+float PixelsPerUnit(const Text& label) {
+  const RectTransform* rect = label.rectTransform();
+  float unitsTall = rect->rectSize().y;
+  return unitsTall > 0 ? rect->screenRect().height / unitsTall : 1;
+}
+
+}  // namespace
+
+void InterfacePainter::Paint(const UiDrawList& list, float scale, double seconds) {
+  InputField* field = InputField::focused();
+  caretLabel_ = field ? field->textComponent.get() : nullptr;
+  caret_ = {};
+  bool caretPlaced = false;
+  for (bool world : {true, false}) {
+    for (const UiDrawItem& item : list.items) {
+      if (InWorld(item) != world) continue;
+      PaintItem(item, scale);
+      caretPlaced = caretPlaced || (caretLabel_ && item.source == caretLabel_);
+    }
+  }
+  if (caretLabel_ && !caretPlaced) {
+    // An empty field shows no label (its placeholder instead): the caret sits where text starts.
+    const Text* label = caretLabel_;
+    if (!label->visible()) return;
+    LabelLook look{label->fontSize * PixelsPerUnit(*label) * scale, label->alignment,
+                   label->fontStyle, label->color()};
+    caret_ = text_.Draw("", Scaled(label->rectTransform()->screenRect(), scale), look);
+  }
+  if (caretLabel_) PaintCaret(scale, seconds);
+}
+
+void InterfacePainter::PaintItem(const UiDrawItem& item, float scale) {
+  UiRect r = Scaled(item.rect, scale);
+  if (item.kind == UiDrawItem::Kind::Label) {
+    LabelLook look{item.fontSize * scale, item.alignment, item.fontStyle, item.color};
+    TextPainter::Caret end = text_.Draw(item.text, r, look);
+    if (item.source && item.source == caretLabel_) caret_ = end;
+    return;
+  }
+  if (item.texture) {
+    painter_.Picture(r, *item.texture, item.color);
+    return;
+  }
+  float radius = 0;
+  if (item.source && IsControlFace(*item.source))
+    radius = std::min(std::min(r.width, r.height) * 0.22f, 36 * scale);
+  painter_.Shape(r, item.color, radius);
+}
+
+void InterfacePainter::PaintCaret(float scale, double seconds) {
+  if (std::fmod(seconds, 1.0) >= 0.6 || caret_.lineHeight <= 0) return;
+  float h = caret_.lineHeight;
+  float width = std::max(2 * scale, h * 0.06f);
+  painter_.Shape({caret_.baseline.x + width, caret_.baseline.y - h * 0.2f, width, h * 0.95f},
+                 caretLabel_->color());
+}
+
+}  // namespace sw

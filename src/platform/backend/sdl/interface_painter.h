@@ -1,0 +1,31 @@
+// Paints what the canvases show (the UI room's draw list): world-space canvases first, as they
+// hang in the scene (the name labels above the cars), then the screen-space ones over them.
+// Pictures draw as textures, plain images as flat colour, with rounded corners on the graphics
+// of buttons and inputs; labels through the text painter; the focused name field blinks a caret.
+#pragma once
+
+#include "platform/backend/sdl/gl_ui_painter.h"
+#include "platform/backend/sdl/text_painter.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_draw_list.h"
+
+namespace sw {
+
+class InterfacePainter {
+ public:
+  InterfacePainter(GlUiPainter& painter, TextPainter& text) : painter_(painter), text_(text) {}
+
+  // `scale` is framebuffer pixels per screen pixel; `seconds` a real-time clock for the caret.
+  void Paint(const UiDrawList& list, float scale, double seconds);
+
+ private:
+  void PaintItem(const UiDrawItem& item, float scale);
+  void PaintCaret(float scale, double seconds);
+
+  GlUiPainter& painter_;
+  TextPainter& text_;
+  const Text* caretLabel_ = nullptr;  // the focused field's text, when it drew this frame
+  TextPainter::Caret caret_{};
+};
+
+}  // namespace sw
