@@ -1,13 +1,19 @@
 #include "platform/backend/sdl/text_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sw {
 namespace {
 
+constexpr char32_t kEllipsis = U'\u2026';
+// Shrinking stops at this share of the asked size; past it long words break and extra lines go.
+constexpr float kSmallestShare = 0.5f;
+
 struct Line {
   size_t begin, end;  // code points [begin, end) of the text, trailing spaces left out
   float width;
+  bool ellipsis = false;  // the text went on past this line, cut for want of room
 };
 
 float Measure(const std::u32string& text, size_t begin, size_t end, FontMetrics& m) {
@@ -26,26 +32,39 @@ size_t TrimEnd(const std::u32string& text, size_t begin, size_t end) {
   return end;
 }
 
-// Breaks one paragraph (no '\n' inside) into lines no wider than `width` where spaces allow.
-void Wrap(const std::u32string& text, size_t begin, size_t end, float width, FontMetrics& m,
-          std::vector<Line>& lines) {
+// The longest start of [begin, end) no wider than `width`, at least one code point.
+size_t FittingPrefix(const std::u32string& text, size_t begin, size_t end, float width,
+                     FontMetrics& m) {
+  size_t cut = begin + 1;
+  while (cut < end && Measure(text, begin, cut + 1, m) <= width)
+    ++cut;
+  return cut;
+}
+
+// Breaks one paragraph (no '\n' inside) into lines no wider than `width` where spaces allow;
+// with `breakWords`, a word wider than a whole line breaks where it reaches the edge.
+void Wrap(const std::u32string& text, size_t begin, size_t end, float width, bool breakWords,
+          FontMetrics& m, std::vector<Line>& lines) {
   size_t lineStart = begin;
   while (true) {
     size_t lastFit = lineStart;  // end of the longest run of whole words that fits
-    size_t at = lineStart;
-    while (at < end) {
+    for (size_t at = lineStart; at < end;) {
       size_t wordEnd = at;
       while (wordEnd < end && text[wordEnd] == ' ')
         ++wordEnd;
       while (wordEnd < end && text[wordEnd] != ' ')
         ++wordEnd;
-      if (lastFit > lineStart && Measure(text, lineStart, wordEnd, m) > width) break;
-      lastFit = wordEnd;
-      at = wordEnd;
+      if (Measure(text, lineStart, wordEnd, m) > width) {
+        if (lastFit == lineStart && breakWords)
+          lastFit = FittingPrefix(text, lineStart, wordEnd, width, m);
+        else if (lastFit == lineStart)
+          lastFit = wordEnd;  // an overlong word stands alone on its line
+        break;
+      }
+      lastFit = at = wordEnd;
     }
     size_t lineEnd = TrimEnd(text, lineStart, lastFit);
     lines.push_back({lineStart, lineEnd, Measure(text, lineStart, lineEnd, m)});
-    if (lastFit >= end) return;
     lineStart = lastFit;
     while (lineStart < end && text[lineStart] == ' ')
       ++lineStart;
@@ -53,16 +72,47 @@ void Wrap(const std::u32string& text, size_t begin, size_t end, float width, Fon
   }
 }
 
-std::vector<Line> BreakLines(const std::u32string& text, float width, FontMetrics& m) {
+std::vector<Line> BreakLines(const std::u32string& text, float width, bool breakWords,
+                             FontMetrics& m) {
   std::vector<Line> lines;
   size_t start = 0;
   while (true) {
     size_t newline = text.find(U'\n', start);
     size_t end = newline == std::u32string::npos ? text.size() : newline;
-    Wrap(text, start, end, width, m, lines);
+    if (start == end)
+      lines.push_back({start, end, 0});
+    else
+      Wrap(text, start, end, width, breakWords, m, lines);
     if (newline == std::u32string::npos) return lines;
     start = newline + 1;
   }
+}
+
+// Keeps the lines that fit in `height` (one at least); the last kept one ends in an ellipsis.
+void Truncate(const std::u32string& text, float width, float height, FontMetrics& m,
+              std::vector<Line>& lines) {
+  size_t fit = std::max<size_t>(1, static_cast<size_t>(std::floor(height / m.lineHeight())));
+  if (lines.size() <= fit) return;
+  lines.resize(fit);
+  Line& last = lines.back();
+  float mark = m.Advance(kEllipsis);
+  while (last.end > last.begin && Measure(text, last.begin, last.end, m) + mark > width)
+    --last.end;
+  last.end = TrimEnd(text, last.begin, last.end);
+  last.width = Measure(text, last.begin, last.end, m) + mark;
+  last.ellipsis = true;
+}
+
+struct Extent {
+  float widest = 0, tall = 0;
+};
+
+Extent Measure(const std::vector<Line>& lines, FontMetrics& m) {
+  Extent e;
+  for (const Line& l : lines)
+    e.widest = std::max(e.widest, l.width);
+  e.tall = m.lineHeight() * static_cast<float>(lines.size());
+  return e;
 }
 
 float Column(TextAnchor a) {
@@ -97,44 +147,50 @@ float Row(TextAnchor a) {  // 0 bottom, 1 top
 
 }  // namespace
 
-TextLayout LayOutText(const std::u32string& text, float width, float height, TextAnchor alignment,
-                      float fontSize, const MetricsAtSize& metricsAt) {
-  TextLayout layout;
+TextLayout LayOutText(const std::u32string& text, float width, float height,
+                      TextAnchor alignment, float fontSize, const MetricsAtSize& metricsAt) {
   float size = std::max(fontSize, kSmallestFontSize);
+  float smallest = std::max(kSmallestFontSize, size * kSmallestShare);
   std::vector<Line> lines;
   // Shrinking can rewrap the text into fewer lines, so measure again after each step.
   for (int attempt = 0; attempt < 6; ++attempt) {
     FontMetrics& m = metricsAt(size);
-    lines = BreakLines(text, width, m);
-    float widest = 0;
-    for (const Line& l : lines)
-      widest = std::max(widest, l.width);
-    float tall = m.lineHeight() * static_cast<float>(lines.size());
+    lines = BreakLines(text, width, false, m);
+    Extent e = Measure(lines, m);
     float fit = 1;
-    if (widest > width) fit = std::min(fit, width / widest);
-    if (tall > height) fit = std::min(fit, height / tall);
-    if (fit >= 1 || size <= kSmallestFontSize) break;
-    size = std::max(kSmallestFontSize, size * fit * 0.98f);
+    if (e.widest > width) fit = std::min(fit, width / e.widest);
+    if (e.tall > height) fit = std::min(fit, height / e.tall);
+    if (fit >= 1 || size <= smallest) break;
+    size = std::max(smallest, size * fit * 0.98f);
   }
   FontMetrics& m = metricsAt(size);
+  Extent e = Measure(lines, m);
+  if (e.widest > width || e.tall > height) {
+    lines = BreakLines(text, width, true, m);
+    Truncate(text, width, height, m, lines);
+  }
+
+  TextLayout layout;
   layout.fontSize = size;
-  float lineHeight = m.lineHeight();
-  layout.lineHeight = lineHeight;
-  float block = lineHeight * static_cast<float>(lines.size());
+  layout.lineHeight = m.lineHeight();
+  float block = layout.lineHeight * static_cast<float>(lines.size());
   float top = block + Row(alignment) * (height - block);  // the block's top edge
   float baseline = top - m.ascent();
   for (const Line& l : lines) {
     float x = Column(alignment) * (width - l.width);
     char32_t previous = 0;
-    for (size_t i = l.begin; i < l.end; ++i) {
-      x += m.Kerning(previous, text[i]);
-      layout.glyphs.push_back({text[i], x, baseline});
-      x += m.Advance(text[i]);
-      previous = text[i];
-    }
+    auto place = [&](char32_t c) {
+      x += m.Kerning(previous, c);
+      layout.glyphs.push_back({c, x, baseline});
+      x += m.Advance(c);
+      previous = c;
+    };
+    for (size_t i = l.begin; i < l.end; ++i)
+      place(text[i]);
+    if (l.ellipsis) place(kEllipsis);
     layout.endX = x;
     layout.endBaseline = baseline;
-    baseline -= lineHeight;
+    baseline -= layout.lineHeight;
   }
   return layout;
 }

@@ -1,7 +1,9 @@
 // Where each glyph of a label goes inside its rectangle. Lines break at '\n' and wrap at spaces
 // to the rectangle's width; the block of lines sits in the rectangle by the label's alignment.
-// Text that would still spill out (a word wider than the rectangle, more lines than fit) is
-// drawn smaller until it fits, so a label never runs off its panel whatever the player typed.
+// Text that would spill out (a word wider than the rectangle, more lines than fit) is drawn
+// smaller until it fits, down to half its size; past that, long words break where they reach the
+// edge and the lines that still do not fit give way to an ellipsis. So a label never runs off its
+// panel, whatever the player typed.
 #pragma once
 
 #include <functional>

@@ -1,0 +1,108 @@
+// Labels drawn for real: SDL2_ttf glyphs from the atlas, read back from the window.
+#include <gtest/gtest.h>
+
+#include <epoxy/gl.h>
+
+#include <string>
+
+#include "platform/backend/sdl/font_cache.h"
+#include "platform/backend/sdl/gl_ui_painter.h"
+#include "platform/backend/sdl/text_painter.h"
+#include "window_fixture.h"
+
+namespace sw::test {
+namespace {
+
+class TextDrawingTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    if (IsSkipped()) return;
+    std::string error;
+    ASSERT_TRUE(fonts_.Open(error)) << error;
+    ASSERT_TRUE(painter_.Init(fonts_.atlas(), error)) << error;
+  }
+  // Draws `text` white on black in `box` and returns the frame.
+  RgbaImage Draw(const std::string& text, const UiRect& box, float size = 40,
+                 FontStyle style = FontStyle::Normal) {
+    Paint(text, box, size, style);
+    RgbaImage image = ReadBack();
+    backend->Present();
+    return image;
+  }
+  void Paint(const std::string& text, const UiRect& box, float size, FontStyle style) {
+    int w = 0, h = 0;
+    backend->DrawableSize(w, h);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    fonts_.BeginFrame();
+    painter_.Begin(w, h);
+    text_.Draw(text, box, {size, TextAnchor::MiddleCenter, style, Color::white()});
+    painter_.End();
+  }
+  // Lit pixels inside and outside `box` (grown by a pixel for antialiased edges).
+  static std::pair<int, int> LitInAndOut(const RgbaImage& image, const UiRect& box) {
+    UiRect grown{box.x - 1, box.y - 1, box.width + 2, box.height + 2};
+    int in = 0, out = 0;
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x) {
+        if ((image.PixelAt(x, image.height - 1 - y) >> 24) < 40) continue;
+        (grown.Contains({x + 0.5f, y + 0.5f}) ? in : out)++;
+      }
+    return {in, out};
+  }
+
+  FontCache fonts_;
+  GlUiPainter painter_;
+  TextPainter text_{fonts_, painter_};
+};
+
+TEST_F(TextDrawingTest, AnyPlayerNameDrawsInsideItsBox) {
+  const UiRect box{100, 400, 340, 80};
+  const std::string names[] = {
+      "NEW PLAYER",
+      "Zoë Ñandú Żółć",
+      "名前",                       // no such glyphs: replacement marks
+      "\xFF\xFE\x80 broken \xE2\x9C",  // not UTF-8 at all
+      "😀🚗🧱",
+      "مرحبا",
+      "e\xCC\x81\xCC\x81\xCC\x81",  // stacked combining marks
+      std::string(3000, 'W'),        // far too long for the box
+      "line one\nline two\nline three\nline four",
+  };
+  for (const std::string& name : names) {
+    auto [in, out] = LitInAndOut(Draw(name, box), box);
+    EXPECT_GT(in, 20) << name.substr(0, 40);
+    EXPECT_EQ(out, 0) << name.substr(0, 40);
+  }
+}
+
+TEST_F(TextDrawingTest, GlyphsTheFontLacksDrawTheReplacementMark) {
+  const UiRect box{100, 400, 340, 80};
+  RgbaImage missing = Draw("世", box), mark = Draw("\uFFFD", box);
+  EXPECT_EQ(missing.rgba, mark.rgba);
+  EXPECT_NE(Draw("A", box).rgba, mark.rgba);
+}
+
+TEST_F(TextDrawingTest, BoldLabelsUseTheHeavierFace) {
+  const UiRect box{20, 400, 500, 100};
+  int normal = LitInAndOut(Draw("STACKWAY", box, 60, FontStyle::Normal), box).first;
+  int bold = LitInAndOut(Draw("STACKWAY", box, 60, FontStyle::Bold), box).first;
+  EXPECT_GT(bold, normal * 6 / 5);
+}
+
+TEST_F(TextDrawingTest, AFullAtlasStartsOverAndTextKeepsDrawing) {
+  // About sixty glyphs this large fill the atlas; Cyrillic has more than enough.
+  uint32_t before = fonts_.atlas().generation();
+  const UiRect big{0, 300, 540, 400};
+  for (char32_t c = 0x410; c < 0x470; ++c) {
+    std::string glyph{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+    Paint(glyph, big, 180, FontStyle::Normal);
+  }
+  EXPECT_GT(fonts_.atlas().generation(), before);
+  const UiRect box{100, 400, 340, 80};
+  EXPECT_GT(LitInAndOut(Draw("OK", box), box).first, 20);
+}
+
+}  // namespace
+}  // namespace sw::test
