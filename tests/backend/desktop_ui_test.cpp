@@ -219,8 +219,8 @@ TEST_F(AdOverlayTest, AnAdClosedAfterItsCountdownFinishes) {
 
 TEST_F(AdOverlayTest, ABannerIsAStripAtItsAnchorOfTheHeightTheGameKeepsFree) {
   int owner = 0;
-  AdScreen::PutBanner(&owner, {sdk::AdNetwork::UnityAds, "banner", 320, 50,
-                               sdk::BannerAnchor::Bottom});
+  AdScreen::PutBanner(&owner,
+                      {sdk::AdNetwork::UnityAds, "banner", 320, 50, sdk::BannerAnchor::Bottom});
   RgbaImage image = Frame();
   float u = Input::state().screenWidth() / 1080.0f;
   float tall = 50 * 3 * u;  // three reference pixels a point

@@ -62,12 +62,12 @@ TEST_F(TextDrawingTest, AnyPlayerNameDrawsInsideItsBox) {
   const std::string names[] = {
       "NEW PLAYER",
       "Zoë Ñandú Żółć",
-      "名前",                       // no such glyphs: replacement marks
+      "名前",                          // no such glyphs: replacement marks
       "\xFF\xFE\x80 broken \xE2\x9C",  // not UTF-8 at all
       "😀🚗🧱",
       "مرحبا",
       "e\xCC\x81\xCC\x81\xCC\x81",  // stacked combining marks
-      std::string(3000, 'W'),        // far too long for the box
+      std::string(3000, 'W'),       // far too long for the box
       "line one\nline two\nline three\nline four",
   };
   for (const std::string& name : names) {

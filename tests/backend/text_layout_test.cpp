@@ -52,9 +52,9 @@ TEST_F(TextLayoutTest, TheBlockSitsWhereTheAlignmentSays) {
     float x, baseline;  // of the first glyph in a 100 x 60 box, "AB" at size 20 (20 wide, 24 tall)
   };
   const Case cases[] = {
-      {TextAnchor::UpperLeft, 0, 60 - 18},     {TextAnchor::MiddleCenter, 40, 42 - 18},
-      {TextAnchor::LowerRight, 80, 24 - 18},   {TextAnchor::UpperRight, 80, 60 - 18},
-      {TextAnchor::MiddleLeft, 0, 42 - 18},    {TextAnchor::LowerCenter, 40, 24 - 18},
+      {TextAnchor::UpperLeft, 0, 60 - 18},   {TextAnchor::MiddleCenter, 40, 42 - 18},
+      {TextAnchor::LowerRight, 80, 24 - 18}, {TextAnchor::UpperRight, 80, 60 - 18},
+      {TextAnchor::MiddleLeft, 0, 42 - 18},  {TextAnchor::LowerCenter, 40, 24 - 18},
   };
   for (const Case& c : cases) {
     TextLayout l = Lay(U"AB", 100, 60, 20, c.anchor);

@@ -147,8 +147,8 @@ float Row(TextAnchor a) {  // 0 bottom, 1 top
 
 }  // namespace
 
-TextLayout LayOutText(const std::u32string& text, float width, float height,
-                      TextAnchor alignment, float fontSize, const MetricsAtSize& metricsAt) {
+TextLayout LayOutText(const std::u32string& text, float width, float height, TextAnchor alignment,
+                      float fontSize, const MetricsAtSize& metricsAt) {
   float size = std::max(fontSize, kSmallestFontSize);
   float smallest = std::max(kSmallestFontSize, size * kSmallestShare);
   std::vector<Line> lines;
