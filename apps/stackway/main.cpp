@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "game/bot/autoplay.h"
+#include "game/progress/prefbs.h"
 #include "game/runtime/game_runtime.h"
 #include "options.h"
 #include "platform/engine/log.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/sdk/application.h"
 #if STACKWAY_HAS_DESKTOP
@@ -20,8 +23,30 @@
 
 namespace {
 
+stackway::Autoplay* bot = nullptr;
+
 bool Running(const stackway::AppOptions& o, long long frame) {
-  return (!o.frames || frame < *o.frames) && !sw::Application::quitRequested();
+  return (!o.frames || frame < *o.frames) && !sw::Application::quitRequested() &&
+         !(bot && bot->done());
+}
+
+// The scene a run opens with: the one asked for, else the first of the build list. The bot
+// starts at the main menu when the game has one, else at the furthest level reached.
+std::string StartScene(const stackway::AppOptions& o) {
+  if (!o.scene.empty()) return o.scene;
+  std::string first = sw::SceneManager::SceneNameAt(0);
+  if (o.autoplay &&
+      !std::filesystem::exists(sw::Resources::ContentPath("scenes/" + first + ".json")))
+    return std::to_string(stackway::Prefbs::LastLevel());
+  return first;
+}
+
+int Finish(int code) {
+  if (bot && !bot->error().empty()) {
+    std::fprintf(stderr, "stackway: autoplay: %s\n", bot->error().c_str());
+    return 1;
+  }
+  return code;
 }
 
 #if STACKWAY_HAS_DESKTOP
@@ -78,7 +103,12 @@ int Run(const stackway::AppOptions& o) {
   ro.seed = o.seed;
   stackway::GameRuntime runtime(ro);
   sw::Engine& engine = runtime.engine();
-  std::string scene = o.scene.empty() ? sw::SceneManager::SceneNameAt(0) : o.scene;
+  if (o.autoplay)
+    bot = &engine.Install<stackway::Autoplay>(o.levels, [](const std::string& line) {
+      std::printf("%s\n", line.c_str());
+      std::fflush(stdout);
+    });
+  std::string scene = StartScene(o);
   if (scene.empty()) {
     sw::Debug::LogError("no scene to start: the build list is empty");
     return 1;
@@ -87,7 +117,7 @@ int Run(const stackway::AppOptions& o) {
   if (!error.empty()) return 1;
   if (!o.headless) {
 #if STACKWAY_HAS_DESKTOP
-    if (auto code = RunWindowed(engine, o, runtime.dataDir().string())) return *code;
+    if (auto code = RunWindowed(engine, o, runtime.dataDir().string())) return Finish(*code);
     if (!o.screenshot.empty()) return 1;
     sw::Debug::Log("no window; running headless");
 #else
@@ -97,7 +127,7 @@ int Run(const stackway::AppOptions& o) {
   }
   for (long long frame = 0; Running(o, frame); ++frame)
     engine.Frame();
-  return 0;
+  return Finish(0);
 }
 
 }  // namespace

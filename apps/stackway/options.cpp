@@ -15,7 +15,8 @@ bool ParseNumber(const std::string& text, N& out) {
 
 std::string Usage() {
   return "usage: stackway [--headless | --fullscreen] [--frames N [--screenshot FILE]]\n"
-         "                [--scene NAME] [--seed S] [--data-dir DIR] [--content-dir DIR]\n";
+         "                [--scene NAME] [--seed S] [--data-dir DIR] [--content-dir DIR]\n"
+         "                [--autoplay [--levels N]]\n";
 }
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -51,6 +52,14 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       if (!value(v)) return std::nullopt;
       if (!ParseNumber(v, o.seed)) {
         error = "--seed expects a non-negative whole number, got '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--levels") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, o.levels) || o.levels < 1) {
+        error = "--levels expects a whole number of levels (1 or more), got '" + v + "'";
         return std::nullopt;
       }
     } else if (a == "--scene") {

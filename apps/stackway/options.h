@@ -17,6 +17,8 @@ struct AppOptions {
   uint64_t seed = 1;
   std::string dataDir;
   std::string contentDir;
+  bool autoplay = false;
+  int levels = 1;  // levels the bot plays
   bool help = false;
 };
 

@@ -1,0 +1,153 @@
+#include "game/bot/autoplay.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "game/cars/car.h"
+#include "game/progress/prefbs.h"
+#include "game/ui/panel_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/control_tap.h"
+
+namespace stackway {
+namespace {
+
+constexpr double kLevelTimeLimit = 600;  // game seconds
+
+bool IsLevelScene(const std::string& name) {
+  return !name.empty() && name.find_first_not_of("0123456789") == std::string::npos;
+}
+
+bool Showing(const sw::Ref<sw::GameObject>& panel) {
+  // A panel counts once it is on screen and play has stopped behind it.
+  return panel && panel->activeInHierarchy();
+}
+
+}  // namespace
+
+Autoplay::Autoplay(int levels, std::function<void(const std::string&)> print)
+    : levels_(levels), print_(std::move(print)) {}
+
+void Autoplay::BeginFrame() {
+  if (done_) return;
+  std::string scene = sw::SceneManager::activeSceneName();
+  if (scene != scene_) {
+    scene_ = scene;
+    sceneStart_ = sw::Engine::current().time().time;
+    resultTaken_ = false;
+    driver_.Release();
+    waitFrames_ = 10;  // let the new scene settle before the first decision
+  }
+  if (waitFrames_ > 0) {
+    --waitFrames_;
+    return;
+  }
+  if (IsLevelScene(scene)) {
+    InLevel();
+  } else {
+    InMenuScene(scene);
+  }
+}
+
+void Autoplay::InLevel() {
+  PanelManager* panels = PanelManager::Instance();
+  if (panels) {
+    for (auto* panel :
+         {&panels->levelCompletePanel, &panels->levelLostPanel, &panels->BridgeCompletedPanel,
+          &panels->RateUsPanel, &panels->pauseDialogPanel}) {
+      if (Showing(*panel)) {
+        driver_.Release();
+        if (panel == &panels->levelCompletePanel) LevelEnded(true);
+        if (panel == &panels->levelLostPanel) LevelEnded(false);
+        if (!done_) OnPanel(**panel);
+        return;
+      }
+    }
+  }
+  double elapsed = sw::Engine::current().time().time - sceneStart_;
+  if (elapsed > kLevelTimeLimit) {
+    error_ = "level " + std::to_string(std::stoi(scene_) + 1) +
+             " did not end within 10 minutes of game time";
+    done_ = true;
+    return;
+  }
+  if (Car* car = Car::ourcar.get(); car && car->gameObject().activeInHierarchy()) {
+    driver_.Drive(*car);
+  }
+}
+
+void Autoplay::LevelEnded(bool won) {
+  if (resultTaken_) return;
+  resultTaken_ = true;
+  ++played_;
+  double seconds = sw::Engine::current().time().time - sceneStart_;
+  char line[160];
+  std::snprintf(line, sizeof line, "level=%d result=%s coins=%d game_seconds=%.1f",
+                std::stoi(scene_) + 1, won ? "won" : "lost", Prefbs::CoinCount(), seconds);
+  print_(line);
+  if (played_ >= levels_) done_ = true;
+}
+
+void Autoplay::OnPanel(sw::GameObject& panel) {
+  // The way on from an end panel or the bridge-complete panel, as a player would choose it.
+  if (TapFirstButton(panel,
+                     {"Next", "Continue", "Retry", "NoThanks", "Later", "Close", "Resume"})) {
+    waitFrames_ = 30;
+    return;
+  }
+  // A level without its panels' buttons: go on to the next level directly.
+  if (resultTaken_) {
+    int next =
+        (std::stoi(scene_) + 1) % std::max(1, sw::SceneManager::sceneCountInBuildSettings() - 3);
+    sw::SceneManager::LoadScene(std::to_string(next));
+    waitFrames_ = 30;
+  }
+}
+
+bool Autoplay::TapFirstButton(sw::GameObject& under, std::initializer_list<const char*> preferred) {
+  auto buttons = under.GetComponentsInChildren<sw::Button>();
+  for (const char* name : preferred)
+    for (sw::Button* b : buttons)
+      if (b->gameObject().name() == name && b->interactable() && sw::TapControl(name)) return true;
+  for (sw::Button* b : buttons)
+    if (b->interactable() && sw::TapControl(b->gameObject().name())) return true;
+  return false;
+}
+
+void Autoplay::InMenuScene(const std::string& scene) {
+  waitFrames_ = 20;
+  bool tapped = false;
+  if (scene == "MainMenu") {
+    if (!settingsVisited_) {
+      tapped = sw::TapControl("Settings");
+      settingsVisited_ = settingsOpen_ = tapped;
+    } else if (settingsOpen_) {
+      tapped = sw::TapControl("CloseSettings");
+      settingsOpen_ = !tapped;
+    } else if (!levelListVisited_) {
+      tapped = sw::TapControl("LevelList");
+      levelListVisited_ = tapped;
+    } else {
+      tapped = sw::TapControl("Play");
+    }
+  } else if (scene == "Levels") {
+    // The furthest level reached carries on the run.
+    tapped = sw::TapControl(std::to_string(Prefbs::LastLevel())) || sw::TapControl("Home");
+  } else if (scene == "Garage") {
+    // The offered car when the coins pay for it, else on without it.
+    tapped = sw::TapControl("Buy") || sw::TapControl("Skip") || sw::TapControl("Back") ||
+             sw::TapControl("Home");
+  }
+  if (tapped) {
+    menuAttempts_ = 0;
+    return;
+  }
+  if (++menuAttempts_ == 10)
+    sw::Debug::LogWarning("autoplay: nothing to press in scene \"" + scene + "\"");
+}
+
+}  // namespace stackway

@@ -1,0 +1,54 @@
+// The autoplay bot: plays N levels as a player would, only by touches (the car's finger and taps
+// on the controls it can see), and prints one line per level:
+//   level=<n> result=won|lost coins=<stored coins> game_seconds=<s>
+// A level that does not end within ten minutes of game time stops the run with an error.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/bot/level_driver.h"
+#include "platform/engine/engine.h"
+
+namespace stackway {
+
+class Autoplay final : public sw::System {
+ public:
+  // `print` receives each finished line (stdout in the app, a capture in tests).
+  Autoplay(int levels, std::function<void(const std::string&)> print);
+
+  // Before input reads the frame: the bot's events are part of it.
+  int order() const override { return sw::SystemOrder::Input - 10; }
+  void BeginFrame() override;
+
+  bool done() const { return done_; }
+  // Non-empty when the run failed (a level that never ended).
+  const std::string& error() const { return error_; }
+  int levelsPlayed() const { return played_; }
+
+ private:
+  void InLevel();
+  void LevelEnded(bool won);
+  void OnPanel(sw::GameObject& panel);
+  bool TapFirstButton(sw::GameObject& under, std::initializer_list<const char*> preferred);
+  void InMenuScene(const std::string& scene);
+
+  // Once per run the bot opens the settings and the level list, as a curious player would.
+  bool settingsVisited_ = false;
+  bool levelListVisited_ = false;
+  bool settingsOpen_ = false;
+  int menuAttempts_ = 0;
+
+  int levels_;
+  std::function<void(const std::string&)> print_;
+  LevelDriver driver_;
+  std::string scene_;
+  double sceneStart_ = 0;
+  int waitFrames_ = 0;  // frames to let a tap land before the next decision
+  bool resultTaken_ = false;
+  int played_ = 0;
+  bool done_ = false;
+  std::string error_;
+};
+
+}  // namespace stackway

@@ -1,0 +1,155 @@
+#include "game/bot/level_driver.h"
+
+#include <cmath>
+#include <limits>
+
+#include "game/cars/car.h"
+#include "game/level/brick.h"
+#include "game/level/bridge.h"
+#include "game/level/level_manager.h"
+#include "game/level/platform.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/random.h"
+#include "platform/engine/time.h"
+#include "platform/input/input.h"
+#include "platform/ui/joystick.h"
+
+namespace stackway {
+namespace {
+
+// Bricks carried before heading for the bridge (more slows the car down).
+constexpr int kLoadBeforeBridge = 12;
+// How far in front of the bridge the car lines up before driving on.
+constexpr float kLineUpDistance = 4.0f;
+
+void Touch(sw::TouchEvent::Kind kind, sw::Vector2 at) {
+  sw::TouchEvent e;
+  e.kind = kind;
+  e.fingerId = 0;
+  e.position = at;
+  sw::Input::script().At(sw::Time::frameCount(), e);
+}
+
+float FlatDistance(sw::Vector3 a, sw::Vector3 b) {
+  return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+// The bricks of `color` the player can see on `platform`.
+std::vector<sw::Vector3> VisibleBricks(const Platform& platform, GameColors color) {
+  std::vector<sw::Vector3> out;
+  for (Brick* b : platform.gameObject().GetComponentsInChildren<Brick>())
+    if (b->myColor == color && b->RendererOn()) out.push_back(b->transform().position());
+  return out;
+}
+
+}  // namespace
+
+void LevelDriver::Release() {
+  if (fingerDown_) Touch(sw::TouchEvent::Kind::Up, anchor_);
+  fingerDown_ = false;
+  targetBridge_ = -1;
+  stillSeconds_ = 0;
+  recoverSeconds_ = 0;
+}
+
+void LevelDriver::Drive(Car& car) {
+  sw::Vector3 position = car.transform().position();
+  if (!fingerDown_) {
+    anchor_ = {sw::Screen::width() * 0.5f, sw::Screen::height() * 0.3f};
+    Touch(sw::TouchEvent::Kind::Down, anchor_);
+    fingerDown_ = true;
+    lastPosition_ = position;
+    return;
+  }
+  // On a bridge the finger holds still: any move there would read as a swipe.
+  if (car.inBridge) {
+    stillSeconds_ = 0;
+    lastPosition_ = position;
+    return;
+  }
+  LevelManager* level = LevelManager::instance.get();
+  if (!level || car.PlatformIndex() >= static_cast<int>(level->platforms.size())) return;
+  Platform* platform = level->platforms[static_cast<size_t>(car.PlatformIndex())].get();
+  if (!platform) return;
+
+  float dt = sw::Time::deltaTime();
+  if (FlatDistance(position, lastPosition_) < 0.02f) {
+    stillSeconds_ += dt;
+  } else {
+    stillSeconds_ = 0;
+  }
+  lastPosition_ = position;
+  if (stillSeconds_ > 2.0f) {
+    // Stuck against something: drive off in another direction for a moment.
+    stillSeconds_ = 0;
+    recoverSeconds_ = 1.0f;
+    float angle = sw::Random::Range(0.0f, 2 * sw::kPi);
+    recoverDirection_ = {std::cos(angle), 0, std::sin(angle)};
+  }
+  if (recoverSeconds_ > 0) {
+    recoverSeconds_ -= dt;
+    Steer(position, position + recoverDirection_);
+    return;
+  }
+  Steer(position, Target(car, *platform));
+}
+
+sw::Vector3 LevelDriver::Target(Car& car, Platform& platform) {
+  sw::Vector3 position = car.transform().position();
+  std::vector<sw::Vector3> bricks = VisibleBricks(platform, car.myColor);
+  int carried = car.GetBricksCount();
+  bool toBridge = carried >= kLoadBeforeBridge || (bricks.empty() && carried > 0);
+  if (!toBridge || platform.bridges.empty()) {
+    targetBridge_ = -1;
+    sw::Vector3 best = position + car.transform().forward();
+    float bestDistance = std::numeric_limits<float>::max();
+    for (sw::Vector3 b : bricks) {
+      float d = FlatDistance(position, b);
+      if (d < bestDistance) {
+        bestDistance = d;
+        best = b;
+      }
+    }
+    return best;
+  }
+  if (targetBridge_ < 0 || !platform.BridgeAt(targetBridge_)) {
+    // The bridge already started, else the nearest one.
+    targetBridge_ = car.lastBridge >= 0 ? car.lastBridge : 0;
+    float bestDistance = std::numeric_limits<float>::max();
+    if (car.lastBridge < 0) {
+      for (int i = 0; i < static_cast<int>(platform.bridges.size()); ++i) {
+        Bridge* b = platform.BridgeAt(i);
+        if (!b) continue;
+        float d = std::fabs(b->transform().position().x - position.x);
+        if (d < bestDistance) {
+          bestDistance = d;
+          targetBridge_ = i;
+        }
+      }
+    }
+  }
+  Bridge* bridge = platform.BridgeAt(targetBridge_);
+  if (!bridge) return position;
+  sw::Vector3 start =
+      bridge->firstPos ? bridge->firstPos->position() : bridge->transform().position();
+  sw::Vector3 lineUp{start.x, position.y, start.z - kLineUpDistance};
+  // Lined up behind the bridge: straight on; otherwise to the line-up point first.
+  bool lined = std::fabs(position.x - start.x) < 0.6f && position.z > lineUp.z - 1.5f;
+  return lined ? sw::Vector3{start.x, position.y, start.z + 10} : lineUp;
+}
+
+void LevelDriver::Steer(sw::Vector3 carPosition, sw::Vector3 target) {
+  sw::Vector3 d = target - carPosition;
+  d.y = 0;
+  sw::Vector3 dir = d.normalized();
+  float radius = 120;
+  if (sw::Joystick* stick = sw::Joystick::instance()) radius = stick->radiusPixels();
+  // Screen up is world +z, screen right world +x; a small alternating nudge keeps the finger
+  // moving, since the car steers only on moves.
+  jitter_ = -jitter_;
+  sw::Vector2 at =
+      anchor_ + sw::Vector2(dir.x, dir.z) * (radius * 0.9f) + sw::Vector2(-dir.z, dir.x) * jitter_;
+  Touch(sw::TouchEvent::Kind::Move, at);
+}
+
+}  // namespace stackway

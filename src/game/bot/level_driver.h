@@ -1,0 +1,37 @@
+// Drives the player's car through one level with a single finger, the way a player would: the
+// finger stays down (the car accelerates) and moves about its landing point (the on-screen stick
+// steers). It looks only at what is on screen: its car, the bricks of its colour, the bridges.
+#pragma once
+
+#include "platform/math/vector2.h"
+#include "platform/math/vector3.h"
+
+namespace stackway {
+
+class Car;
+class Platform;
+
+class LevelDriver {
+ public:
+  // Produces this frame's touch events for the car.
+  void Drive(Car& car);
+  // Lifts the finger (level over, panel up).
+  void Release();
+
+ private:
+  sw::Vector3 Target(Car& car, Platform& platform);
+  void Steer(sw::Vector3 carPosition, sw::Vector3 target);
+  void Recover(Car& car);
+
+  bool fingerDown_ = false;
+  sw::Vector2 anchor_;
+  float jitter_ = 0.5f;
+  int targetBridge_ = -1;
+  // Stall detection: where the car was a while ago.
+  sw::Vector3 lastPosition_;
+  float stillSeconds_ = 0;
+  float recoverSeconds_ = 0;
+  sw::Vector3 recoverDirection_;
+};
+
+}  // namespace stackway
