@@ -1,7 +1,8 @@
 // The garage's display cars: the showroom platform of scenes/Garage.json holds one model per
 // catalogue entry, in catalogue order, laid out as the garage's AddCars command does (entry i at
 // startPos + 15 i along the platform's x axis, turned (15.34, 175, 0), scaled 2). A model is the
-// entry's car template with only what draws kept: the garage must not run car logic or physics.
+// entry's car template with only its drawn parts kept: the garage must not run car logic,
+// physics or the level's name label.
 // The rest of the scene is authored by hand and passed through unchanged.
 #include <fstream>
 #include <sstream>
@@ -23,7 +24,8 @@ bool Drawn(const Json& component) {
   return false;
 }
 
-// The template tree with ids, layers and undrawn components gone, and emptied leaves dropped.
+// The template tree with ids, layers and undrawn components gone, and emptied leaves and
+// template instances (the name label) dropped.
 Json Model(const Json& object) {
   Json model = Json::object();
   for (const auto& [key, value] : object.items())
@@ -34,8 +36,9 @@ Json Model(const Json& object) {
     if (Drawn(c)) components.push_back(c);
   Json children = Json::array();
   for (const Json& child : object.value("children", Json::array())) {
+    if (child.contains("template")) continue;
     Json kept = Model(child);
-    if (kept.contains("components") || kept.contains("children") || kept.contains("template"))
+    if (kept.contains("components") || kept.contains("children"))
       children.push_back(std::move(kept));
   }
   if (!components.empty()) model["components"] = std::move(components);

@@ -24,7 +24,7 @@ void GarageTest::SetUp() {
       (std::filesystem::temp_directory_path() / "stackway-garage-XXXXXX").string();
   folder_ = mkdtemp(pattern.data());
   RuntimeOptions o;
-  o.contentDir = GARAGE_FIXTURES;
+  o.contentDir = ContentDir();
   o.dataDir = folder_.string();
   runtime = std::make_unique<GameRuntime>(o);
   sw::Audio::UseDevice(nullptr);  // a fresh recording device
@@ -35,6 +35,7 @@ void GarageTest::SetUp() {
       .fill = 1, .latency = 0.5, .length = 1};
   sw::sdk::AdSettings::Use(quick);
   MobilAdsShow::remain_reward = 0;
+  sw::Debug::ClearCapture();
   GarageScene::buycar = false;
   GarageScene::idBuy = 0;
   GarageScene::rewardedid = false;
@@ -83,9 +84,11 @@ void GarageTest::Run(double seconds) {
   engine().RunFrames(static_cast<int>(std::lround(seconds * 60)));
 }
 
-GarageScene& GarageTest::garage() const {
-  sw::GameObject* object = sw::GameObject::Find("Garage");
-  GarageScene* scene = object ? object->GetComponent<GarageScene>() : nullptr;
+GarageScene& GarageTest::garage() {
+  GarageScene* scene = nullptr;
+  engine().ForEachObject([&](sw::GameObject& o) {
+    if (auto* g = o.GetComponent<GarageScene>()) scene = g;
+  });
   if (!scene) throw std::runtime_error("no garage in the scene");
   return *scene;
 }
@@ -110,8 +113,8 @@ int GarageTest::GarageEvents() {
   return count;
 }
 
-float GarageTest::PlatformX() const {
-  return sw::GameObject::Find("CarPlatform")->transform().position().x;
+float GarageTest::PlatformX() {
+  return garage().carPlatform->position().x;
 }
 
 }  // namespace stackway::test

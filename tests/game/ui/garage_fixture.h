@@ -21,6 +21,7 @@ class GarageTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  virtual std::filesystem::path ContentDir() const { return GARAGE_FIXTURES; }
 
   // A player past the first opening with `coins`, owning car 0 and driving `selected`.
   static void Player(int coins, int selected = 0);
@@ -33,7 +34,7 @@ class GarageTest : public ::testing::Test {
   // Runs frames for `seconds` of game time (real time too, at scale 1).
   void Run(double seconds);
 
-  GarageScene& garage() const;
+  GarageScene& garage();
   // The active object of that name, or nullptr when there is none or it is hidden.
   static sw::GameObject* Shown(const std::string& name) { return sw::GameObject::Find(name); }
   static std::string TextOf(const std::string& name);
@@ -41,7 +42,7 @@ class GarageTest : public ::testing::Test {
   static int Plays(const std::string& clip);
   // Garage events the analytics service has been handed.
   static int GarageEvents();
-  float PlatformX() const;
+  float PlatformX();
 
   sw::Engine& engine() { return runtime->engine(); }
 

@@ -1,0 +1,83 @@
+// The shipped "Garage" scene: it loads with the whole game, its showroom holds one inert model
+// per catalogue car, and its buttons reach the garage through the pointer path.
+#include <cstdlib>
+
+#include "game/cars/base_car.h"
+#include "game/core/car_complete.h"
+#include "game/progress/prefbs.h"
+#include "game/ui/name_text.h"
+#include "garage_fixture.h"
+#include "platform/engine/log.h"
+#include "platform/physics/physics_body.h"
+#include "platform/render/animation.h"
+
+namespace stackway::test {
+namespace {
+
+class ShippedGarageTest : public GarageTest {
+ protected:
+  std::filesystem::path ContentDir() const override { return std::getenv("STACKWAY_CONTENT_DIR"); }
+
+  // Steps right until car `id` is shown.
+  void StepTo(int id) {
+    while (garage().id < id) {
+      ASSERT_TRUE(Tap("Right"));
+      Run(0.7);
+    }
+  }
+};
+
+TEST_F(ShippedGarageTest, ShowroomHoldsOneInertModelPerCar) {
+  Player(250);
+  Browse();
+  Run(0.5);
+  EXPECT_FALSE(sw::Debug::CapturedContains("error: "));
+  sw::Transform& platform = *garage().carPlatform;
+  ASSERT_EQ(platform.childCount(), static_cast<int>(CarComplete::Instance()->carEdits.size()));
+  for (int i = 0; i < platform.childCount(); ++i) {
+    sw::GameObject& model = platform.GetChild(i)->gameObject();
+    EXPECT_TRUE(model.GetComponentsInChildren<BaseCar>(true).empty()) << i;
+    EXPECT_TRUE(model.GetComponentsInChildren<sw::PhysicsBody>(true).empty()) << i;
+    EXPECT_TRUE(model.GetComponentsInChildren<NameText>(true).empty()) << i;
+    EXPECT_NEAR(model.transform().localPosition().x, 15.0f * i, 1e-4) << i;
+  }
+}
+
+TEST_F(ShippedGarageTest, ButtonsReachTheGarage) {
+  Player(250);
+  Browse();
+  StepTo(1);
+  EXPECT_EQ(TextOf("CarName"), CarComplete::Instance()->carEdits[1].carName);
+  ASSERT_TRUE(Shown("Buy"));
+  EXPECT_EQ(TextOf("Price"), std::to_string(CarComplete::Instance()->carEdits[1].price));
+  ASSERT_TRUE(Tap("Buy"));  // 250 coins are not enough
+  EXPECT_TRUE(Shown("Buy")->GetComponent<sw::Animation>()->isPlaying());
+  EXPECT_EQ(Prefbs::CoinCount(), 250);
+  ASSERT_TRUE(Tap("Red"));
+  EXPECT_EQ(Prefbs::ColorChoice(), 1);
+  int rewarded = 0;
+  while (!CarComplete::Instance()->carEdits[rewarded].isRewarded)
+    ++rewarded;
+  StepTo(rewarded);
+  EXPECT_TRUE(Shown("Rewarded"));
+  ASSERT_TRUE(Tap("Left"));
+  Run(0.7);
+  EXPECT_EQ(garage().id, rewarded - 1);
+  ASSERT_TRUE(Tap("Home"));
+  engine().Frame();
+  EXPECT_EQ(engine().activeSceneName(), "MainMenu");
+}
+
+TEST_F(ShippedGarageTest, OfferIsTakenWithTheBuyButton) {
+  const auto& car = CarComplete::Instance()->carEdits[2];
+  Player(car.price);
+  Offer(2);
+  EXPECT_EQ(TextOf("Caption"), "NEW CAR");
+  ASSERT_TRUE(Tap("Buy"));
+  EXPECT_EQ(Prefbs::SelectedCar(), 2);
+  EXPECT_EQ(Prefbs::CoinCount(), 0);
+  EXPECT_EQ(engine().activeSceneName(), "MainMenu");
+}
+
+}  // namespace
+}  // namespace stackway::test
