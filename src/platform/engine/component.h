@@ -2,6 +2,8 @@
 // frame (see engine.h for the order); every hook is a no-op unless overridden.
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/object.h"
 #include "platform/math/vector2.h"
 
@@ -28,8 +30,13 @@ class Component : public Object {
   // Enabled and on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const;
 
+  // The first component of type T on this component's object (this one included), or nullptr.
   template <class T>
-  T* GetComponent() const;
+  T* GetComponent() const {
+    for (Component* c : Siblings())
+      if (auto* t = dynamic_cast<T*>(c); t && !c->destroyPending_) return t;
+    return nullptr;
+  }
 
   // Hooks.
   virtual void OnCreate() {}
@@ -51,6 +58,9 @@ class Component : public Object {
   bool destroyPending() const { return destroyPending_; }
 
  private:
+  // The components of this one's object, in order (a copy: hooks may add or remove).
+  std::vector<Component*> Siblings() const;
+
   friend class GameObject;
   friend class ObjectFactory;
   friend class Engine;

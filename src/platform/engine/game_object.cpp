@@ -149,4 +149,12 @@ Transform& Component::transform() const {
   return gameObject_->transform();
 }
 
+std::vector<Component*> Component::Siblings() const {
+  std::vector<Component*> out;
+  out.reserve(gameObject_->components().size());
+  for (const auto& c : gameObject_->components())
+    out.push_back(c.get());
+  return out;
+}
+
 }  // namespace sw

@@ -122,11 +122,6 @@ class GameObject final : public Object {
   size_t engineIndex_ = 0;
 };
 
-template <class T>
-T* Component::GetComponent() const {
-  return gameObject_->GetComponent<T>();
-}
-
 // Destroys a game object (with its children) or a single component at the end of the frame,
 // or after `delay` seconds of game time.
 void Destroy(Object* object, float delay = 0);
