@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 
 #include "game/cars/car.h"
+#include "game/core/car_complete.h"
 #include "game/progress/prefbs.h"
+#include "game/ui/garage_scene.h"
 #include "game/ui/panel_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -17,6 +20,16 @@ namespace stackway {
 namespace {
 
 constexpr double kLevelTimeLimit = 600;  // game seconds
+
+bool CanPayOfferedCar() {
+  const CarComplete* cars = CarComplete::Instance();
+  if (!GarageScene::buycar || !cars) return false;
+  try {
+    return Prefbs::CoinCount() >= cars->GetCarEdits(GarageScene::idBuy).price;
+  } catch (const std::out_of_range&) {
+    return false;
+  }
+}
 
 bool IsLevelScene(const std::string& name) {
   return !name.empty() && name.find_first_not_of("0123456789") == std::string::npos;
@@ -138,9 +151,9 @@ void Autoplay::InMenuScene(const std::string& scene) {
     // The furthest level reached carries on the run.
     tapped = sw::TapControl(std::to_string(Prefbs::LastLevel())) || sw::TapControl("Home");
   } else if (scene == "Garage") {
-    // The offered car when the coins pay for it, else on without it.
-    tapped = sw::TapControl("Buy") || sw::TapControl("Skip") || sw::TapControl("Back") ||
-             sw::TapControl("Home");
+    // The offered car when the coins shown pay for its price, else on without it.
+    tapped = (CanPayOfferedCar() && sw::TapControl("Buy")) || sw::TapControl("Skip") ||
+             sw::TapControl("Play");
   }
   if (tapped) {
     menuAttempts_ = 0;
