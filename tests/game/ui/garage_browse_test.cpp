@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/cars/base_car.h"
+#include "game/core/car_complete.h"
 #include "game/level/color_manager.h"
 #include "game/progress/prefbs.h"
 #include "garage_fixture.h"
@@ -58,6 +59,17 @@ TEST_F(GarageTest, ArrowsStopAtBothEnds) {
   Run(0.7);
   EXPECT_EQ(garage().id, 2);
   EXPECT_TRUE(Shown("Right"));
+}
+
+TEST_F(GarageTest, ASingleCarHidesTheLeftArrowAndIgnoresTheRightOne) {
+  Player(0);
+  CarComplete::Instance()->carEdits.resize(1);
+  Browse();
+  EXPECT_FALSE(Shown("Left"));
+  ASSERT_TRUE(Tap("Right"));
+  Run(0.7);
+  EXPECT_EQ(garage().id, 0);
+  EXPECT_NEAR(PlatformX(), 0, 1e-3);
 }
 
 TEST_F(GarageTest, APressDuringAStepIsIgnored) {

@@ -46,6 +46,7 @@ TEST_F(GarageTest, ChosenColourIsStored) {
   ASSERT_TRUE(Tap("Red"));
   EXPECT_EQ(Prefbs::ColorChoice(), 1);
   EXPECT_EQ(Paint(), TextureOf(1));
+  EXPECT_FALSE(Near(Marker(), Centre("Red")));  // still sliding
   Run(0.15);
   EXPECT_TRUE(Near(Marker(), Centre("Red")));
   // Called by code rather than by a press, the marker jumps at once.
