@@ -1,5 +1,6 @@
 // The whole game on the shipped content, ad manager from the main menu: the level end asks for
-// its interstitial, and with empty networks play goes on as before.
+// its interstitial, with empty networks play goes on as before, and the garage's car offer can
+// be paid with a rewarded ad, tapped as a player would.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -11,11 +12,13 @@
 #include "game/ads/mobil_ads_show.h"
 #include "game/progress/prefbs.h"
 #include "game/runtime/game_runtime.h"
+#include "game/ui/garage_scene.h"
 #include "game/ui/panel_manager.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/sdk/ad_screen.h"
+#include "platform/ui/control_tap.h"
 
 namespace stackway::test {
 namespace {
@@ -23,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using sw::sdk::AdScreen;
 
-class LevelEndAdsTest : public ::testing::Test {
+class WholeGameAdsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     sw::Debug::SetEcho(false);
@@ -32,6 +35,12 @@ class LevelEndAdsTest : public ::testing::Test {
     dataDir_ = mkdtemp(pattern.data());
     MobilAdsShow::remain_intersitial = 0;
     MobilAdsShow::remain_reward = 0;
+    // The hand-over values as a new app run has them.
+    PanelManager::remainRate = PanelManager::TIMERATE;
+    PanelManager::finished = false;
+    GarageScene::buycar = false;
+    GarageScene::idBuy = 0;
+    GarageScene::rewardedid = false;
   }
   void TearDown() override {
     game_.reset();
@@ -80,13 +89,34 @@ class LevelEndAdsTest : public ::testing::Test {
       n += line.find(fragment) != std::string::npos;
     return n;
   }
+  // Wins level index 1, which offers the second catalogue car, and runs until the garage shows
+  // its offer with nothing over it.
+  void EnterGarageOffer() {
+    sw::SceneManager::LoadScene("1");
+    Run(2);
+    ASSERT_NE(PanelManager::Instance(), nullptr);
+    PanelManager::Instance()->OpenLevelCompleteMenu();
+    ASSERT_TRUE(game_->engine().RunUntil(
+        [] { return sw::SceneManager::activeSceneName() == "Garage" && !AdScreen::Showing(); },
+        60 * 20));
+    Run(0.5);
+    ASSERT_TRUE(GarageScene::rewardedid) << "the coins are short";
+  }
+  // Taps the watch-an-ad button and runs until the rewarded ad has come and gone.
+  void WatchRewardedAd() {
+    ASSERT_TRUE(sw::TapControl("Rewarded"));
+    ASSERT_TRUE(game_->engine().RunUntil([] { return AdScreen::Showing().has_value(); }, 60));
+    EXPECT_EQ(AdScreen::Showing()->format, sw::sdk::AdFormat::Rewarded);
+    ASSERT_TRUE(game_->engine().RunUntil([] { return !AdScreen::Showing(); }, 60 * 30));
+    Run(1);
+  }
   void Run(double seconds) { game_->engine().RunFrames(static_cast<int>(seconds * 60)); }
 
   std::unique_ptr<GameRuntime> game_;
   fs::path dataDir_;
 };
 
-TEST_F(LevelEndAdsTest, EachLevelEndShowsAnInterstitialWhenTheNetworksFill) {
+TEST_F(WholeGameAdsTest, EachLevelEndShowsAnInterstitialWhenTheNetworksFill) {
   StartGame();
   EXPECT_EQ(EndLevel(true), 1);
   EXPECT_EQ(EndLevel(false), 1);
@@ -95,7 +125,7 @@ TEST_F(LevelEndAdsTest, EachLevelEndShowsAnInterstitialWhenTheNetworksFill) {
   EXPECT_EQ(MoAdsManager::instance->HeightBannerAd(), 50);
 }
 
-TEST_F(LevelEndAdsTest, WithNothingToShowPlayGoesOnUnchanged) {
+TEST_F(WholeGameAdsTest, WithNothingToShowPlayGoesOnUnchanged) {
   StartGame(R"({"admob": {"interstitial": {"fill": "never"}, "banner": {"fill": "never"}},
                 "unityads": {"interstitial": {"fill": "never"}}})");
   EXPECT_EQ(EndLevel(true), 0);
@@ -104,6 +134,25 @@ TEST_F(LevelEndAdsTest, WithNothingToShowPlayGoesOnUnchanged) {
   EXPECT_GE(LogLines("No ad ready to show on Both"), 2);
   EXPECT_TRUE(AdScreen::Banners().empty());
   EXPECT_EQ(MoAdsManager::instance->HeightBannerAd(), 0);
+}
+
+TEST_F(WholeGameAdsTest, AFinishedRewardedAdInTheGarageUnlocksAndSelectsTheOfferedCar) {
+  StartGame();
+  EnterGarageOffer();
+  WatchRewardedAd();
+  EXPECT_TRUE(Prefbs::isOpenedCar(1));
+  EXPECT_EQ(Prefbs::SelectedCar(), 1);
+  EXPECT_EQ(sw::SceneManager::activeSceneName(), "MainMenu");
+}
+
+TEST_F(WholeGameAdsTest, ASkippedRewardedAdInTheGarageUnlocksNothing) {
+  StartGame(R"({"admob": {"rewarded": {"outcome": "skipped"}},
+                "unityads": {"rewarded": {"outcome": "skipped"}}})");
+  EnterGarageOffer();
+  WatchRewardedAd();
+  EXPECT_FALSE(Prefbs::isOpenedCar(1));
+  EXPECT_EQ(Prefbs::SelectedCar(), 0);
+  EXPECT_EQ(sw::SceneManager::activeSceneName(), "Garage") << "the offer stands";
 }
 
 }  // namespace
