@@ -13,6 +13,7 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/sdk/application.h"
+#include "recording.h"
 #if STACKWAY_HAS_DESKTOP
 #include "platform/audio/audio.h"
 #include "platform/backend/sdl/desktop_backend.h"
@@ -97,6 +98,7 @@ std::optional<int> RunWindowed(sw::Engine& engine, const stackway::AppOptions& o
 #endif
 
 int Run(const stackway::AppOptions& o) {
+  if (!o.replay.empty()) return stackway::RunReplay(o.replay, o.contentDir);
   stackway::RuntimeOptions ro;
   ro.contentDir = o.contentDir;
   ro.dataDir = o.dataDir;
@@ -113,6 +115,8 @@ int Run(const stackway::AppOptions& o) {
     sw::Debug::LogError("no scene to start: the build list is empty");
     return 1;
   }
+  std::optional<stackway::RunRecording> recording;  // closed when the run returns
+  if (!o.record.empty()) recording.emplace(engine, o.record, o.seed, scene);
   std::string error = engine.LoadSceneNow(scene);
   if (!error.empty()) return 1;
   if (!o.headless) {

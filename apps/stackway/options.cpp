@@ -16,7 +16,10 @@ bool ParseNumber(const std::string& text, N& out) {
 std::string Usage() {
   return "usage: stackway [--headless | --fullscreen] [--frames N [--screenshot FILE]]\n"
          "                [--scene NAME] [--seed S] [--data-dir DIR] [--content-dir DIR]\n"
-         "                [--autoplay [--levels N]]\n";
+         "                [--autoplay [--levels N]] [--record FILE]
+"
+         "       stackway --replay FILE [--content-dir DIR]
+";
 }
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -68,10 +71,22 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       if (!value(o.dataDir)) return std::nullopt;
     } else if (a == "--content-dir") {
       if (!value(o.contentDir)) return std::nullopt;
+    } else if (a == "--record") {
+      if (!value(o.record)) return std::nullopt;
+    } else if (a == "--replay") {
+      if (!value(o.replay)) return std::nullopt;
     } else {
       error = "unknown option '" + a + "'";
       return std::nullopt;
     }
+  }
+  if (!o.replay.empty()) {
+    // The recording holds the seed, the scene, the progress and the input of the run.
+    for (const std::string& a : args)
+      if (a.starts_with("--") && a != "--replay" && a != "--content-dir" && a != "--headless") {
+        error = "--replay takes the run from the recording; " + a + " cannot go with it";
+        return std::nullopt;
+      }
   }
   if (!o.screenshot.empty() && (o.headless || !o.frames)) {
     error = "--screenshot needs the window and --frames N (it is taken after frame N)";

@@ -18,7 +18,9 @@ struct AppOptions {
   std::string dataDir;
   std::string contentDir;
   bool autoplay = false;
-  int levels = 1;  // levels the bot plays
+  int levels = 1;      // levels the bot plays
+  std::string record;  // write the run to this file
+  std::string replay;  // play this recording back, headless
   bool help = false;
 };
 

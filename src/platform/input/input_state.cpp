@@ -15,18 +15,23 @@ bool Contains(const std::vector<int>& ids, int id) {
 
 }  // namespace
 
-void InputState::Push(const InputEvent& event) {
+void InputState::Queue(const InputEvent& event) {
   pending_.push_back(event);
+  if (listener_) listener_(event);
+}
+
+void InputState::Push(const InputEvent& event) {
+  Queue(event);
   if (const auto* move = std::get_if<MouseMoveEvent>(&event)) {
     pushedMousePosition_ = move->position;
     if (mouseActsAsTouch_ && pushedMouseHeld_)
-      pending_.push_back(TouchEvent{TouchEvent::Kind::Move, kMouseFingerId, move->position});
+      Queue(TouchEvent{TouchEvent::Kind::Move, kMouseFingerId, move->position});
   } else if (const auto* button = std::get_if<MouseButtonEvent>(&event)) {
     if (button->button != MouseButton::Left || button->down == pushedMouseHeld_) return;
     pushedMouseHeld_ = button->down;
     if (mouseActsAsTouch_) {
       auto kind = button->down ? TouchEvent::Kind::Down : TouchEvent::Kind::Up;
-      pending_.push_back(TouchEvent{kind, kMouseFingerId, pushedMousePosition_});
+      Queue(TouchEvent{kind, kMouseFingerId, pushedMousePosition_});
     }
   }
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "platform/input/input_event.h"
@@ -33,6 +34,9 @@ class InputState {
   void ScreenSize(int width, int height);
   // The desktop's left mouse button then also drives touch kMouseFingerId.
   void MouseActsAsTouch(bool on) { mouseActsAsTouch_ = on; }
+  // Hands every event that joins the queue from now on to `listener` as well (a recorder); the
+  // touches the mouse stands for come as touch events of their own. Empty: no listener.
+  void Listen(std::function<void(const InputEvent&)> listener) { listener_ = std::move(listener); }
 
   void BeginFrame();
 
@@ -49,6 +53,7 @@ class InputState {
   int screenHeight() const { return screenHeight_; }
 
  private:
+  void Queue(const InputEvent& event);
   // False when the event has to wait for the next frame.
   bool Apply(const TouchEvent& event);
   void Apply(const MouseMoveEvent& event) { mousePosition_ = event.position; }
@@ -58,6 +63,7 @@ class InputState {
   Touch* Find(int fingerId);
 
   std::vector<InputEvent> pending_;
+  std::function<void(const InputEvent&)> listener_;
   std::vector<Touch> touches_;
 
   Vector2 mousePosition_;

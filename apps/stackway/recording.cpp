@@ -1,0 +1,87 @@
+#include "recording.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "game/replay/hash_reporter.h"
+#include "game/replay/progress_snapshot.h"
+#include "game/replay/replay_player.h"
+#include "game/replay/replay_recorder.h"
+#include "game/runtime/game_runtime.h"
+#include "platform/engine/log.h"
+#include "platform/engine/time.h"
+
+namespace stackway {
+namespace {
+
+void PrintLine(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+// A fresh data folder for a replay, gone when the replay ends: a replay never touches the
+// player's own progress.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "stackway-replay-XXXXXX");
+    if (char* made = mkdtemp(pattern.data())) path_ = made;
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace
+
+RunRecording::RunRecording(sw::Engine& engine, const std::string& path, uint64_t seed,
+                           const std::string& scene) {
+  ReplayFile header;
+  header.seed = seed;
+  header.scene = scene;
+  header.prefs = TakeProgressSnapshot();
+  recorder_ = &engine.Install<ReplayRecorder>(path, header);
+  reporter_ = &engine.Install<HashReporter>(PrintLine);
+}
+
+RunRecording::~RunRecording() {
+  recorder_->Finish(sw::Time::frameCount());
+  reporter_->Final();
+}
+
+int RunReplay(const std::string& path, const std::string& contentDir) {
+  std::string error;
+  auto file = LoadReplay(path, error);
+  if (!file) {
+    std::fprintf(stderr, "stackway: --replay: %s\n", error.c_str());
+    return 2;
+  }
+  ScratchFolder data;
+  if (data.path().empty()) {
+    std::fprintf(stderr, "stackway: --replay: no scratch data folder could be made\n");
+    return 1;
+  }
+  RuntimeOptions ro;
+  ro.contentDir = contentDir;
+  ro.dataDir = data.path();
+  ro.seed = file->seed;
+  GameRuntime runtime(ro);
+  sw::Engine& engine = runtime.engine();
+  RestoreProgressSnapshot(file->prefs);
+  QueueReplayEvents(*file);
+  auto& reporter = engine.Install<HashReporter>(PrintLine);
+  if (!engine.LoadSceneNow(file->scene).empty()) return 1;
+  while (sw::Time::frameCount() < file->LastFrame())
+    engine.Frame();
+  reporter.Final();
+  return 0;
+}
+
+}  // namespace stackway

@@ -1,0 +1,195 @@
+#include "game/replay/input_event_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+namespace stackway {
+namespace {
+
+using sw::Key;
+using sw::MouseButton;
+using sw::TouchEvent;
+
+constexpr std::array<std::pair<TouchEvent::Kind, std::string_view>, 4> kTouchKinds{{
+    {TouchEvent::Kind::Down, "down"},
+    {TouchEvent::Kind::Move, "move"},
+    {TouchEvent::Kind::Up, "up"},
+    {TouchEvent::Kind::Cancel, "cancel"},
+}};
+constexpr std::array<std::pair<MouseButton, std::string_view>, 3> kButtons{{
+    {MouseButton::Left, "left"},
+    {MouseButton::Right, "right"},
+    {MouseButton::Middle, "middle"},
+}};
+constexpr std::array<std::pair<Key, std::string_view>, sw::kKeyCount> kKeys{{
+    {Key::Escape, "escape"},
+    {Key::LeftArrow, "left"},
+    {Key::RightArrow, "right"},
+    {Key::UpArrow, "up"},
+    {Key::DownArrow, "down"},
+    {Key::A, "a"},
+    {Key::D, "d"},
+    {Key::W, "w"},
+    {Key::S, "s"},
+}};
+
+template <class E, size_t N>
+std::string_view NameOf(const std::array<std::pair<E, std::string_view>, N>& table, E value) {
+  for (const auto& [v, name] : table)
+    if (v == value) return name;
+  return "?";
+}
+
+template <class E, size_t N>
+bool ValueOf(const std::array<std::pair<E, std::string_view>, N>& table, std::string_view name,
+             E& value) {
+  for (const auto& [v, n] : table)
+    if (n == name) {
+      value = v;
+      return true;
+    }
+  return false;
+}
+
+std::string DownUp(bool down) {
+  return down ? "down" : "up";
+}
+
+struct Reader {
+  const std::vector<std::string_view>& words;
+  std::string& error;
+
+  bool Count(size_t n, std::string_view shape) {
+    if (words.size() == n) return true;
+    error = "'" + std::string(words[0]) + "' takes " + std::string(shape);
+    return false;
+  }
+  bool Number(size_t i, float& v) {
+    if (ParseNumberText(words[i], v)) return true;
+    error = "'" + std::string(words[i]) + "' is not a finite number";
+    return false;
+  }
+  bool Number(size_t i, int& v) {
+    if (ParseNumberText(words[i], v)) return true;
+    error = "'" + std::string(words[i]) + "' is not a whole number";
+    return false;
+  }
+  bool Position(size_t i, sw::Vector2& p) { return Number(i, p.x) && Number(i + 1, p.y); }
+  bool Down(size_t i, bool& down) {
+    if (words[i] == "down" || words[i] == "up") {
+      down = words[i] == "down";
+      return true;
+    }
+    error = "'" + std::string(words[i]) + "' is neither down nor up";
+    return false;
+  }
+  template <class E, size_t N>
+  bool Name(size_t i, const std::array<std::pair<E, std::string_view>, N>& table, E& value,
+            std::string_view what) {
+    if (ValueOf(table, words[i], value)) return true;
+    error = "unknown " + std::string(what) + " '" + std::string(words[i]) + "'";
+    return false;
+  }
+};
+
+std::optional<sw::InputEvent> Touch(Reader& r) {
+  TouchEvent e;
+  if (!r.Count(5, "a kind, a finger and a position") || !r.Name(1, kTouchKinds, e.kind, "touch") ||
+      !r.Number(2, e.fingerId) || !r.Position(3, e.position))
+    return std::nullopt;
+  return e;
+}
+
+std::optional<sw::InputEvent> Mouse(Reader& r) {
+  if (r.words.size() > 1 && r.words[1] == "move") {
+    sw::MouseMoveEvent e;
+    if (!r.Count(4, "move and a position") || !r.Position(2, e.position)) return std::nullopt;
+    return e;
+  }
+  sw::MouseButtonEvent e;
+  if (!r.Count(4, "move <x> <y> or button <name> down|up")) return std::nullopt;
+  if (r.words[1] != "button") {
+    r.error = "unknown mouse event '" + std::string(r.words[1]) + "'";
+    return std::nullopt;
+  }
+  if (!r.Name(2, kButtons, e.button, "mouse button") || !r.Down(3, e.down)) return std::nullopt;
+  return e;
+}
+
+std::optional<sw::InputEvent> KeyChange(Reader& r) {
+  sw::KeyEvent e;
+  if (!r.Count(3, "a key and down|up") || !r.Name(1, kKeys, e.key, "key") || !r.Down(2, e.down))
+    return std::nullopt;
+  return e;
+}
+
+std::optional<sw::InputEvent> Screen(Reader& r) {
+  sw::ScreenSizeEvent e;
+  if (!r.Count(3, "a width and a height") || !r.Number(1, e.width) || !r.Number(2, e.height))
+    return std::nullopt;
+  if (e.width <= 0 || e.height <= 0) {
+    r.error = "a screen of " + std::to_string(e.width) + " x " + std::to_string(e.height);
+    return std::nullopt;
+  }
+  return e;
+}
+
+}  // namespace
+
+std::string NumberText(float value) {
+  std::array<char, 32> buffer{};
+  auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  return std::string(buffer.data(), end);
+}
+
+bool ParseNumberText(std::string_view text, float& value) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+}
+
+bool ParseNumberText(std::string_view text, int& value) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+std::string EventText(const sw::InputEvent& event) {
+  struct Writer {
+    std::string operator()(const TouchEvent& e) const {
+      return "touch " + std::string(NameOf(kTouchKinds, e.kind)) + " " +
+             std::to_string(e.fingerId) + " " + NumberText(e.position.x) + " " +
+             NumberText(e.position.y);
+    }
+    std::string operator()(const sw::MouseMoveEvent& e) const {
+      return "mouse move " + NumberText(e.position.x) + " " + NumberText(e.position.y);
+    }
+    std::string operator()(const sw::MouseButtonEvent& e) const {
+      return "mouse button " + std::string(NameOf(kButtons, e.button)) + " " + DownUp(e.down);
+    }
+    std::string operator()(const sw::KeyEvent& e) const {
+      return "key " + std::string(NameOf(kKeys, e.key)) + " " + DownUp(e.down);
+    }
+    std::string operator()(const sw::ScreenSizeEvent& e) const {
+      return "screen " + std::to_string(e.width) + " " + std::to_string(e.height);
+    }
+  };
+  return std::visit(Writer{}, event);
+}
+
+std::optional<sw::InputEvent> ParseEventText(const std::vector<std::string_view>& words,
+                                             std::string& error) {
+  if (words.empty()) {
+    error = "an event needs a kind (touch, mouse, key, screen)";
+    return std::nullopt;
+  }
+  Reader r{words, error};
+  if (words[0] == "touch") return Touch(r);
+  if (words[0] == "mouse") return Mouse(r);
+  if (words[0] == "key") return KeyChange(r);
+  if (words[0] == "screen") return Screen(r);
+  error = "unknown event kind '" + std::string(words[0]) + "'";
+  return std::nullopt;
+}
+
+}  // namespace stackway

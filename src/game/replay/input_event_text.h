@@ -1,0 +1,25 @@
+// One input event as the words of a replay line, and back: "touch down 0 360 640.5",
+// "mouse move 12 40", "mouse button left down", "key escape up", "screen 540 960".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input/input_event.h"
+
+namespace stackway {
+
+std::string EventText(const sw::InputEvent& event);
+
+// Reads the words of one event; on bad input returns nullopt with `error` naming the word.
+std::optional<sw::InputEvent> ParseEventText(const std::vector<std::string_view>& words,
+                                             std::string& error);
+
+// Text numbers that read back bit for bit.
+std::string NumberText(float value);
+bool ParseNumberText(std::string_view text, float& value);
+bool ParseNumberText(std::string_view text, int& value);
+
+}  // namespace stackway

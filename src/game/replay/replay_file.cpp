@@ -1,0 +1,259 @@
+#include "game/replay/replay_file.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "game/replay/input_event_text.h"
+
+namespace stackway {
+namespace {
+
+// A day of play at 60 frames a second is far below this; larger numbers are damage.
+constexpr int64_t kMaxFrame = int64_t(1) << 40;
+
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
+      ++i;
+    size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+      ++i;
+    if (i > start) words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+std::string Quoted(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "\"";
+  for (char c : text) {
+    auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (u < 0x20 || u == 0x7f) {
+      out += "\\x";
+      out += kHex[u >> 4];
+      out += kHex[u & 15];
+    } else {
+      out += c;  // bytes of any encoding pass as they are: the name was stored as typed
+    }
+  }
+  return out + "\"";
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The text between the quotes of `quoted` (the rest of a line), or nullopt.
+std::optional<std::string> Unquoted(std::string_view quoted, std::string& error) {
+  while (!quoted.empty() && (quoted.back() == '\r' || quoted.back() == ' '))
+    quoted.remove_suffix(1);
+  if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') {
+    error = "a text value is written in double quotes";
+    return std::nullopt;
+  }
+  std::string out;
+  for (size_t i = 1; i + 1 < quoted.size(); ++i) {
+    char c = quoted[i];
+    if (c == '"') {
+      error = "a quote inside a text value must be written \\\"";
+      return std::nullopt;
+    }
+    if (c != '\\') {
+      out += c;
+      continue;
+    }
+    if (i + 2 >= quoted.size()) {
+      error = "a text value ends inside an escape";
+      return std::nullopt;
+    }
+    char e = quoted[++i];
+    if (e == '"' || e == '\\') {
+      out += e;
+    } else if (e == 'x' && i + 3 < quoted.size() && HexDigit(quoted[i + 1]) >= 0 &&
+               HexDigit(quoted[i + 2]) >= 0) {
+      out += static_cast<char>(HexDigit(quoted[i + 1]) * 16 + HexDigit(quoted[i + 2]));
+      i += 2;
+    } else {
+      error = "unknown escape '\\" + std::string(1, e) + "' in a text value";
+      return std::nullopt;
+    }
+  }
+  return out;
+}
+
+template <class N>
+bool Whole(std::string_view text, N& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+class Parser {
+ public:
+  Parser(const std::string& name, std::string& error) : name_(name), error_(error) {}
+
+  std::optional<ReplayFile> Run(std::istream& in) {
+    std::string line;
+    while (std::getline(in, line)) {
+      ++lineNumber_;
+      if (!Line(line)) return std::nullopt;
+    }
+    if (!Complete()) return std::nullopt;
+    return std::move(file_);
+  }
+
+ private:
+  bool Complete() {
+    if (lineNumber_ == 0) return Fail("the file is empty (not a replay)");
+    if (!seenSeed_) return Fail("no 'seed' line");
+    if (!seenScene_) return Fail("no 'scene' line");
+    return true;
+  }
+
+  // Always false, so a check can end in `return Fail(...)`.
+  bool Fail(const std::string& what) {
+    error_ = name_ + (lineNumber_ ? ":" + std::to_string(lineNumber_) : "") + ": " + what;
+    return false;
+  }
+
+  bool Line(std::string_view line) {
+    auto words = Words(line);
+    if (lineNumber_ == 1) return Magic(words);
+    if (words.empty()) return true;
+    if (file_.endFrame) return Fail("nothing may follow the 'end' line");
+    std::string_view kind = words[0];
+    if (kind == "event") return Event(words);
+    if (!file_.events.empty() && kind != "end")
+      return Fail("'" + std::string(kind) + "' after the first event");
+    if (kind == "seed") return Seed(words);
+    if (kind == "scene") return Scene(words);
+    if (kind == "pref") return Pref(line, words);
+    if (kind == "end") return End(words);
+    return Fail("unknown line kind '" + std::string(kind) + "'");
+  }
+
+  bool Magic(const std::vector<std::string_view>& words) {
+    if (words.size() != 2 || words[0] != ReplayFile::kMagic)
+      return Fail(std::string("not a replay (the first line must be '") + ReplayFile::kMagic +
+                  " <version>')");
+    int version = 0;
+    if (!Whole(words[1], version) || version != ReplayFile::kVersion)
+      return Fail("version '" + std::string(words[1]) + "' is not read by this build (it reads " +
+                  std::to_string(ReplayFile::kVersion) + ")");
+    return true;
+  }
+
+  bool Seed(const std::vector<std::string_view>& words) {
+    if (seenSeed_) return Fail("a second 'seed' line");
+    if (words.size() != 2 || !Whole(words[1], file_.seed))
+      return Fail("'seed' takes one non-negative whole number");
+    seenSeed_ = true;
+    return true;
+  }
+
+  bool Scene(const std::vector<std::string_view>& words) {
+    if (seenScene_) return Fail("a second 'scene' line");
+    if (words.size() != 2) return Fail("'scene' takes one scene name");
+    file_.scene = std::string(words[1]);
+    seenScene_ = true;
+    return true;
+  }
+
+  bool Pref(std::string_view line, const std::vector<std::string_view>& words) {
+    if (words.size() < 3) return Fail("'pref' takes a key and a value");
+    StoredPref pref{std::string(words[1]), 0};
+    if (words[2].front() == '"') {
+      std::string why;
+      size_t at = static_cast<size_t>(words[2].data() - line.data());
+      auto text = Unquoted(line.substr(at), why);
+      if (!text) return Fail("pref " + pref.key + ": " + why);
+      pref.value = std::move(*text);
+    } else {
+      int value = 0;
+      if (words.size() != 3 || !Whole(words[2], value))
+        return Fail("pref " + pref.key + ": '" + std::string(words[2]) +
+                    "' is neither a 32-bit whole number nor a quoted text");
+      pref.value = value;
+    }
+    file_.prefs.push_back(std::move(pref));
+    return true;
+  }
+
+  bool Frame(std::string_view text, int64_t& frame) {
+    if (!Whole(text, frame) || frame < 0 || frame > kMaxFrame)
+      return Fail("'" + std::string(text) + "' is not a frame number");
+    int64_t last = file_.events.empty() ? 0 : file_.events.back().frame;
+    if (frame < last)
+      return Fail("frame " + std::to_string(frame) + " comes after frame " + std::to_string(last));
+    return true;
+  }
+
+  bool Event(const std::vector<std::string_view>& words) {
+    if (words.size() < 2) return Fail("'event' takes a frame and an event");
+    RecordedEvent e;
+    if (!Frame(words[1], e.frame)) return false;
+    std::string why;
+    auto event = ParseEventText({words.begin() + 2, words.end()}, why);
+    if (!event) return Fail(why);
+    e.event = *event;
+    file_.events.push_back(e);
+    return true;
+  }
+
+  bool End(const std::vector<std::string_view>& words) {
+    int64_t frame = 0;
+    if (words.size() != 2) return Fail("'end' takes the last frame");
+    if (!Frame(words[1], frame)) return false;
+    file_.endFrame = frame;
+    return true;
+  }
+
+  const std::string& name_;
+  std::string& error_;
+  ReplayFile file_;
+  int lineNumber_ = 0;
+  bool seenSeed_ = false;
+  bool seenScene_ = false;
+};
+
+}  // namespace
+
+int64_t ReplayFile::LastFrame() const {
+  if (endFrame) return *endFrame;
+  return events.empty() ? 0 : events.back().frame;
+}
+
+std::optional<ReplayFile> ParseReplay(std::istream& in, const std::string& name,
+                                      std::string& error) {
+  return Parser(name, error).Run(in);
+}
+
+void WriteReplayHeader(std::ostream& out, const ReplayFile& file) {
+  out << ReplayFile::kMagic << ' ' << ReplayFile::kVersion << '\n';
+  out << "seed " << file.seed << '\n';
+  out << "scene " << file.scene << '\n';
+  for (const StoredPref& p : file.prefs) {
+    out << "pref " << p.key << ' ';
+    if (const int* n = std::get_if<int>(&p.value))
+      out << *n << '\n';
+    else
+      out << Quoted(std::get<std::string>(p.value)) << '\n';
+  }
+}
+
+void WriteReplayEvent(std::ostream& out, const RecordedEvent& event) {
+  out << "event " << event.frame << ' ' << EventText(event.event) << '\n';
+}
+
+void WriteReplayEnd(std::ostream& out, int64_t frame) {
+  out << "end " << frame << '\n';
+}
+
+}  // namespace stackway

@@ -1,0 +1,18 @@
+// Plays a recording back: its events go to the scripted input, which hands each to the input
+// state at the start of the frame that took it in when it was recorded.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/replay/replay_file.h"
+
+namespace stackway {
+
+// Reads and checks a recording; on failure `error` names the file, the line and the fault.
+std::optional<ReplayFile> LoadReplay(const std::string& path, std::string& error);
+
+// Queues every recorded event into the scripted input.
+void QueueReplayEvents(const ReplayFile& file);
+
+}  // namespace stackway

@@ -1,0 +1,46 @@
+#include "game/replay/replay_recorder.h"
+
+#include "platform/engine/log.h"
+#include "platform/engine/time.h"
+#include "platform/input/input.h"
+
+namespace stackway {
+
+ReplayRecorder::ReplayRecorder(const std::string& path, const ReplayFile& header)
+    : path_(path), out_(path, std::ios::binary | std::ios::trunc) {
+  WriteReplayHeader(out_, header);
+  out_.flush();
+  Check();
+  sw::Input::state().Listen([this](const sw::InputEvent& e) { arrived_.push_back(e); });
+}
+
+ReplayRecorder::~ReplayRecorder() {
+  sw::Input::state().Listen(nullptr);
+}
+
+void ReplayRecorder::BeginFrame() {
+  if (arrived_.empty() || !error_.empty()) return;
+  int64_t frame = sw::Time::frameCount();
+  for (const sw::InputEvent& e : arrived_)
+    WriteReplayEvent(out_, {frame, e});
+  arrived_.clear();
+  out_.flush();
+  Check();
+}
+
+void ReplayRecorder::Finish(int64_t lastFrame) {
+  sw::Input::state().Listen(nullptr);
+  if (!error_.empty()) return;
+  WriteReplayEnd(out_, lastFrame);
+  out_.close();
+  Check();
+}
+
+void ReplayRecorder::Check() {
+  if (out_.fail() && error_.empty()) {
+    error_ = "cannot write the recording " + path_;
+    sw::Debug::LogError("replay: " + error_ + "; the run goes on unrecorded");
+  }
+}
+
+}  // namespace stackway
