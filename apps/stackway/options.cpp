@@ -16,10 +16,8 @@ bool ParseNumber(const std::string& text, N& out) {
 std::string Usage() {
   return "usage: stackway [--headless | --fullscreen] [--frames N [--screenshot FILE]]\n"
          "                [--scene NAME] [--seed S] [--data-dir DIR] [--content-dir DIR]\n"
-         "                [--autoplay [--levels N]] [--record FILE]
-"
-         "       stackway --replay FILE [--content-dir DIR]
-";
+         "                [--autoplay [--levels N]] [--record FILE]\n"
+         "       stackway --replay FILE [--content-dir DIR]\n";
 }
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {

@@ -47,6 +47,11 @@ Autoplay::Autoplay(int levels, std::function<void(const std::string&)> print)
 
 void Autoplay::BeginFrame() {
   if (done_) return;
+  if (closingFrames_ > 0) {
+    // The last result is in; the level end stores its progress in the frames after its panel.
+    if (--closingFrames_ == 0) done_ = true;
+    return;
+  }
   std::string scene = sw::SceneManager::activeSceneName();
   if (scene != scene_) {
     scene_ = scene;
@@ -76,7 +81,7 @@ void Autoplay::InLevel() {
         driver_.Release();
         if (panel == &panels->levelCompletePanel) LevelEnded(true);
         if (panel == &panels->levelLostPanel) LevelEnded(false);
-        if (!done_) OnPanel(**panel);
+        if (closingFrames_ == 0) OnPanel(**panel);
         return;
       }
     }
@@ -102,7 +107,7 @@ void Autoplay::LevelEnded(bool won) {
   std::snprintf(line, sizeof line, "level=%d result=%s coins=%d game_seconds=%.1f",
                 std::stoi(scene_) + 1, won ? "won" : "lost", Prefbs::CoinCount(), seconds);
   print_(line);
-  if (played_ >= levels_) done_ = true;
+  if (played_ >= levels_) closingFrames_ = 30;
 }
 
 void Autoplay::OnPanel(sw::GameObject& panel) {

@@ -47,6 +47,7 @@ class Autoplay final : public sw::System {
   int waitFrames_ = 0;  // frames to let a tap land before the next decision
   bool resultTaken_ = false;
   int played_ = 0;
+  int closingFrames_ = 0;  // frames still run after the last level's result
   bool done_ = false;
   std::string error_;
 };

@@ -9,7 +9,6 @@
 #include "game/level/level_manager.h"
 #include "game/level/platform.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/random.h"
 #include "platform/engine/time.h"
 #include "platform/input/input.h"
 #include "platform/ui/joystick.h"
@@ -83,7 +82,7 @@ void LevelDriver::Drive(Car& car) {
     // Stuck against something: drive off in another direction for a moment.
     stillSeconds_ = 0;
     recoverSeconds_ = 1.0f;
-    float angle = sw::Random::Range(0.0f, 2 * sw::kPi);
+    float angle = std::uniform_real_distribution<float>(0.0f, 2 * sw::kPi)(random_);
     recoverDirection_ = {std::cos(angle), 0, std::sin(angle)};
   }
   if (recoverSeconds_ > 0) {

@@ -3,6 +3,8 @@
 // steers). It looks only at what is on screen: its car, the bricks of its colour, the bridges.
 #pragma once
 
+#include <random>
+
 #include "platform/math/vector2.h"
 #include "platform/math/vector3.h"
 
@@ -32,6 +34,9 @@ class LevelDriver {
   float stillSeconds_ = 0;
   float recoverSeconds_ = 0;
   sw::Vector3 recoverDirection_;
+  // The bot's own draws: the game's random source stays the game's, so a replay of the bot's
+  // touches, without the bot, draws the same numbers.
+  std::mt19937 random_{20240607};
 };
 
 }  // namespace stackway
