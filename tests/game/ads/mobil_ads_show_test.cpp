@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ads_fixture.h"
+#include "game/ads/auto_ad_show.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/sdk/ad_screen.h"
@@ -35,6 +36,15 @@ TEST_F(PacingTest, InterstitialCooldownGatesOnlyCallsThatDoNotOpenDirectly) {
   EXPECT_FALSE(AdScreen::Showing()) << "10 s after the last one";
   show->Show_Intersitial(true);
   EXPECT_TRUE(AdScreen::Showing()) << "opening directly ignores the cooldown";
+}
+
+TEST_F(PacingTest, AutoAdShowAsksAtOncePastTheCooldown) {
+  StartManager();
+  Run(1);
+  MobilAdsShow::remain_intersitial = 20;
+  sw::GameObject::Create("Auto")->AddComponent<AutoAdShow>();
+  engine->Frame();
+  EXPECT_TRUE(AdScreen::Showing());
 }
 
 TEST_F(PacingTest, CooldownsRunInGameTimeAndStopJustBelowZero) {
