@@ -8,6 +8,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/pointer_over_control.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/ui_layout.h"
 
 namespace sw {
 namespace {
@@ -111,15 +112,18 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
 
 Graphic* EventSystem::RaycastTop(Vector2 screen) {
   std::vector<Canvas*> canvases = Canvas::All();
+  std::vector<std::pair<Graphic*, UiRect>> targets;
   for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-    std::vector<Graphic*> graphics = (*c)->gameObject().GetComponentsInChildren<Graphic>();
-    for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
-      Graphic& graphic = **g;
-      if (!graphic.raycastTarget() || !graphic.visible()) continue;
-      // A nested canvas answers for its own elements in its own turn.
-      if (graphic.rectTransform()->canvas() != *c) continue;
-      if (graphic.rectTransform()->screenRect().Contains(screen)) return &graphic;
-    }
+    targets.clear();
+    WalkCanvas(**c, [&targets](const PlacedElement& e) {
+      for (const auto& component : e.object->components())
+        if (auto* g = dynamic_cast<Graphic*>(component.get());
+            g && g->enabled() && g->raycastTarget())
+          targets.emplace_back(g, e.screen);
+    });
+    // Later elements draw over earlier ones.
+    for (auto t = targets.rbegin(); t != targets.rend(); ++t)
+      if (t->second.Contains(screen)) return t->first;
   }
   return nullptr;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
 #include "platform/math/color.h"
 #include "platform/ui/rect_transform.h"
 

@@ -5,6 +5,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/ui_layout.h"
 
 namespace sw {
 namespace {
@@ -13,21 +14,12 @@ Color Multiply(Color a, Color b) {
   return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-// The tint of the control whose target graphic this is, if any.
-Color TintOf(const Graphic& g) {
-  for (Transform* t = &g.transform(); t; t = t->parent()) {
-    if (auto* s = t->gameObject().GetComponent<Selectable>(); s && s->isActiveAndEnabled())
-      return s->targetGraphic() == &g ? s->tint() : Color::white();
-    if (t->gameObject().GetComponent<Canvas>()) break;
-  }
-  return Color::white();
-}
-
-void Add(UiDrawList& list, const Graphic& g) {
+void Add(UiDrawList& list, const Graphic& g, const PlacedElement& e) {
+  if (e.screen.width <= 0 || e.screen.height <= 0) return;
   UiDrawItem item;
-  item.rect = g.rectTransform()->screenRect();
-  if (item.rect.width <= 0 || item.rect.height <= 0) return;
-  item.color = Multiply(g.color(), TintOf(g));
+  item.rect = e.screen;
+  Color tint = e.control && e.control->targetGraphic() == &g ? e.control->tint() : Color::white();
+  item.color = Multiply(g.color(), tint);
   item.source = &g;
   if (const auto* image = dynamic_cast<const Image*>(&g)) {
     item.kind = UiDrawItem::Kind::Quad;
@@ -37,8 +29,7 @@ void Add(UiDrawList& list, const Graphic& g) {
     item.kind = UiDrawItem::Kind::Label;
     item.text = label->text();
     // The label's pixels per canvas unit, from how tall its rectangle shows.
-    float unitsTall = label->rectTransform()->rectSize().y;
-    float perUnit = unitsTall > 0 ? item.rect.height / unitsTall : 1;
+    float perUnit = e.size.y > 0 ? e.screen.height / e.size.y : 1;
     item.fontSize = label->fontSize * perUnit;
     item.alignment = label->alignment;
     item.fontStyle = label->fontStyle;
@@ -59,10 +50,10 @@ const UiDrawItem* UiDrawList::FindLabel(const std::string& text) const {
 UiDrawList BuildUiDrawList() {
   UiDrawList list;
   for (Canvas* canvas : Canvas::All()) {
-    for (Graphic* g : canvas->gameObject().GetComponentsInChildren<Graphic>()) {
-      if (!g->visible() || g->rectTransform()->canvas() != canvas) continue;
-      Add(list, *g);
-    }
+    WalkCanvas(*canvas, [&list](const PlacedElement& e) {
+      for (const auto& c : e.object->components())
+        if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->enabled()) Add(list, *g, e);
+    });
   }
   return list;
 }
