@@ -20,6 +20,7 @@ namespace stackway {
 namespace {
 
 constexpr double kLevelTimeLimit = 600;  // game seconds
+constexpr double kReadingSeconds = 3;    // real seconds on an end panel before pressing on
 
 bool CanPayOfferedCar() {
   const CarComplete* cars = CarComplete::Instance();
@@ -53,10 +54,13 @@ void Autoplay::BeginFrame() {
     return;
   }
   std::string scene = sw::SceneManager::activeSceneName();
-  if (scene != scene_) {
+  if (sw::Engine::current().sceneLoads() != sceneLoad_) {
+    sceneLoad_ = sw::Engine::current().sceneLoads();
     scene_ = scene;
     sceneStart_ = sw::Engine::current().time().time;
     resultTaken_ = false;
+    rewardedTried_ = false;
+    panelSince_ = -1;
     driver_.Release();
     waitFrames_ = 10;  // let the new scene settle before the first decision
   }
@@ -86,6 +90,7 @@ void Autoplay::InLevel() {
       }
     }
   }
+  panelSince_ = -1;
   double elapsed = sw::Engine::current().time().time - sceneStart_;
   if (elapsed > kLevelTimeLimit) {
     error_ = "level " + std::to_string(std::stoi(scene_) + 1) +
@@ -157,8 +162,15 @@ void Autoplay::InMenuScene(const std::string& scene) {
     tapped = sw::TapControl(std::to_string(Prefbs::LastLevel())) || sw::TapControl("Home");
   } else if (scene == "Garage") {
     // The offered car when the coins shown pay for its price, else on without it.
-    tapped = (CanPayOfferedCar() && sw::TapControl("Buy")) || sw::TapControl("Skip") ||
-             sw::TapControl("Play");
+    if (CanPayOfferedCar() && sw::TapControl("Buy")) {
+      tapped = true;
+    } else if (!rewardedTried_ && sw::TapControl("Rewarded")) {
+      // Watch the ad for the car; the offer stands if it does not pay.
+      rewardedTried_ = tapped = true;
+      waitFrames_ = 60;
+    } else {
+      tapped = sw::TapControl("Skip") || sw::TapControl("Play");
+    }
   }
   if (tapped) {
     menuAttempts_ = 0;

@@ -38,11 +38,16 @@ class Autoplay final : public sw::System {
   bool levelListVisited_ = false;
   bool settingsOpen_ = false;
   int menuAttempts_ = 0;
+  // A player reads an end panel before pressing on; the level-end flow may lead on by itself.
+  double panelSince_ = -1;
+  // The rewarded ad is tried once per garage offer when the coins fall short.
+  bool rewardedTried_ = false;
 
   int levels_;
   std::function<void(const std::string&)> print_;
   LevelDriver driver_;
   std::string scene_;
+  int sceneLoad_ = -1;
   double sceneStart_ = 0;
   int waitFrames_ = 0;  // frames to let a tap land before the next decision
   bool resultTaken_ = false;

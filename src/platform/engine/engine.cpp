@@ -466,6 +466,7 @@ std::string Engine::LoadSceneNow(const std::string& name) {
   for (size_t i = 0; i < systems_.size(); ++i)
     systems_[i]->SceneUnloaded();
   sceneName_ = name;
+  ++sceneLoads_;
   // Every object of the scene exists before the first creation hook runs.
   for (GameObject* r : roots)
     Register(*r);

@@ -108,6 +108,8 @@ class Engine {
   std::string LoadSceneNow(const std::string& name);
   void RequestScene(const std::string& name) { pendingScene_ = name; }
   const std::string& activeSceneName() const { return sceneName_; }
+  // How many scenes were loaded so far (a reload of the same scene counts too).
+  int sceneLoads() const { return sceneLoads_; }
 
   // Every live object of the scene (and persistent ones), in creation order.
   template <class F>
@@ -195,6 +197,7 @@ class Engine {
 
   std::optional<std::string> pendingScene_;
   std::string sceneName_;
+  int sceneLoads_ = 0;
 
   friend class GameObject;
   friend class Transform;
