@@ -3,48 +3,22 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "play_game.h"
 
 namespace stackway::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct AdRun {
-  int exitCode = -1;
-  std::vector<std::string> levelLines;
-  std::string log;
-
-  bool Logged(const std::string& fragment) const { return log.find(fragment) != std::string::npos; }
-};
-
 // Plays `levels` levels with the bot in data folder `data`, its log kept.
-AdRun Play(const fs::path& data, int levels) {
-  fs::path logFile = data / "stderr.log";
-  std::string command = std::string(STACKWAY_BINARY) + " --headless --autoplay --levels " +
-                        std::to_string(levels) + " --seed 3 --data-dir " + data.string() + " 2>" +
-                        logFile.string();
-  AdRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 512> buffer{};
-  while (fgets(buffer.data(), buffer.size(), pipe)) {
-    std::string line(buffer.data());
-    if (line.starts_with("level=")) run.levelLines.push_back(line.substr(0, line.size() - 1));
-  }
-  int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(logFile);
-  std::stringstream text;
-  text << in.rdbuf();
-  run.log = text.str();
-  return run;
+PlayResult Play(const fs::path& data, int levels) {
+  return PlayGame("--levels " + std::to_string(levels) + " --seed 3 --data-dir " + data.string(),
+                  data / "stderr.log");
 }
 
 class AdsAutoplayTest : public ::testing::Test {
@@ -69,8 +43,8 @@ TEST_F(AdsAutoplayTest, WithNothingToFillNoAdShowsAndPlayGoesOnUnchanged) {
               "rewarded": {"fill": "never"}},
     "unityads": {"banner": {"fill": "never"}, "interstitial": {"fill": "never"},
                  "rewarded": {"fill": "never"}}})";
-  AdRun withAds = Play(Folder("ads"), 2);
-  AdRun without = Play(empty, 2);
+  PlayResult withAds = Play(Folder("ads"), 2);
+  PlayResult without = Play(empty, 2);
 
   ASSERT_EQ(withAds.exitCode, 0);
   ASSERT_EQ(without.exitCode, 0);

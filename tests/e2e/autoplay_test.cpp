@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -14,31 +12,15 @@
 
 #include "fast_rivals_content.h"
 #include "platform/storage/preferences_store.h"
+#include "play_game.h"
 
 namespace stackway::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct PlayResult {
-  int exitCode = -1;
-  std::vector<std::string> levelLines;
-};
-
 PlayResult Play(const std::string& args) {
-  std::string command =
-      std::string(STACKWAY_BINARY) + " --headless --autoplay " + args + " 2>/dev/null";
-  PlayResult run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 512> buffer{};
-  while (fgets(buffer.data(), buffer.size(), pipe)) {
-    std::string line(buffer.data());
-    if (line.starts_with("level=")) run.levelLines.push_back(line.substr(0, line.size() - 1));
-  }
-  int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return PlayGame(args, "/dev/null");
 }
 
 struct Level {
