@@ -38,6 +38,21 @@ ProjectSettings LoadProject(const std::filesystem::path& contentDir) {
   }
 }
 
+// `root` and everything under it, parents before children, children in order.
+std::vector<GameObject*> TreeOf(GameObject& root) {
+  std::vector<GameObject*> all;
+  std::vector<GameObject*> stack{&root};
+  while (!stack.empty()) {
+    GameObject* go = stack.back();
+    stack.pop_back();
+    all.push_back(go);
+    auto& kids = go->transform().children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+      stack.push_back(&(*it)->gameObject());
+  }
+  return all;
+}
+
 }  // namespace
 
 Engine::Engine(EngineOptions options)
@@ -105,29 +120,15 @@ void Engine::Activate(GameObject& root) {
 }
 
 void Engine::Register(GameObject& root) {
-  std::vector<GameObject*> stack{&root};
-  while (!stack.empty()) {
-    GameObject* go = stack.back();
-    stack.pop_back();
+  for (GameObject* go : TreeOf(root)) {
     go->registered_ = true;
     for (auto& c : go->components_)
       RegisterComponent(*c);
-    auto& kids = go->transform().children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-      stack.push_back(&(*it)->gameObject());
   }
 }
 
 void Engine::DiscardTree(GameObject& root) {
-  std::vector<GameObject*> all;
-  std::vector<GameObject*> stack{&root};
-  while (!stack.empty()) {
-    GameObject* go = stack.back();
-    stack.pop_back();
-    all.push_back(go);
-    for (Transform* t : go->transform().children())
-      stack.push_back(&t->gameObject());
-  }
+  std::vector<GameObject*> all = TreeOf(root);
   if (Transform* p = root.transform().parent()) p->DetachChild(&root.transform());
   for (GameObject* go : all) {
     for (auto& c : go->components_)
@@ -382,17 +383,9 @@ void Engine::DestroyComponent(Component& c) {
 }
 
 void Engine::DestroyTree(GameObject& root) {
-  std::vector<GameObject*> all;
-  std::vector<GameObject*> stack{&root};
-  while (!stack.empty()) {
-    GameObject* go = stack.back();
-    stack.pop_back();
-    all.push_back(go);
+  std::vector<GameObject*> all = TreeOf(root);
+  for (GameObject* go : all)
     go->destroyPending_ = true;
-    auto& kids = go->transform().children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-      stack.push_back(&(*it)->gameObject());
-  }
   // Every hook runs while the whole tree is still alive.
   for (GameObject* go : all) {
     bool active = go->activeInHierarchy();
