@@ -18,8 +18,18 @@ FullScreenAdLayout AdLayout::FullScreen() const {
   float cardWidth = std::min(width_ - 2 * 80 * u, 920 * u);
   float cardHeight = 1040 * u;
   l.card = {(width_ - cardWidth) / 2, (height_ - cardHeight) / 2, cardWidth, cardHeight};
-  l.countdown = {l.card.x, l.card.y + 300 * u, cardWidth, 300 * u};
-  l.progressBar = {l.card.x + 80 * u, l.card.y + 200 * u, cardWidth - 160 * u, 24 * u};
+  // A row `top` reference pixels below the card's top edge, `tall` high, `inset` in from its sides.
+  auto row = [&](float top, float tall, float inset) {
+    return UiRect{l.card.x + inset * u, l.card.y + cardHeight - (top + tall) * u,
+                  cardWidth - 2 * inset * u, tall * u};
+  };
+  l.badge = row(70, 60, 40);
+  l.title = row(140, 120, 40);
+  l.format = row(270, 70, 40);
+  l.countdown = row(360, 300, 40);
+  l.caption = row(680, 70, 40);
+  l.progressBar = row(800, 24, 100);
+  l.unitId = row(900, 60, 40);
   return l;
 }
 

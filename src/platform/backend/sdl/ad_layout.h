@@ -12,7 +12,9 @@
 namespace sw {
 
 struct FullScreenAdLayout {
-  UiRect screen, card, closeButton, countdown, progressBar;
+  UiRect screen, card, closeButton;
+  // Rows of the card, top down.
+  UiRect badge, title, format, countdown, caption, progressBar, unitId;
 };
 
 struct AdLayout {

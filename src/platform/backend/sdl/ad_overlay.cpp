@@ -28,12 +28,6 @@ UiRect Scaled(const UiRect& r, float s) {
   return {r.x * s, r.y * s, r.width * s, r.height * s};
 }
 
-// A row of the card, `top` reference pixels below its top edge, `tall` high.
-UiRect Row(const UiRect& card, float unit, float top, float tall) {
-  return {card.x + 40 * unit, card.y + card.height - (top + tall) * unit, card.width - 80 * unit,
-          tall * unit};
-}
-
 }  // namespace
 
 void AdOverlay::Paint(GlUiPainter& painter, TextPainter& text, float width, float height,
@@ -64,29 +58,28 @@ void AdOverlay::PaintFullScreen(const sdk::FullScreenAd& ad, GlUiPainter& painte
   Color accent = Accent(ad);
 
   painter.Shape(Scaled(l.screen, scale), kBackdrop);
-  painter.Shape(card, kCard, 48 * u);
-  painter.Shape({card.x, card.y + card.height - 24 * u, card.width, 24 * u}, accent);
-  text.Draw("TEST AD", Row(card, u, 70, 60),
-            {40 * u, TextAnchor::MiddleCenter, FontStyle::Bold, kMuted});
-  text.Draw(NetworkTitle(ad.network), Row(card, u, 150, 120),
-            {96 * u, TextAnchor::MiddleCenter, FontStyle::Bold, kInk});
-  text.Draw(rewarded ? "Rewarded video" : "Interstitial", Row(card, u, 280, 70),
-            {52 * u, TextAnchor::MiddleCenter, FontStyle::Normal, kInk});
-  std::string count = counting ? std::to_string(static_cast<int>(std::ceil(ad.remaining))) : "✓";
-  text.Draw(count, Scaled(l.countdown, scale),
-            {220 * u, TextAnchor::MiddleCenter, FontStyle::Bold, accent});
+  // The accent shows as a band along the top of the card, following its rounded corners.
+  float radius = 48 * u;
+  painter.Shape(card, accent, radius);
+  painter.Shape({card.x, card.y, card.width, card.height - 24 * u}, kCard, radius);
+  auto label = [&](const std::string& s, const UiRect& r, float size, FontStyle style, Color c) {
+    text.Draw(s, Scaled(r, scale), {size * u, TextAnchor::MiddleCenter, style, c});
+  };
+  label("TEST AD", l.badge, 40, FontStyle::Bold, kMuted);
+  label(NetworkTitle(ad.network), l.title, 96, FontStyle::Bold, kInk);
+  label(rewarded ? "Rewarded video" : "Interstitial", l.format, 52, FontStyle::Normal, kInk);
+  label(counting ? std::to_string(static_cast<int>(std::ceil(ad.remaining))) : "✓", l.countdown,
+        220, FontStyle::Bold, accent);
   std::string caption = !counting  ? "Thanks for watching"
                         : rewarded ? "Watch to the end to earn your reward"
                                    : "The ad ends when the count runs out";
-  text.Draw(caption, Row(card, u, 760, 70),
-            {44 * u, TextAnchor::MiddleCenter, FontStyle::Normal, kInk});
+  label(caption, l.caption, 44, FontStyle::Normal, kInk);
   UiRect bar = Scaled(l.progressBar, scale);
   painter.Shape(bar, kTrack, bar.height / 2);
   float done = shownLength_ > 0 ? static_cast<float>(1 - ad.remaining / shownLength_) : 1;
   done = std::clamp(done, 0.0f, 1.0f);
   if (done > 0) painter.Shape({bar.x, bar.y, bar.width * done, bar.height}, accent, bar.height / 2);
-  text.Draw(ad.id, Row(card, u, 920, 60),
-            {32 * u, TextAnchor::MiddleCenter, FontStyle::Normal, kMuted});
+  label(ad.id, l.unitId, 32, FontStyle::Normal, kMuted);
 
   UiRect close = Scaled(l.closeButton, scale);
   Color pill = closeHeld_ ? Color{0.8f, 0.82f, 0.88f, 1} : Color{1, 1, 1, 0.95f};
