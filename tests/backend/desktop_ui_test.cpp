@@ -99,6 +99,14 @@ class DesktopUiTest : public WindowTest {
     SDL_PushEvent(&e);
   }
 
+  // Columns of the frame with bright pixels in the rows of `r`: how wide the text there shows.
+  static int BrightColumns(const RgbaImage& image, const UiRect& r) {
+    int columns = 0;
+    for (int x = 0; x < image.width; ++x)
+      columns += BrightPixels(image, {static_cast<float>(x), r.y, 1, r.height}) > 0;
+    return columns;
+  }
+
   std::unique_ptr<Engine> engine;
 };
 
@@ -124,6 +132,15 @@ TEST_F(DesktopUiTest, TheMenuDrawsOverTheSceneInOneCall) {
     greyText += c[0] < 200 && c[0] > 60;
   }
   EXPECT_GT(greyText, 10);
+}
+
+TEST_F(DesktopUiTest, WorldLabelsFaceTheCameraWhicheverWayTheirCarTurns) {
+  UiRect label = RectOf("Nickname");
+  int facing = BrightColumns(Frame(), label);
+  EXPECT_GT(facing, 60);
+  GameObject::Find("Label")->transform().rotation(Quaternion::Euler(0, 70, 0));
+  EXPECT_LT(RectOf("Nickname").width, label.width / 2) << "the canvas plane turned away";
+  EXPECT_NEAR(BrightColumns(Frame(), label), facing, facing / 20) << "the name did not";
 }
 
 TEST_F(DesktopUiTest, TheJoystickShowsUnderTheFingerUntilItLifts) {

@@ -71,6 +71,11 @@ TEST_F(TextLayoutTest, TextThatWouldSpillOutShrinksUntilItFits) {
   EXPECT_LT(l.fontSize, 20);
   EXPECT_EQ(l.glyphs.size(), 16u);
   EXPECT_LE(l.glyphs.back().x + l.fontSize / 2, 100.01f);
+  // Two words that wrap into more lines than fit shrink only as far as one line needs.
+  TextLayout oneLine = Lay(U"AB CD", 48, 30, 20);
+  EXPECT_GT(oneLine.fontSize, 18.5f);
+  EXPECT_LE(oneLine.fontSize, 19.2f);
+  EXPECT_EQ(oneLine.glyphs[3].baseline, oneLine.glyphs[0].baseline);
   // Too many lines for the height shrink it too.
   TextLayout tall = Lay(U"A\nB\nC\nD", 100, 48, 20);
   EXPECT_LE(tall.lineHeight * 4, 48.01f);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/game_object.h"
+#include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
@@ -29,6 +30,34 @@ bool IsControlFace(const Graphic& g) {
   return control && control->targetGraphic() == &g;
 }
 
+// Pixels per canvas unit of a world-space canvas where it hangs, measured across the camera's
+// view, so the way the canvas is turned plays no part; 0 when it is not in view.
+float FacingPixelsPerUnit(const Canvas& canvas) {
+  const Camera* camera = canvas.eventCamera();
+  if (!camera) return 0;
+  Vector3 at = canvas.transform().position();
+  Vector3 a = camera->WorldToScreenPoint(at);
+  Vector3 b = camera->WorldToScreenPoint(at + camera->transform().right());
+  if (a.z <= 0 || b.z <= 0) return 0;
+  return Vector2::Distance(Vector2(a), Vector2(b)) * std::abs(canvas.transform().lossyScale().x);
+}
+
+// A world-space element (a name label over a car) faces the camera whichever way its canvas is
+// turned: the draw list's rectangle bounds the canvas plane as seen from the side, so the element
+// keeps its own shape at its canvas's scale, hung from where its pivot shows.
+UiDrawItem FacingTheCamera(const UiDrawItem& item) {
+  const RectTransform* rect = item.source->rectTransform();
+  float perUnit = FacingPixelsPerUnit(*rect->canvas());
+  if (perUnit <= 0) return item;
+  Vector2 size = rect->rectSize() * perUnit;
+  Vector3 pivot = rect->position();
+  UiDrawItem out = item;
+  out.rect = {pivot.x - rect->pivot.x * size.x, pivot.y - rect->pivot.y * size.y, size.x, size.y};
+  if (const auto* label = dynamic_cast<const Text*>(item.source))
+    out.fontSize = label->fontSize * perUnit;
+  return out;
+}
+
 // A label's size in pixels per canvas unit, as the draw list measures it.
 float PixelsPerUnit(const Text& label) {
   const RectTransform* rect = label.rectTransform();
@@ -46,7 +75,7 @@ void InterfacePainter::Paint(const UiDrawList& list, float scale, double seconds
   for (bool world : {true, false}) {
     for (const UiDrawItem& item : list.items) {
       if (InWorld(item) != world) continue;
-      PaintItem(item, scale);
+      PaintItem(world ? FacingTheCamera(item) : item, scale, world);
       caretPlaced = caretPlaced || (caretLabel_ && item.source == caretLabel_);
     }
   }
@@ -61,7 +90,7 @@ void InterfacePainter::Paint(const UiDrawList& list, float scale, double seconds
   if (caretLabel_) PaintCaret(scale, seconds);
 }
 
-void InterfacePainter::PaintItem(const UiDrawItem& item, float scale) {
+void InterfacePainter::PaintItem(const UiDrawItem& item, float scale, bool inWorld) {
   UiRect r = Scaled(item.rect, scale);
   if (item.kind == UiDrawItem::Kind::Label) {
     LabelLook look{item.fontSize * scale, item.alignment, item.fontStyle, item.color};
@@ -73,8 +102,9 @@ void InterfacePainter::PaintItem(const UiDrawItem& item, float scale) {
     painter_.Picture(r, *item.texture, item.color);
     return;
   }
+  // Control faces and the name tags over the cars get rounded corners; panels stay square.
   float radius = 0;
-  if (item.source && IsControlFace(*item.source))
+  if (inWorld || (item.source && IsControlFace(*item.source)))
     radius = std::min(std::min(r.width, r.height) * 0.22f, 36 * scale);
   painter_.Shape(r, item.color, radius);
 }

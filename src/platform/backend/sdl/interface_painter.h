@@ -1,5 +1,6 @@
 // Paints what the canvases show (the UI room's draw list): world-space canvases first, as they
-// hang in the scene (the name labels above the cars), then the screen-space ones over them.
+// hang in the scene (the name labels above the cars, turned to face the camera), then the
+// screen-space ones over them.
 // Pictures draw as textures, plain images as flat colour, with rounded corners on the graphics
 // of buttons and inputs; labels through the text painter; the focused name field blinks a caret.
 #pragma once
@@ -19,7 +20,7 @@ class InterfacePainter {
   void Paint(const UiDrawList& list, float scale, double seconds);
 
  private:
-  void PaintItem(const UiDrawItem& item, float scale);
+  void PaintItem(const UiDrawItem& item, float scale, bool inWorld);
   void PaintCaret(float scale, double seconds);
 
   GlUiPainter& painter_;

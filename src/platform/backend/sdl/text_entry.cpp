@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/engine/game_object.h"
 #include "platform/ui/input_field.h"
 
 namespace sw {

@@ -115,6 +115,14 @@ Extent Measure(const std::vector<Line>& lines, FontMetrics& m) {
   return e;
 }
 
+// Wraps `text` at spaces into `lines`; whether they fit in the box.
+bool Fits(const std::u32string& text, float width, float height, FontMetrics& m,
+          std::vector<Line>& lines) {
+  lines = BreakLines(text, width, false, m);
+  Extent e = Measure(lines, m);
+  return e.widest <= width && e.tall <= height;
+}
+
 float Column(TextAnchor a) {
   switch (a) {
     case TextAnchor::UpperLeft:
@@ -150,25 +158,25 @@ float Row(TextAnchor a) {  // 0 bottom, 1 top
 TextLayout LayOutText(const std::u32string& text, float width, float height, TextAnchor alignment,
                       float fontSize, const MetricsAtSize& metricsAt) {
   float size = std::max(fontSize, kSmallestFontSize);
-  float smallest = std::max(kSmallestFontSize, size * kSmallestShare);
-  std::vector<Line> lines;
-  // Shrinking can rewrap the text into fewer lines, so measure again after each step.
-  for (int attempt = 0; attempt < 6; ++attempt) {
-    FontMetrics& m = metricsAt(size);
-    lines = BreakLines(text, width, false, m);
-    Extent e = Measure(lines, m);
-    float fit = 1;
-    if (e.widest > width) fit = std::min(fit, width / e.widest);
-    if (e.tall > height) fit = std::min(fit, height / e.tall);
-    if (fit >= 1 || size <= smallest) break;
-    size = std::max(smallest, size * fit * 0.98f);
+  std::vector<Line> lines, tried;
+  if (!Fits(text, width, height, metricsAt(size), lines)) {
+    float low = std::max(kSmallestFontSize, size * kSmallestShare), high = size;
+    if (Fits(text, width, height, metricsAt(low), lines)) {
+      // The largest size that fits: wrapping makes the fit jump as words move between lines, so
+      // search for it rather than scale by how far the text spills over.
+      for (int step = 0; step < 8; ++step) {
+        float mid = (low + high) / 2;
+        (Fits(text, width, height, metricsAt(mid), tried) ? low : high) = mid;
+      }
+      Fits(text, width, height, metricsAt(low), lines);
+    } else {
+      FontMetrics& m = metricsAt(low);
+      lines = BreakLines(text, width, true, m);
+      Truncate(text, width, height, m, lines);
+    }
+    size = low;
   }
   FontMetrics& m = metricsAt(size);
-  Extent e = Measure(lines, m);
-  if (e.widest > width || e.tall > height) {
-    lines = BreakLines(text, width, true, m);
-    Truncate(text, width, height, m, lines);
-  }
 
   TextLayout layout;
   layout.fontSize = size;
