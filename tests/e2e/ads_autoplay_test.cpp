@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/storage/preferences_store.h"
 #include "play_game.h"
 
 namespace stackway::test {
@@ -55,6 +56,29 @@ TEST_F(AdsAutoplayTest, WithNothingToFillNoAdShowsAndPlayGoesOnUnchanged) {
   EXPECT_TRUE(without.Logged("load failed: no fill"));
   EXPECT_EQ(without.levelLines.size(), 2u);
   EXPECT_EQ(without.levelLines, withAds.levelLines);
+}
+
+// Level 2's end offers the next car while the coins fall short of its price: the bot watches
+// the rewarded ad in the garage; a finished ad unlocks and selects the car, a skipped one does not.
+TEST_F(AdsAutoplayTest, GarageOfferTakenThroughARewardedAdOnlyWhenTheAdFinishes) {
+  fs::path skipping = Folder("skipping");
+  std::ofstream(skipping / "ads.json") << R"({"admob": {"rewarded": {"outcome": "skipped"}},
+    "unityads": {"rewarded": {"outcome": "skipped"}}})";
+  fs::path finishing = Folder("finishing");
+  PlayResult paid = Play(finishing, 3);
+  PlayResult unpaid = Play(skipping, 3);
+  ASSERT_EQ(paid.exitCode, 0);
+  ASSERT_EQ(unpaid.exitCode, 0);
+  ASSERT_TRUE(paid.Logged("rewarded 'test-admob-rewarded-android': user earned reward"));
+  {
+    sw::PreferencesStore store(finishing);
+    EXPECT_EQ(store.GetInt("car1"), 1) << "the offered car is unlocked";
+    EXPECT_EQ(store.GetInt("yourCar"), 1) << "and selected";
+  }
+  EXPECT_TRUE(unpaid.Logged("rewarded")) << "the skipping run showed its ad too";
+  sw::PreferencesStore store(skipping);
+  EXPECT_EQ(store.GetInt("car1"), 0);
+  EXPECT_EQ(store.GetInt("yourCar"), 0);
 }
 
 }  // namespace

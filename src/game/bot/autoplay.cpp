@@ -13,6 +13,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
+#include "platform/sdk/ad_screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/control_tap.h"
 
@@ -68,6 +69,11 @@ void Autoplay::BeginFrame() {
     --waitFrames_;
     return;
   }
+  // A full-screen ad holds the screen until it ends; headless it ends by itself.
+  if (sw::sdk::AdScreen::Showing()) {
+    driver_.Release();
+    return;
+  }
   if (IsLevelScene(scene)) {
     InLevel();
   } else {
@@ -78,16 +84,20 @@ void Autoplay::BeginFrame() {
 void Autoplay::InLevel() {
   PanelManager* panels = PanelManager::Instance();
   if (panels) {
+    bool won = Showing(panels->levelCompletePanel), lost = Showing(panels->levelLostPanel);
+    if (won || lost) LevelEnded(won);
+    if (done_) return;
+    // The topmost dialog first: the rating prompt opens over the level-complete panel.
     for (auto* panel :
-         {&panels->levelCompletePanel, &panels->levelLostPanel, &panels->BridgeCompletedPanel,
-          &panels->RateUsPanel, &panels->pauseDialogPanel}) {
-      if (Showing(*panel)) {
-        driver_.Release();
-        if (panel == &panels->levelCompletePanel) LevelEnded(true);
-        if (panel == &panels->levelLostPanel) LevelEnded(false);
-        if (closingFrames_ == 0) OnPanel(**panel);
-        return;
-      }
+         {&panels->RateUsPanel, &panels->pauseDialogPanel, &panels->BridgeCompletedPanel,
+          &panels->levelLostPanel, &panels->levelCompletePanel}) {
+      if (!Showing(*panel)) continue;
+      driver_.Release();
+      bool endPanel = panel == &panels->levelCompletePanel || panel == &panels->levelLostPanel;
+      double now = sw::Engine::current().time().realtime;
+      if (panelSince_ < 0) panelSince_ = now;
+      if (!endPanel || now - panelSince_ >= kReadingSeconds) OnPanel(**panel);
+      return;
     }
   }
   panelSince_ = -1;
