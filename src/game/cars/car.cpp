@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/cars/car_feedback.h"
+#include "game/core/car_complete.h"
 #include "game/core/scene_creator.h"
 #include "game/input/touch_system.h"
 #include "game/level/brick.h"
@@ -13,6 +14,7 @@
 #include "game/level/level_manager.h"
 #include "game/level/platform.h"
 #include "game/level/power_object.h"
+#include "game/progress/play_values.h"
 #include "game/progress/prefbs.h"
 #include "platform/engine/project.h"
 #include "platform/engine/time.h"
@@ -53,12 +55,12 @@ void PaintCar(GameColors color) {
 
 void Car::OnStart() {
   lastBridge = -1;
-  myColor = static_cast<GameColors>(Prefbs::ColorChoice());
+  myColor = static_cast<GameColors>(PlayValues::Color());
   PaintCar(myColor);
   TouchSystem::Touching.Add(this, &Car::TouchSystem_Touching);
   TouchSystem::TouchDowned.Add(this, &Car::TouchSystem_TouchDowned);
   TouchSystem::TouchUpped.Add(this, &Car::TouchSystem_TouchUpped);
-  GetSpeed(Prefbs::SelectedCar());
+  GetSpeed(PlayValues::Car(static_cast<int>(CarComplete::Instance()->carEdits.size())));
   midSpeed = midSpeed / 100 * static_cast<float>(SceneCreator::Instance()->CarSpeedPercent);
   if (Platform* platform = LevelManager::PlatformAt(onPlatformIndex))
     platform->GetBrickPos(myColor, platform->brickCountPerCar);

@@ -14,6 +14,7 @@
 #include "game/level/level_manager.h"
 #include "game/level/platform.h"
 #include "game/level/power_object.h"
+#include "game/progress/play_values.h"
 #include "game/progress/prefbs.h"
 #include "platform/engine/random.h"
 #include "platform/engine/reflection.h"
@@ -66,7 +67,7 @@ Platform* Enemy::CurrentPlatform() const {
 
 void Enemy::OnStart() {
   ++colorIndex;
-  myColor = RivalColor(Prefbs::ColorChoice(), colorIndex);
+  myColor = RivalColor(PlayValues::Color(), colorIndex);
   Paint();
   speedType = true;
   collectingCarBricks = sw::Random::Range(kCollectMin, kCollectMax);

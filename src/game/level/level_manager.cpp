@@ -7,6 +7,7 @@
 #include "game/level/bridge.h"
 #include "game/level/car_links.h"
 #include "game/level/platform.h"
+#include "game/progress/play_values.h"
 #include "game/progress/prefbs.h"
 #include "platform/engine/log.h"
 #include "platform/engine/reflection.h"
@@ -135,7 +136,8 @@ void LevelManager::CreatePlayerCar() {
   if (platforms.empty() || !platforms[0]) return;
   sw::GameObject* model = nullptr;
   try {
-    model = CarComplete::Instance()->GetCar(Prefbs::SelectedCar());
+    model = CarComplete::Instance()->GetCar(
+        PlayValues::Car(static_cast<int>(CarComplete::Instance()->carEdits.size())));
   } catch (const std::out_of_range& e) {
     sw::Debug::LogError(std::string("LevelManager: no player car: ") + e.what());
     return;

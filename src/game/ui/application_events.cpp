@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/analytics/firebase_log_sender.h"
+#include "game/progress/play_values.h"
 #include "game/progress/prefbs.h"
 #include "game/ui/garage_scene.h"
 #include "game/ui/level_numbers.h"
@@ -36,7 +37,7 @@ void ApplicationEvents::GetPlayerName() {
   playerName = Prefbs::PlayerName();
   textNameHolder->text(playerName);
   WrapAround();
-  int shown = valueLevel >= 0 ? valueLevel + 1 : Prefbs::LastLevel() + 1;
+  int shown = valueLevel >= 0 ? valueLevel + 1 : PlayValues::Level() + 1;
   if (levelNumber) levelNumber->text("LEVEL " + std::to_string(shown));
 }
 
@@ -53,7 +54,7 @@ void ApplicationEvents::SetPlayerName() {
 void ApplicationEvents::PlayLastLevel() {
   sw::Time::timeScale(1);
   WrapAround();
-  StartLevel(valueLevel < 0 ? Prefbs::LastLevel() : valueLevel);
+  StartLevel(valueLevel < 0 ? PlayValues::Level() : valueLevel);
   valueLevel = -1;
 }
 

@@ -5,6 +5,7 @@
 #include "game/analytics/firebase_log_sender.h"
 #include "game/core/car_complete.h"
 #include "game/level/color_manager.h"
+#include "game/progress/play_values.h"
 #include "game/progress/prefbs.h"
 #include "platform/engine/time.h"
 #include "platform/tween/tween.h"
@@ -45,20 +46,21 @@ void SetBar(const sw::Ref<sw::RectTransform>& bar, float width) {
 
 void GarageScene::OnStart() {
   sw::Time::timeScale(1);
-  id = buycar ? idBuy : Prefbs::SelectedCar();
+  id = buycar ? idBuy : PlayValues::Car(static_cast<int>(CarComplete::Instance()->carEdits.size()));
   isMoving = false;
   if (sw::Transform* car = ShownCar()) firstRotation = car->eulerAngles();
   UpdateCoinText();
   GoCarOnStart();
   SetText(carNameText, Entry(id).carName);
   SetProperties();
-  const auto& selected = Entry(Prefbs::SelectedCar());
+  const auto& selected =
+      Entry(PlayValues::Car(static_cast<int>(CarComplete::Instance()->carEdits.size())));
   if (selected.onlyOneColor)
     ChangeColor(static_cast<int>(selected.gameColor), false);
   else
-    ChangeColor(Prefbs::ColorChoice(), true);
+    ChangeColor(PlayValues::Color(), true);
   SolveOnlyColors();
-  selectedOldColor = Prefbs::ColorChoice();
+  selectedOldColor = PlayValues::Color();
   FirebaseLogSender::LogSend("Garage");
   if (buycar) {
     ChangeUi();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "game/progress/play_values.h"
 #include "game/progress/prefbs.h"
 #include "game/ui/level_numbers.h"
 #include "platform/ui/button.h"
@@ -12,7 +13,7 @@ namespace stackway {
 void LevelButton::OnStart() {
   std::optional<int> level = LevelIndex(gameObject().name(), "LevelButton");
   if (!level) return;
-  if (*level > Prefbs::LastLevel()) {
+  if (*level > PlayValues::Level()) {
     if (lockObject) lockObject->SetActive(true);
     if (auto* button = GetComponent<sw::Button>()) button->interactable(false);
   }

@@ -1,0 +1,52 @@
+// The whole game in this process on a scratch data folder, for tests of what bad input does to
+// a run: the folder can be prepared before the game opens it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app_process.h"
+#include "game/runtime/game_runtime.h"
+#include "platform/engine/log.h"
+#include "platform/engine/time.h"
+
+namespace stackway::testing {
+
+class GameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sw::Debug::SetEcho(false);
+    sw::Debug::ClearCapture();
+    std::filesystem::create_directories(data());
+  }
+  void TearDown() override {
+    game_.reset();
+    sw::Debug::SetEcho(true);
+  }
+
+  std::filesystem::path data() const { return dir_ / "data"; }
+  void StartGame() {
+    RuntimeOptions options;
+    options.dataDir = data().string();
+    game_ = std::make_unique<GameRuntime>(options);
+  }
+  sw::Engine& engine() { return game_->engine(); }
+  // Loads `scene` and plays `frames` frames of it.
+  void Play(const std::string& scene, int frames) {
+    ASSERT_EQ(engine().LoadSceneNow(scene), "");
+    engine().RunFrames(frames);
+  }
+  static int CountLogged(const std::string& fragment) {
+    int n = 0;
+    for (const std::string& line : sw::Debug::Captured())
+      n += line.find(fragment) != std::string::npos;
+    return n;
+  }
+
+  ScratchDir dir_;
+  std::unique_ptr<GameRuntime> game_;
+};
+
+}  // namespace stackway::testing
