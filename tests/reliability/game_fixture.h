@@ -9,6 +9,7 @@
 
 #include "app_process.h"
 #include "game/runtime/game_runtime.h"
+#include "game/ui/application_events.h"
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
 
@@ -30,13 +31,28 @@ class GameTest : public ::testing::Test {
   void StartGame() {
     RuntimeOptions options;
     options.dataDir = data().string();
+    options.contentDir = content_;
     game_ = std::make_unique<GameRuntime>(options);
   }
   sw::Engine& engine() { return game_->engine(); }
+  // A copy of the shipped content for the game to start on, to be damaged by the test.
+  std::filesystem::path CopyContent() {
+    content_ = dir_ / "content";
+    std::filesystem::copy(STACKWAY_CONTENT, content_, std::filesystem::copy_options::recursive);
+    return content_;
+  }
   // Loads `scene` and plays `frames` frames of it.
   void Play(const std::string& scene, int frames) {
     ASSERT_EQ(engine().LoadSceneNow(scene), "");
     engine().RunFrames(frames);
+  }
+  // The main menu's controller in the scene, or nullptr.
+  ApplicationEvents* MainMenu() {
+    ApplicationEvents* found = nullptr;
+    engine().ForEachObject([&](sw::GameObject& o) {
+      if (auto* a = o.GetComponent<ApplicationEvents>(); a && !found) found = a;
+    });
+    return found;
   }
   static int CountLogged(const std::string& fragment) {
     int n = 0;
@@ -46,6 +62,7 @@ class GameTest : public ::testing::Test {
   }
 
   ScratchDir dir_;
+  std::filesystem::path content_;  // empty: the shipped content
   std::unique_ptr<GameRuntime> game_;
 };
 

@@ -12,14 +12,6 @@ namespace {
 
 using StoredValuesTest = testing::GameTest;
 
-ApplicationEvents* MainMenu(sw::Engine& engine) {
-  ApplicationEvents* found = nullptr;
-  engine.ForEachObject([&](sw::GameObject& o) {
-    if (auto* a = o.GetComponent<ApplicationEvents>(); a && !found) found = a;
-  });
-  return found;
-}
-
 TEST_F(StoredValuesTest, ColourOrCarOutsideTheirRangePlaysAsZeroAndStaysStored) {
   struct Case {
     const char* key;
@@ -54,7 +46,7 @@ TEST_F(StoredValuesTest, ANegativeLevelPlaysLevelZeroAndStaysStored) {
   StartGame();
   ApplicationEvents::valueLevel = -1;
   Play("MainMenu", 30);
-  ApplicationEvents* menu = MainMenu(engine());
+  ApplicationEvents* menu = MainMenu();
   ASSERT_NE(menu, nullptr);
   ASSERT_TRUE(menu->levelNumber);
   EXPECT_EQ(menu->levelNumber->text(), "LEVEL 1");

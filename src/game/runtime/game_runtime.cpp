@@ -9,6 +9,7 @@
 #include "game/level/pool_types.h"
 #include "game/level/types.h"
 #include "game/progress/types.h"
+#include "game/runtime/broken_scene_fallback.h"
 #include "game/ui/garage_types.h"
 #include "game/ui/panel_types.h"
 #include "game/ui/sound_types.h"
@@ -69,9 +70,11 @@ GameRuntime::GameRuntime(const RuntimeOptions& options) {
   engine_->Install<sw::AudioSystem>();
   engine_->Install<sw::RenderSystem>();
   engine_->Install<sw::sdk::SdkSystem>(sw::sdk::Folders{engine_->contentDir(), dataDir_});
+  StartBrokenSceneFallback();
 }
 
 GameRuntime::~GameRuntime() {
+  StopBrokenSceneFallback();
   engine_.reset();
   sw::Preferences::Close();
 }

@@ -16,14 +16,22 @@ bool IsContinuation(char c) {
   return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-// The first `limit` code points of `s`.
+// Bytes of the character that starts at s[i]: a whole UTF-8 sequence, or 1 for any byte that
+// starts none (a stray continuation byte, a bad lead), so invalid text is cut too.
+size_t CharacterSize(std::string_view s, size_t i) {
+  auto lead = static_cast<unsigned char>(s[i]);
+  size_t size = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 1;
+  for (size_t k = 1; k < size; ++k)
+    if (i + k >= s.size() || !IsContinuation(s[i + k])) return k;
+  return size;
+}
+
+// The first `limit` characters of `s`.
 std::string_view Cut(std::string_view s, size_t limit) {
-  size_t n = 0;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (IsContinuation(s[i])) continue;
-    if (n++ == limit) return s.substr(0, i);
-  }
-  return s;
+  size_t i = 0;
+  for (size_t n = 0; i < s.size() && n < limit; ++n)
+    i += CharacterSize(s, i);
+  return s.substr(0, i);
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#include "game/runtime/broken_scene_fallback.h"
+
+#include <string>
+
+#include "platform/engine/log.h"
+#include "platform/engine/scene_manager.h"
+
+namespace stackway {
+namespace {
+
+constexpr const char* kMainMenu = "MainMenu";
+
+void BackToMainMenu(const std::string& scene, const std::string& reason) {
+  if (scene == kMainMenu) return;  // the engine has logged it; there is nowhere to go back to
+  sw::Debug::LogError("scene \"" + scene + "\" cannot be played (" + reason +
+                      "); back to the main menu");
+  sw::SceneManager::LoadScene(kMainMenu);
+}
+
+}  // namespace
+
+void StartBrokenSceneFallback() {
+  sw::SceneManager::loadFailed().Add(&BackToMainMenu);
+}
+
+void StopBrokenSceneFallback() {
+  sw::SceneManager::loadFailed().Remove(&BackToMainMenu);
+}
+
+}  // namespace stackway

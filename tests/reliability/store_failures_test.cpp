@@ -1,0 +1,145 @@
+// The progress store and the analytics file going wrong under a running game: a damaged store
+// is moved aside and play starts afresh; a folder that takes no writes (unusable, or full)
+// logs each failed write with its key and reason and plays on the values in memory; analytics
+// that cannot run or write say so once and drop their events.
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <fstream>
+
+#include "game/cars/car.h"
+#include "game/progress/prefbs.h"
+#include "game_fixture.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/sdk/analytics.h"
+#include "platform/sdk/worker.h"
+#include "platform/storage/preferences_store.h"
+
+namespace stackway {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StoreFailuresTest : public testing::GameTest {
+ protected:
+  // The main menu, then five seconds of level 0 with the player's car on it.
+  void PlaysALevel() {
+    Play("MainMenu", 30);
+    Play("0", 300);
+    EXPECT_EQ(sw::SceneManager::activeSceneName(), "0");
+    EXPECT_NE(Car::ourcar.get(), nullptr);
+  }
+  // Play pressed twice, each a "Level1Start" event.
+  void StartsLevelsFromTheMenu() {
+    for (int i = 0; i < 2; ++i) {
+      ApplicationEvents::valueLevel = -1;
+      Play("MainMenu", 30);
+      ASSERT_NE(MainMenu(), nullptr);
+      MainMenu()->PlayLastLevel();
+      engine().RunFrames(60);
+      EXPECT_EQ(sw::SceneManager::activeSceneName(), "0");
+    }
+  }
+};
+
+TEST_F(StoreFailuresTest, ADamagedStoreIsMovedAsideAndPlayStartsAfresh) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> damage;
+  };
+  const Case cases[] = {
+      {"not SQLite", [](const fs::path& f) { std::ofstream(f) << "coin=99999\nlevel=12\n"; }},
+      {"truncated",
+       [](const fs::path& f) {
+         {
+           sw::PreferencesStore store(f.parent_path());
+           for (int i = 0; i < 200; ++i)
+             store.SetString("car" + std::to_string(i), "x");
+         }
+         fs::remove(fs::path(f) += "-wal");
+         fs::resize_file(f, fs::file_size(f) / 3);
+       }},
+      {"header damaged",
+       [](const fs::path& f) {
+         { sw::PreferencesStore(f.parent_path()).SetInt("coin", 500); }
+         std::fstream(f, std::ios::in | std::ios::out | std::ios::binary) << "NOT A DATABASE!!";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game_.reset();
+    fs::remove_all(data());
+    fs::create_directories(data());
+    c.damage(data() / "prefs.sqlite3");
+    sw::Debug::ClearCapture();
+    StartGame();
+    PlaysALevel();
+
+    EXPECT_EQ(CountLogged("is not a readable store"), 1);
+    int aside = 0;
+    for (const auto& e : fs::directory_iterator(data()))
+      aside += e.path().filename().string().starts_with("prefs.sqlite3.damaged-");
+    EXPECT_EQ(aside, 1);
+    EXPECT_EQ(Prefbs::CoinCount(), 250);  // a fresh install's coins, granted by the menu
+    EXPECT_EQ(sw::PreferencesStore(data()).GetInt("firstOpen"), 1);
+  }
+}
+
+TEST_F(StoreFailuresTest, AFolderThatTakesNoWritesPlaysOnTheValuesInMemory) {
+  fs::remove_all(data());
+  std::ofstream(data()) << "a file where the data folder should be";
+  StartGame();
+  PlaysALevel();
+  EXPECT_GE(CountLogged("error: prefs: could not store coin: "), 1);
+  EXPECT_GE(CountLogged("error: prefs: could not store firstOpen: "), 1);
+  EXPECT_EQ(CountLogged("prefs: stored"), 0);
+  EXPECT_EQ(Prefbs::CoinCount(), 250);
+  EXPECT_FALSE(Prefbs::IsFirstOpening());  // the bonus was granted, in memory
+}
+
+TEST_F(StoreFailuresTest, AFullDiskFailsEachWriteWithItsKeyAndPlayGoesOn) {
+  StartGame();
+  ASSERT_EQ(engine().LoadSceneNow("MainMenu"), "");
+  engine().RunFrames(10);
+  // No file may grow from here on, as on a full disk.
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  rlimit full = before;
+  full.rlim_cur = 0;
+  setrlimit(RLIMIT_FSIZE, &full);
+  sw::Debug::ClearCapture();
+  for (int i = 0; i < 50; ++i)
+    Prefbs::CoinCount(1000 + i);
+  Prefbs::PlayerName("Ada");
+  ASSERT_EQ(engine().LoadSceneNow("0"), "");
+  engine().RunFrames(120);
+  setrlimit(RLIMIT_FSIZE, &before);
+
+  EXPECT_GE(CountLogged("error: prefs: could not store coin: "), 1);
+  EXPECT_EQ(CountLogged("error: prefs: could not store name: "), 1);
+  EXPECT_EQ(Prefbs::CoinCount(), 1049);
+  EXPECT_EQ(Prefbs::PlayerName(), "Ada");
+  EXPECT_NE(Car::ourcar.get(), nullptr);
+}
+
+TEST_F(StoreFailuresTest, AnalyticsThatCannotRunOrWriteSayItOnceAndPlayGoesOn) {
+  // The events file cannot be made: a folder stands where it should be.
+  fs::create_directories(data() / "analytics.jsonl");
+  StartGame();
+  StartsLevelsFromTheMenu();
+  EXPECT_EQ(CountLogged("analytics: cannot write"), 1);
+
+  game_.reset();
+  fs::remove_all(data() / "analytics.jsonl");
+  sw::Debug::ClearCapture();
+  StartGame();
+  sw::analytics::SetDependencyStatus(sw::analytics::DependencyStatus::Missing);
+  StartsLevelsFromTheMenu();
+  sw::analytics::Worker::Drain();
+  EXPECT_EQ(CountLogged("analytics: dependencies unavailable (Missing)"), 1);
+  EXPECT_FALSE(fs::exists(data() / "analytics.jsonl"));
+}
+
+}  // namespace
+}  // namespace stackway
