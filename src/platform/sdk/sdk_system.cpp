@@ -1,9 +1,15 @@
 #include "platform/sdk/sdk_system.h"
 
+#include "platform/sdk/dispatcher.h"
+
 namespace sw::sdk {
 
 SdkSystem::SdkSystem(const Folders& folders) {
   Start(folders);
+}
+
+SdkSystem::~SdkSystem() {
+  Dispatcher::Reset();
 }
 
 // The engine's own double clock: the float one loses precision on a long run.

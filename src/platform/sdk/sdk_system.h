@@ -15,6 +15,9 @@ class SdkSystem final : public System {
   static constexpr int kOrder = (SystemOrder::Audio + SystemOrder::Ui) / 2;
 
   explicit SdkSystem(const Folders& folders);
+  // Drops the notifications still queued: one left to the end of the process would outlive the
+  // ad screen it reports to.
+  ~SdkSystem() override;
   int order() const override { return kOrder; }
   void Frame() override;
 };
