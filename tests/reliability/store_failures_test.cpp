@@ -135,6 +135,8 @@ TEST_F(StoreFailuresTest, AnalyticsThatCannotRunOrWriteSayItOnceAndPlayGoesOn) {
   sw::Debug::ClearCapture();
   StartGame();
   sw::analytics::SetDependencyStatus(sw::analytics::DependencyStatus::Missing);
+  Play("MainMenu", 30);            // the menu starts the dependency check
+  sw::analytics::Worker::Drain();  // and its answer comes before the first event
   StartsLevelsFromTheMenu();
   sw::analytics::Worker::Drain();
   EXPECT_EQ(CountLogged("analytics: dependencies unavailable (Missing)"), 1);
