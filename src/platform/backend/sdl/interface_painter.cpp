@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "platform/engine/game_object.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
-#include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 
 namespace sw {
@@ -24,10 +24,12 @@ bool InWorld(const UiDrawItem& item) {
   return canvas && canvas->renderMode == RenderMode::WorldSpace;
 }
 
-// Controls read as controls: the graphic a button or input tints gets rounded corners.
-bool IsControlFace(const Graphic& g) {
-  const auto* control = g.GetComponent<Selectable>();
-  return control && control->targetGraphic() == &g;
+// Flat shapes inside the screen (buttons, boxes, bars, dialogs) get rounded corners; those that
+// reach an edge of the screen (backdrops, dimmers, top and bottom bars) stay square, or their
+// corners would show as notches.
+bool RoundsItsCorners(const UiRect& r) {
+  float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  return r.x > 0.5f && r.y > 0.5f && r.x + r.width < w - 0.5f && r.y + r.height < h - 0.5f;
 }
 
 // Pixels per canvas unit of a world-space canvas where it hangs, measured across the camera's
@@ -102,10 +104,9 @@ void InterfacePainter::PaintItem(const UiDrawItem& item, float scale, bool inWor
     painter_.Picture(r, *item.texture, item.color);
     return;
   }
-  // Control faces and the name tags over the cars get rounded corners; panels stay square.
   float radius = 0;
-  if (inWorld || (item.source && IsControlFace(*item.source)))
-    radius = std::min(std::min(r.width, r.height) * 0.22f, 36 * scale);
+  if (inWorld || RoundsItsCorners(item.rect))
+    radius = std::min(std::min(r.width, r.height) * 0.22f, 24 * scale);
   painter_.Shape(r, item.color, radius);
 }
 
