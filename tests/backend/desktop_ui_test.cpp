@@ -136,11 +136,17 @@ TEST_F(DesktopUiTest, TheMenuDrawsOverTheSceneInOneCall) {
 
 TEST_F(DesktopUiTest, WorldLabelsFaceTheCameraWhicheverWayTheirCarTurns) {
   UiRect label = RectOf("Nickname");
-  int facing = BrightColumns(Frame(), label);
+  RgbaImage front = Frame();
+  int facing = BrightColumns(front, label);
   EXPECT_GT(facing, 60);
+  // The name tag's backdrop is the image on the canvas's own object, behind the name.
+  const std::array<int, 3> backdrop{51, 51, 204};
+  EXPECT_EQ(At(front, label.x + 3, label.center().y), backdrop);
   GameObject::Find("Label")->transform().rotation(Quaternion::Euler(0, 70, 0));
   EXPECT_LT(RectOf("Nickname").width, label.width / 2) << "the canvas plane turned away";
-  EXPECT_NEAR(BrightColumns(Frame(), label), facing, facing / 20) << "the name did not";
+  RgbaImage turned = Frame();
+  EXPECT_NEAR(BrightColumns(turned, label), facing, facing / 20) << "the name did not";
+  EXPECT_EQ(At(turned, label.x + 3, label.center().y), backdrop);
 }
 
 TEST_F(DesktopUiTest, TheJoystickShowsUnderTheFingerUntilItLifts) {

@@ -1,6 +1,5 @@
 #include "platform/ui/graphic.h"
 
-#include "platform/engine/game_object.h"
 #include "platform/ui/canvas.h"
 
 namespace sw {

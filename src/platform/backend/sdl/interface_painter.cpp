@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/engine/game_object.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_layout.h"
 
 namespace sw {
 namespace {
@@ -18,10 +21,27 @@ UiRect Scaled(const UiRect& r, float s) {
   return {r.x * s, r.y * s, r.width * s, r.height * s};
 }
 
-bool InWorld(const UiDrawItem& item) {
+const Canvas* CanvasOf(const UiDrawItem& item) {
   const RectTransform* rect = item.source ? item.source->rectTransform() : nullptr;
-  const Canvas* canvas = rect ? rect->canvas() : nullptr;
-  return canvas && canvas->renderMode == RenderMode::WorldSpace;
+  return rect ? rect->canvas() : nullptr;
+}
+
+// The images on a canvas's own object (the backdrop of a name tag), which the draw list's walk
+// down from the canvas leaves out, as items covering the canvas.
+std::vector<UiDrawItem> OwnImages(const Canvas& canvas, const UiDrawList& list) {
+  std::vector<UiDrawItem> out;
+  const auto* image = canvas.GetComponent<Image>();
+  if (!image || !image->enabled() || !image->rectTransform()) return out;
+  for (const UiDrawItem& item : list.items)
+    if (item.source == image) return out;  // listed already
+  UiDrawItem item;
+  item.rect = ToScreen(canvas, CanvasRect(CanvasPlacement(canvas)));
+  if (item.rect.width <= 0 || item.rect.height <= 0) return out;
+  item.color = image->color();
+  item.texture = image->sprite();
+  item.source = image;
+  out.push_back(item);
+  return out;
 }
 
 // Flat shapes inside the screen (buttons, boxes, bars, dialogs) get rounded corners; those that
@@ -49,10 +69,15 @@ float FacingPixelsPerUnit(const Canvas& canvas) {
 // keeps its own shape at its canvas's scale, hung from where its pivot shows.
 UiDrawItem FacingTheCamera(const UiDrawItem& item) {
   const RectTransform* rect = item.source->rectTransform();
-  float perUnit = FacingPixelsPerUnit(*rect->canvas());
+  const Canvas& canvas = *rect->canvas();
+  float perUnit = FacingPixelsPerUnit(canvas);
   if (perUnit <= 0) return item;
-  Vector2 size = rect->rectSize() * perUnit;
-  Vector3 pivot = rect->position();
+  // The canvas's own rectangle hangs from the canvas's pivot, the one its object stands on.
+  bool own = &rect->gameObject() == &canvas.gameObject();
+  Vector2 units = own ? canvas.size() : rect->rectSize();
+  Vector2 size = units * perUnit;
+  Vector3 pivot = own ? canvas.CanvasToScreen({rect->pivot.x * units.x, rect->pivot.y * units.y})
+                      : rect->position();
   UiDrawItem out = item;
   out.rect = {pivot.x - rect->pivot.x * size.x, pivot.y - rect->pivot.y * size.y, size.x, size.y};
   if (const auto* label = dynamic_cast<const Text*>(item.source))
@@ -74,11 +99,18 @@ void InterfacePainter::Paint(const UiDrawList& list, float scale, double seconds
   caretLabel_ = field ? field->textComponent.get() : nullptr;
   caret_ = {};
   bool caretPlaced = false;
+  std::vector<Canvas*> canvases = Canvas::All();
   for (bool world : {true, false}) {
-    for (const UiDrawItem& item : list.items) {
-      if (InWorld(item) != world) continue;
-      PaintItem(world ? FacingTheCamera(item) : item, scale, world);
-      caretPlaced = caretPlaced || (caretLabel_ && item.source == caretLabel_);
+    for (const Canvas* canvas : canvases) {
+      if ((canvas->renderMode == RenderMode::WorldSpace) != world) continue;
+      auto paint = [&](const UiDrawItem& item) {
+        PaintItem(world ? FacingTheCamera(item) : item, scale, world);
+        caretPlaced = caretPlaced || (caretLabel_ && item.source == caretLabel_);
+      };
+      for (const UiDrawItem& item : OwnImages(*canvas, list))
+        paint(item);
+      for (const UiDrawItem& item : list.items)
+        if (CanvasOf(item) == canvas) paint(item);
     }
   }
   if (caretLabel_ && !caretPlaced) {

@@ -1,6 +1,6 @@
-// Paints what the canvases show (the UI room's draw list): world-space canvases first, as they
-// hang in the scene (the name labels above the cars, turned to face the camera), then the
-// screen-space ones over them.
+// Paints what the canvases show (the UI room's draw list, and the image on a canvas's own object):
+// world-space canvases first, as they hang in the scene (the name labels above the cars, turned
+// to face the camera), then the screen-space ones over them.
 // Pictures draw as textures, plain images as flat colour, rounded unless they reach the screen's
 // edge; labels through the text painter; the focused name field blinks a caret.
 #pragma once

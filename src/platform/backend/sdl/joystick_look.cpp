@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/joystick_look.h"
 
+#include <algorithm>
+
 namespace sw {
 namespace {
 
@@ -15,8 +17,11 @@ void PaintJoystick(const Joystick& stick, float scale, GlUiPainter& painter) {
   Vector2 base = stick.baseCenter() * scale;
   Vector2 knob = stick.knobPosition() * scale;
   float rim = std::max(2.0f, radius * 0.035f);
-  painter.Shape(Circle(base, radius), {0.08f, 0.1f, 0.16f, 0.22f}, radius);
-  painter.Shape(Circle(base, radius), {1, 1, 1, 0.75f}, radius, rim);
+  // A dark edge outside the bright rim keeps the disc visible on a white field as on a dark one.
+  float edge = rim * 0.7f;
+  painter.Shape(Circle(base, radius + edge), {0, 0, 0, 0.22f}, radius + edge, edge);
+  painter.Shape(Circle(base, radius), {0.06f, 0.08f, 0.14f, 0.28f}, radius);
+  painter.Shape(Circle(base, radius), {1, 1, 1, 0.85f}, radius, rim);
   float knobRadius = radius * 0.42f;
   // A soft shadow under the knob lifts it off the disc.
   Vector2 drop{0, -knobRadius * 0.08f};
