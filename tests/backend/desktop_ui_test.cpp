@@ -110,9 +110,9 @@ class DesktopUiTest : public WindowTest {
   std::unique_ptr<Engine> engine;
 };
 
-TEST_F(DesktopUiTest, TheMenuDrawsOverTheSceneInOneCall) {
+TEST_F(DesktopUiTest, TheMenuDrawsOverTheScene) {
   RgbaImage image = Frame();
-  EXPECT_EQ(ui->lastDrawCalls(), 1) << "solid faces and text share the atlas";
+  EXPECT_EQ(ui->lastDrawCalls(), 1) << "faces, text and a picture: only another picture adds one";
   UiRect play = RectOf("Play");
   auto face = At(image, play.x + 12, play.center().y);
   EXPECT_NEAR(face[0], 51, 3);
@@ -132,6 +132,23 @@ TEST_F(DesktopUiTest, TheMenuDrawsOverTheSceneInOneCall) {
     greyText += c[0] < 200 && c[0] > 60;
   }
   EXPECT_GT(greyText, 10);
+}
+
+TEST_F(DesktopUiTest, PicturesShowTheirTextureAndButtonsDarkenWhileHeld) {
+  UiRect picture = RectOf("Picture");
+  RgbaImage image = Frame();
+  // A 2 x 2 checker of red and blue, drawn with point filtering.
+  EXPECT_EQ(At(image, picture.x + 5, picture.y + 5), (std::array<int, 3>{255, 0, 0}));
+  EXPECT_EQ(At(image, picture.x + picture.width - 5, picture.y + 5),
+            (std::array<int, 3>{0, 0, 255}));
+  UiRect play = RectOf("Play");
+  Input::script().Tap(engine->time().frameCount + 1, play.center(), 5);
+  Frame();
+  auto held = At(Frame(), play.x + 12, play.center().y);
+  EXPECT_NEAR(held[1], 204 * 0.78, 3) << "the pressed tint";
+  for (int i = 0; i < 5; ++i)
+    Frame();
+  EXPECT_NEAR(At(Frame(), play.x + 12, play.center().y)[1], 204, 3) << "released";
 }
 
 TEST_F(DesktopUiTest, WorldLabelsFaceTheCameraWhicheverWayTheirCarTurns) {
