@@ -257,6 +257,16 @@ TEST_F(AdOverlayTest, AnAdClosedAfterItsCountdownFinishes) {
   EXPECT_EQ(outcome_, sdk::ShowOutcome::Finished);
 }
 
+TEST_F(AdOverlayTest, TheBackKeyClosesTheAdInsteadOfReachingTheGame) {
+  Show(sdk::AdFormat::Rewarded, 5);
+  Key(SDLK_w);
+  Key(SDLK_ESCAPE);
+  Frame();
+  EXPECT_EQ(outcome_, sdk::ShowOutcome::Skipped);
+  EXPECT_FALSE(Input::backKeyDown());
+  EXPECT_FALSE(Input::GetKeyDown(Key::W));
+}
+
 TEST_F(AdOverlayTest, ABannerIsAStripAtItsAnchorOfTheHeightTheGameKeepsFree) {
   int owner = 0;
   AdScreen::PutBanner(&owner,

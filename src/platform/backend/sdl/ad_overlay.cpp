@@ -138,6 +138,10 @@ bool AdOverlay::Take(const SDL_Event& e, int windowWidth, int windowHeight) {
       if (e.type == SDL_FINGERUP) Release(id, x, y, windowWidth, windowHeight);
       return true;
     }
+    case SDL_KEYDOWN:
+      // The back key works the close control, as it does over an ad on a phone.
+      if (showing && e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) sdk::AdScreen::Close();
+      return showing;
     default:
       return false;
   }

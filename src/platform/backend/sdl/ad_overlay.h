@@ -1,7 +1,7 @@
 // The stand-in ads on the desktop: a full-screen interstitial or rewarded ad covers the game
 // with its network, its countdown and a close control (closing a rewarded ad before the count
 // ends skips its reward), and banners show as strips at their anchors. While a full-screen ad
-// is up, presses belong to it and never reach the game.
+// is up, presses and keys belong to it and never reach the game; Escape closes it.
 #pragma once
 
 #include <SDL.h>
@@ -19,7 +19,7 @@ class AdOverlay {
  public:
   // `width` x `height` is the screen in screen pixels; `scale` framebuffer pixels per one.
   void Paint(GlUiPainter& painter, TextPainter& text, float width, float height, float scale);
-  // True when the event is a press (or the rest of one) that the full-screen ad takes.
+  // True when the event is a press (or the rest of one) or a key that the full-screen ad takes.
   bool Take(const SDL_Event& event, int windowWidth, int windowHeight);
 
  private:
