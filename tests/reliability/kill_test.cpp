@@ -3,6 +3,7 @@
 // stored before the kill.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -23,9 +24,14 @@ constexpr int kKills = 32;
 
 // The value of the last "prefs: stored <key>=<n>" line, or `fallback` when there is none.
 int LastStored(const std::string& log, const std::string& key, int fallback) {
-  auto lines = LinesStarting(log, "prefs: stored " + key + "=");
-  if (lines.empty()) return fallback;
-  return std::stoi(lines.back().substr(lines.back().find('=') + 1));
+  // A line the kill cut short is not a stored write.
+  int value = fallback;
+  for (const std::string& line : LinesStarting(log, "prefs: stored " + key + "=")) {
+    const char* digits = line.data() + line.find('=') + 1;
+    int n = 0;
+    if (std::from_chars(digits, line.data() + line.size(), n).ec == std::errc()) value = n;
+  }
+  return value;
 }
 
 TEST(KillTest, ProgressSurvivesSigkillAtRandomMoments) {
