@@ -4,6 +4,7 @@
 #include "game/progress/prefbs.h"
 #include "game/ui/application_events.h"
 #include "game_fixture.h"
+#include "platform/input/input.h"
 #include "platform/storage/preferences_store.h"
 #include "platform/ui/control_tap.h"
 #include "platform/ui/input_field.h"
@@ -41,10 +42,12 @@ TEST_F(PlayerNameTest, OddNamesAreStoredAsTypedCutToTheFieldAndShownWithoutACras
     ASSERT_TRUE(sw::TapControl("PlayerName"));
     engine().RunFrames(5);
     ASSERT_NE(sw::InputField::focused(), nullptr);
-    while (!sw::InputField::focused()->text().empty())
-      sw::InputField::Backspace();
-    sw::InputField::TypeText(c.typed);
-    sw::InputField::Submit();
+    // Typed as the desktop types: through the input room, so a recording holds it too.
+    using Edit = sw::TextEvent;
+    for (size_t i = sw::InputField::focused()->text().size(); i > 0; --i)
+      sw::Input::state().Push(Edit{Edit::Kind::Backspace, {}});
+    sw::Input::state().Push(Edit{Edit::Kind::Type, c.typed});
+    sw::Input::state().Push(Edit{Edit::Kind::Submit, {}});
     engine().RunFrames(2);
     EXPECT_EQ(sw::PreferencesStore(data()).GetString("name"), c.stored);
 

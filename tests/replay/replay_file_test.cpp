@@ -43,6 +43,9 @@ TEST(ReplayFileTest, EveryEventAndValueReadsBackBitForBit) {
       {6, sw::KeyEvent{sw::Key::Escape, true}},
       {6, sw::KeyEvent{sw::Key::S, false}},
       {9, sw::ScreenSizeEvent{540, 960}},
+      {10, sw::TextEvent{sw::TextEvent::Kind::Type, "Ada  \"L\" \\ \t\xc3\xa9\xff "}},
+      {10, sw::TextEvent{sw::TextEvent::Kind::Backspace, {}}},
+      {11, sw::TextEvent{sw::TextEvent::Kind::Submit, {}}},
   };
   file.endFrame = 3600;
 
@@ -64,6 +67,8 @@ TEST(ReplayFileTest, EveryEventAndValueReadsBackBitForBit) {
   const auto& first = std::get<TouchEvent>(back->events[1].event);
   EXPECT_EQ(first.position.x, -1e-38f);
   EXPECT_EQ(first.position.y, 3.4e38f);
+  EXPECT_EQ(std::get<sw::TextEvent>(back->events[9].event).text,
+            std::get<sw::TextEvent>(file.events[9].event).text);
   EXPECT_EQ(back->LastFrame(), 3600);
 }
 
@@ -108,6 +113,8 @@ TEST(ReplayFileTest, BadFilesAreRefusedNamingLineAndFault) {
       {head + "event 5 mouse wheel 1 2\n", "unknown mouse event 'wheel'"},
       {head + "event 5 screen 0 960\n", "a screen of 0 x 960"},
       {head + "event 5 joystick 1\n", "unknown event kind 'joystick'"},
+      {head + "event 5 text type Ada\n", ":4: a text value is written in double quotes"},
+      {head + "event 5 text paste\n", "'text' takes type \"<text>\", backspace or submit"},
       {head + "event -1 key escape down\n", "'-1' is not a frame number"},
       {head + "event 99999999999999 key escape down\n", "is not a frame number"},
       {head + "event 9 key a down\nevent 8 key a up\n", ":5: frame 8 comes after frame 9"},

@@ -53,6 +53,13 @@ bool ValueOf(const std::array<std::pair<E, std::string_view>, N>& table, std::st
   return false;
 }
 
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
 std::string DownUp(bool down) {
   return down ? "down" : "up";
 }
@@ -136,7 +143,83 @@ std::optional<sw::InputEvent> Screen(Reader& r) {
   return e;
 }
 
+std::optional<sw::InputEvent> Text(Reader& r) {
+  sw::TextEvent e;
+  if (r.words.size() >= 2 && r.words[1] == "backspace" && r.words.size() == 2) {
+    e.kind = sw::TextEvent::Kind::Backspace;
+  } else if (r.words.size() >= 2 && r.words[1] == "submit" && r.words.size() == 2) {
+    e.kind = sw::TextEvent::Kind::Submit;
+  } else if (r.words.size() >= 3 && r.words[1] == "type") {
+    // The words are views of one line: the quoted text runs from the third to the end.
+    const char* end = r.words.back().data() + r.words.back().size();
+    auto text =
+        ParseQuotedText({r.words[2].data(), static_cast<size_t>(end - r.words[2].data())}, r.error);
+    if (!text) return std::nullopt;
+    e.text = std::move(*text);
+  } else {
+    r.error = "'text' takes type \"<text>\", backspace or submit";
+    return std::nullopt;
+  }
+  return e;
+}
+
 }  // namespace
+
+std::string QuotedText(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "\"";
+  for (char c : text) {
+    auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (u < 0x20 || u == 0x7f) {
+      out += "\\x";
+      out += kHex[u >> 4];
+      out += kHex[u & 15];
+    } else {
+      out += c;  // bytes of any encoding pass as they are: the name was stored as typed
+    }
+  }
+  return out + "\"";
+}
+
+std::optional<std::string> ParseQuotedText(std::string_view quoted, std::string& error) {
+  while (!quoted.empty() && (quoted.back() == '\r' || quoted.back() == ' '))
+    quoted.remove_suffix(1);
+  if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') {
+    error = "a text value is written in double quotes";
+    return std::nullopt;
+  }
+  std::string out;
+  for (size_t i = 1; i + 1 < quoted.size(); ++i) {
+    char c = quoted[i];
+    if (c == '"') {
+      error = "a quote inside a text value must be written \\\"";
+      return std::nullopt;
+    }
+    if (c != '\\') {
+      out += c;
+      continue;
+    }
+    if (i + 2 >= quoted.size()) {
+      error = "a text value ends inside an escape";
+      return std::nullopt;
+    }
+    char e = quoted[++i];
+    if (e == '"' || e == '\\') {
+      out += e;
+    } else if (e == 'x' && i + 3 < quoted.size() && HexDigit(quoted[i + 1]) >= 0 &&
+               HexDigit(quoted[i + 2]) >= 0) {
+      out += static_cast<char>(HexDigit(quoted[i + 1]) * 16 + HexDigit(quoted[i + 2]));
+      i += 2;
+    } else {
+      error = "unknown escape '\\" + std::string(1, e) + "' in a text value";
+      return std::nullopt;
+    }
+  }
+  return out;
+}
 
 std::string NumberText(float value) {
   std::array<char, 32> buffer{};
@@ -173,6 +256,17 @@ std::string EventText(const sw::InputEvent& event) {
     std::string operator()(const sw::ScreenSizeEvent& e) const {
       return "screen " + std::to_string(e.width) + " " + std::to_string(e.height);
     }
+    std::string operator()(const sw::TextEvent& e) const {
+      switch (e.kind) {
+        case sw::TextEvent::Kind::Backspace:
+          return "text backspace";
+        case sw::TextEvent::Kind::Submit:
+          return "text submit";
+        case sw::TextEvent::Kind::Type:
+          break;
+      }
+      return "text type " + QuotedText(e.text);
+    }
   };
   return std::visit(Writer{}, event);
 }
@@ -180,7 +274,7 @@ std::string EventText(const sw::InputEvent& event) {
 std::optional<sw::InputEvent> ParseEventText(const std::vector<std::string_view>& words,
                                              std::string& error) {
   if (words.empty()) {
-    error = "an event needs a kind (touch, mouse, key, screen)";
+    error = "an event needs a kind (touch, mouse, key, screen, text)";
     return std::nullopt;
   }
   Reader r{words, error};
@@ -188,6 +282,7 @@ std::optional<sw::InputEvent> ParseEventText(const std::vector<std::string_view>
   if (words[0] == "mouse") return Mouse(r);
   if (words[0] == "key") return KeyChange(r);
   if (words[0] == "screen") return Screen(r);
+  if (words[0] == "text") return Text(r);
   error = "unknown event kind '" + std::string(words[0]) + "'";
   return std::nullopt;
 }

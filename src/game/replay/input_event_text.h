@@ -1,5 +1,6 @@
 // One input event as the words of a replay line, and back: "touch down 0 360 640.5",
-// "mouse move 12 40", "mouse button left down", "key escape up", "screen 540 960".
+// "mouse move 12 40", "mouse button left down", "key escape up", "screen 540 960",
+// "text type \"Ada\"", "text backspace", "text submit".
 #pragma once
 
 #include <optional>
@@ -16,6 +17,11 @@ std::string EventText(const sw::InputEvent& event);
 // Reads the words of one event; on bad input returns nullopt with `error` naming the word.
 std::optional<sw::InputEvent> ParseEventText(const std::vector<std::string_view>& words,
                                              std::string& error);
+
+// Text in double quotes, with \" \\ and control bytes (\xHH) escaped; other bytes, of any
+// encoding, pass as they are. ParseQuotedText reads it back from the rest of a line.
+std::string QuotedText(std::string_view text);
+std::optional<std::string> ParseQuotedText(std::string_view quoted, std::string& error);
 
 // Text numbers that read back bit for bit.
 std::string NumberText(float value);

@@ -25,70 +25,6 @@ std::vector<std::string_view> Words(std::string_view line) {
   return words;
 }
 
-std::string Quoted(std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out = "\"";
-  for (char c : text) {
-    auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (u < 0x20 || u == 0x7f) {
-      out += "\\x";
-      out += kHex[u >> 4];
-      out += kHex[u & 15];
-    } else {
-      out += c;  // bytes of any encoding pass as they are: the name was stored as typed
-    }
-  }
-  return out + "\"";
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// The text between the quotes of `quoted` (the rest of a line), or nullopt.
-std::optional<std::string> Unquoted(std::string_view quoted, std::string& error) {
-  while (!quoted.empty() && (quoted.back() == '\r' || quoted.back() == ' '))
-    quoted.remove_suffix(1);
-  if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') {
-    error = "a text value is written in double quotes";
-    return std::nullopt;
-  }
-  std::string out;
-  for (size_t i = 1; i + 1 < quoted.size(); ++i) {
-    char c = quoted[i];
-    if (c == '"') {
-      error = "a quote inside a text value must be written \\\"";
-      return std::nullopt;
-    }
-    if (c != '\\') {
-      out += c;
-      continue;
-    }
-    if (i + 2 >= quoted.size()) {
-      error = "a text value ends inside an escape";
-      return std::nullopt;
-    }
-    char e = quoted[++i];
-    if (e == '"' || e == '\\') {
-      out += e;
-    } else if (e == 'x' && i + 3 < quoted.size() && HexDigit(quoted[i + 1]) >= 0 &&
-               HexDigit(quoted[i + 2]) >= 0) {
-      out += static_cast<char>(HexDigit(quoted[i + 1]) * 16 + HexDigit(quoted[i + 2]));
-      i += 2;
-    } else {
-      error = "unknown escape '\\" + std::string(1, e) + "' in a text value";
-      return std::nullopt;
-    }
-  }
-  return out;
-}
-
 template <class N>
 bool Whole(std::string_view text, N& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -172,7 +108,7 @@ class Parser {
     if (words[2].front() == '"') {
       std::string why;
       size_t at = static_cast<size_t>(words[2].data() - line.data());
-      auto text = Unquoted(line.substr(at), why);
+      auto text = ParseQuotedText(line.substr(at), why);
       if (!text) return Fail("pref " + pref.key + ": " + why);
       pref.value = std::move(*text);
     } else {
@@ -244,7 +180,7 @@ void WriteReplayHeader(std::ostream& out, const ReplayFile& file) {
     if (const int* n = std::get_if<int>(&p.value))
       out << *n << '\n';
     else
-      out << Quoted(std::get<std::string>(p.value)) << '\n';
+      out << QuotedText(std::get<std::string>(p.value)) << '\n';
   }
 }
 

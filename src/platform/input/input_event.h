@@ -1,6 +1,7 @@
 // What a backend or a script tells the input room, one event at a time, between frames.
 #pragma once
 
+#include <string>
 #include <variant>
 
 #include "platform/math/vector2.h"
@@ -42,7 +43,14 @@ struct ScreenSizeEvent {
   int height = 0;
 };
 
-using InputEvent =
-    std::variant<TouchEvent, MouseMoveEvent, MouseButtonEvent, KeyEvent, ScreenSizeEvent>;
+// Editing of the text field that has the keyboard (the desktop's typing, pasting, Enter).
+struct TextEvent {
+  enum class Kind { Type, Backspace, Submit };
+  Kind kind = Kind::Type;
+  std::string text;  // UTF-8, for Type
+};
+
+using InputEvent = std::variant<TouchEvent, MouseMoveEvent, MouseButtonEvent, KeyEvent,
+                                ScreenSizeEvent, TextEvent>;
 
 }  // namespace sw

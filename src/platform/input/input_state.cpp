@@ -74,6 +74,7 @@ void InputState::BeginFrame() {
   mouseReleased_.fill(false);
   keyPressed_.fill(false);
   keyReleased_.fill(false);
+  textEdits_.clear();
 
   std::vector<InputEvent> waiting;
   std::vector<int> waitingFingers;  // a finger's later events wait behind its first waiting one

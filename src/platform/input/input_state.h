@@ -49,6 +49,8 @@ class InputState {
   bool keyHeld(Key k) const { return keyHeld_[size_t(k)]; }
   bool keyPressed(Key k) const { return keyPressed_[size_t(k)]; }
   bool keyReleased(Key k) const { return keyReleased_[size_t(k)]; }
+  // This frame's edits of the focused text field, in the order they were made.
+  const std::vector<TextEvent>& textEdits() const { return textEdits_; }
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
 
@@ -60,11 +62,13 @@ class InputState {
   void Apply(const MouseButtonEvent& event);
   void Apply(const KeyEvent& event);
   void Apply(const ScreenSizeEvent& event);
+  void Apply(const TextEvent& event) { textEdits_.push_back(event); }
   Touch* Find(int fingerId);
 
   std::vector<InputEvent> pending_;
   std::function<void(const InputEvent&)> listener_;
   std::vector<Touch> touches_;
+  std::vector<TextEvent> textEdits_;
 
   Vector2 mousePosition_;
   Vector2 pushedMousePosition_;  // where the mouse is in the queue, for mouse-as-touch

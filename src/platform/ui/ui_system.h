@@ -1,5 +1,5 @@
 // The UI room's part of the frame: right after input is read, the on-screen controls take in
-// the frame's touches.
+// the frame's touches, and the focused text field the frame's typing.
 #pragma once
 
 #include "platform/engine/engine.h"

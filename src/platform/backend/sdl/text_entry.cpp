@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/game_object.h"
+#include "platform/input/input.h"
 #include "platform/ui/input_field.h"
 
 namespace sw {
@@ -45,17 +46,19 @@ bool TextEntry::Take(const SDL_Event& e) {
   if (!InputField::focused()) return false;
   switch (e.type) {
     case SDL_TEXTINPUT:
-      InputField::TypeText(e.text.text);
+      Input::state().Push(TextEvent{TextEvent::Kind::Type, e.text.text});
       return true;
     case SDL_TEXTEDITING:
       return true;
     case SDL_KEYDOWN: {
       SDL_Keycode key = e.key.keysym.sym;
       bool ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
-      if (key == SDLK_BACKSPACE) InputField::Backspace();
-      if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) InputField::Submit();
+      // Through the input room, so a recording of the run holds the typing too.
+      if (key == SDLK_BACKSPACE) Input::state().Push(TextEvent{TextEvent::Kind::Backspace, {}});
+      if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE)
+        Input::state().Push(TextEvent{TextEvent::Kind::Submit, {}});
       if ((ctrl && key == SDLK_v) || (key == SDLK_INSERT && (e.key.keysym.mod & KMOD_SHIFT)))
-        InputField::TypeText(ClipboardLine());
+        Input::state().Push(TextEvent{TextEvent::Kind::Type, ClipboardLine()});
       return true;
     }
     default:
