@@ -10,6 +10,7 @@
 
 #include "platform/storage/preferences_store.h"
 #include "play_game.h"
+#include "support/temp_folder.h"
 
 namespace stackway::test {
 namespace {
@@ -24,17 +25,12 @@ PlayResult Play(const fs::path& data, int levels) {
 
 class AdsAutoplayTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "stackway-e2e-ads-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   fs::path Folder(const std::string& name) {
-    fs::create_directories(dir_ / name);
-    return dir_ / name;
+    fs::create_directories(dir_.path() / name);
+    return dir_.path() / name;
   }
 
-  fs::path dir_;
+  sw::testing::TempFolder dir_{"stackway-e2e-ads"};
 };
 
 TEST_F(AdsAutoplayTest, WithNothingToFillNoAdShowsAndPlayGoesOnUnchanged) {

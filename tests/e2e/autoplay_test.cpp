@@ -13,6 +13,7 @@
 #include "fast_rivals_content.h"
 #include "platform/storage/preferences_store.h"
 #include "play_game.h"
+#include "support/temp_folder.h"
 
 namespace stackway::test {
 namespace {
@@ -51,14 +52,9 @@ std::vector<std::string> AnalyticsEvents(const fs::path& dir) {
 
 class AutoplayTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "stackway-e2e-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path Data(const std::string& name) { return dir_ / name; }
+  fs::path Data(const std::string& name) { return dir_.path() / name; }
 
-  fs::path dir_;
+  sw::testing::TempFolder dir_{"stackway-e2e"};
 };
 
 TEST_F(AutoplayTest, PlaysThreeLevelsThroughTheMenusAndTheNextRunContinues) {

@@ -14,30 +14,11 @@
 #include "platform/engine/log.h"
 #include "platform/sdk/ad_settings.h"
 #include "platform/sdk/sdk.h"
+#include "support/temp_folder.h"
 
 namespace sw::testing {
 
 namespace fs = std::filesystem;
-
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "stackway-sdk-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 inline fs::path ContentDir() {
   const char* dir = std::getenv("STACKWAY_CONTENT_DIR");
@@ -101,7 +82,7 @@ class SdkTest : public ::testing::Test {
     return lines;
   }
 
-  TempFolder folder_;
+  TempFolder folder_{"stackway-sdk"};
   double now_ = 0;
 };
 

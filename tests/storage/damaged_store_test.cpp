@@ -51,7 +51,7 @@ TEST_F(DamagedStoreTest, DamagedFileIsMovedAsideAndPlayGoesOnFromAFreshStore) {
   ASSERT_GT(healthy.size(), 3 * 4096u);
   for (const Damage& damage : kDamages) {
     SCOPED_TRACE(damage.name);
-    TempFolder folder;
+    StoreFolder folder;
     std::string damaged = damage.apply(healthy);
     WriteBytes(folder.file(), damaged);
     Debug::ClearCapture();

@@ -12,30 +12,17 @@
 #include <string>
 
 #include "platform/engine/log.h"
+#include "support/temp_folder.h"
 
 namespace sw::testing {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
+// A data folder for one test; `file()` is where its store lives.
+class StoreFolder : public TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "stackway-storage-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const fs::path& path() const { return path_; }
-  fs::path file() const { return path_ / "prefs.sqlite3"; }
-
- private:
-  fs::path path_;
+  StoreFolder() : TempFolder("stackway-storage") {}
+  fs::path file() const { return path() / "prefs.sqlite3"; }
 };
 
 // A second connection to the store file, as another process (or the sqlite3 tool) would have.
@@ -81,7 +68,7 @@ class StorageTest : public ::testing::Test {
   }
   void TearDown() override { Debug::SetEcho(true); }
 
-  TempFolder folder_;
+  StoreFolder folder_;
 };
 
 }  // namespace sw::testing
