@@ -6,17 +6,25 @@
 namespace sw {
 namespace {
 
+// Never destroyed: a worker thread may still log while the process exits, after function
+// statics would already be gone.
+struct LogState {
+  std::mutex mutex;
+  std::vector<std::string> lines;
+  bool echo = true;
+};
+LogState& State() {
+  static LogState* state = new LogState;
+  return *state;
+}
 std::mutex& LogMutex() {
-  static std::mutex m;
-  return m;
+  return State().mutex;
 }
 std::vector<std::string>& Capture() {
-  static std::vector<std::string> lines;
-  return lines;
+  return State().lines;
 }
 bool& Echo() {
-  static bool echo = true;
-  return echo;
+  return State().echo;
 }
 
 void Write(std::string_view prefix, std::string_view line) {

@@ -24,9 +24,10 @@ struct Service {
   std::vector<LoggedEvent> events;
 };
 
+// Never destroyed: the worker's dependency check may still run while the process exits.
 Service& TheService() {
-  static Service service;
-  return service;
+  static Service* service = new Service;
+  return *service;
 }
 
 int64_t UnixSeconds() {
