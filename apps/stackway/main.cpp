@@ -116,7 +116,7 @@ int Run(const stackway::AppOptions& o) {
     return 1;
   }
   std::optional<stackway::RunRecording> recording;  // closed when the run returns
-  if (!o.record.empty()) recording.emplace(engine, o.record, o.seed, scene);
+  if (!o.record.empty()) recording.emplace(engine, runtime.dataDir(), o.record, o.seed, scene);
   std::string error = engine.LoadSceneNow(scene);
   if (!error.empty()) return 1;
   if (!o.headless) {

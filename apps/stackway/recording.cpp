@@ -9,9 +9,11 @@
 #include "game/replay/progress_snapshot.h"
 #include "game/replay/replay_player.h"
 #include "game/replay/replay_recorder.h"
+#include "game/replay/settings_snapshot.h"
 #include "game/runtime/game_runtime.h"
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
+#include "platform/sdk/ad_screen.h"
 
 namespace stackway {
 namespace {
@@ -41,11 +43,12 @@ class ScratchFolder {
 
 }  // namespace
 
-RunRecording::RunRecording(sw::Engine& engine, const std::string& path, uint64_t seed,
-                           const std::string& scene) {
+RunRecording::RunRecording(sw::Engine& engine, const std::filesystem::path& dataDir,
+                           const std::string& path, uint64_t seed, const std::string& scene) {
   ReplayFile header;
   header.seed = seed;
   header.scene = scene;
+  header.settings = TakeSettingsSnapshot(dataDir);
   header.prefs = TakeProgressSnapshot();
   recorder_ = &engine.Install<ReplayRecorder>(path, header);
   reporter_ = &engine.Install<HashReporter>(PrintLine);
@@ -68,12 +71,18 @@ int RunReplay(const std::string& path, const std::string& contentDir) {
     std::fprintf(stderr, "stackway: --replay: no scratch data folder could be made\n");
     return 1;
   }
+  error = RestoreSettingsSnapshot(file->settings, data.path());
+  if (!error.empty()) {
+    std::fprintf(stderr, "stackway: --replay: %s\n", error.c_str());
+    return 1;
+  }
   RuntimeOptions ro;
   ro.contentDir = contentDir;
   ro.dataDir = data.path();
   ro.seed = file->seed;
   GameRuntime runtime(ro);
   sw::Engine& engine = runtime.engine();
+  sw::sdk::AdScreen::WaitForPlayerClose(file->adsClosedByPlayer);
   RestoreProgressSnapshot(file->prefs);
   QueueReplayEvents(*file);
   auto& reporter = engine.Install<HashReporter>(PrintLine);

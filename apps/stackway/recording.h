@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -17,9 +18,9 @@ class HashReporter;
 class RunRecording {
  public:
   // Call after the runtime is up and before the start scene loads: the header takes the seed,
-  // the scene and the stored progress as they are now.
-  RunRecording(sw::Engine& engine, const std::string& path, uint64_t seed,
-               const std::string& scene);
+  // the scene, the data folder's settings overrides and the stored progress as they are now.
+  RunRecording(sw::Engine& engine, const std::filesystem::path& dataDir, const std::string& path,
+               uint64_t seed, const std::string& scene);
   // Writes the last frame and prints the closing hash line.
   ~RunRecording();
   RunRecording(const RunRecording&) = delete;
@@ -31,8 +32,9 @@ class RunRecording {
 };
 
 // Plays the recording at `path` on the content at `contentDir` (empty: the default), from a
-// scratch data folder seeded with the recorded progress. Returns the exit code: 0, or 2 for a
-// file that is not a readable recording (the message names the file, the line and the fault).
+// scratch data folder seeded with the recorded settings overrides and progress. Returns the exit
+// code: 0, or 2 for a file that is not a readable recording (the message names the file, the line
+// and the fault).
 int RunReplay(const std::string& path, const std::string& contentDir);
 
 }  // namespace stackway

@@ -14,11 +14,13 @@
 #include "platform/render/render_system.h"
 #include "platform/sdk/ad_screen.h"
 #include "platform/sdk/dispatcher.h"
+#include "platform/sdk/sdk_system.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/ui_element_types.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_types.h"
+#include "support/temp_folder.h"
 #include "window_fixture.h"
 
 namespace sw::test {
@@ -211,6 +213,13 @@ TEST_F(DesktopUiTest, TypingGoesIntoTheFocusedFieldAndStaysOutOfTheGame) {
 
 class AdOverlayTest : public DesktopUiTest {
  protected:
+  void SetUp() override {
+    DesktopUiTest::SetUp();
+    if (IsSkipped()) return;
+    // A press on the close control reaches the ad through the input room and the SDK's frame.
+    engine->Install<sdk::SdkSystem>(sdk::Folders{BACKEND_FIXTURES, data_.path()});
+    AdScreen::WaitForPlayerClose(true);
+  }
   void Show(sdk::AdFormat format, double seconds) {
     outcome_.reset();
     ASSERT_TRUE(AdScreen::Present({sdk::AdNetwork::AdMob, format, "unit", seconds},
@@ -223,6 +232,7 @@ class AdOverlayTest : public DesktopUiTest {
     return {Input::state().screenWidth() - (48 + 140) * u,
             Input::state().screenHeight() - (48 + 60) * u};
   }
+  sw::testing::TempFolder data_;
   std::optional<sdk::ShowOutcome> outcome_;
 };
 
@@ -249,7 +259,7 @@ TEST_F(AdOverlayTest, AFullScreenAdCoversTheGameAndHoldsThePointer) {
 
 TEST_F(AdOverlayTest, AnAdClosedAfterItsCountdownFinishes) {
   Show(sdk::AdFormat::Interstitial, 2);
-  sdk::Dispatcher::Update(sdk::Dispatcher::Now() + 3);
+  engine->Frame(3.0);
   Frame();
   ASSERT_TRUE(AdScreen::Showing()) << "on the desktop it waits for the player";
   Click(CloseControl());

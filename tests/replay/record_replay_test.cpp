@@ -2,6 +2,9 @@
 // replay prints the same state hashes at the same frames.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "reliability/app_process.h"
 
 namespace stackway {
@@ -34,6 +37,29 @@ TEST(RecordReplayTest, AReplayOfARecordedBotRunPrintsTheSameHashes) {
   EXPECT_EQ(LinesStarting(replayed, "frame="), expected);
   // Only the bot's touches come back in a replay, not the bot.
   EXPECT_TRUE(LinesStarting(replayed, "level=").empty());
+}
+
+// Level 2's end offers a car the coins cannot pay for, and the bot watches the rewarded ad for
+// it. The data folder has that ad skipped; a replay that forgot so would unlock the car.
+TEST(RecordReplayTest, TheDataFoldersAdSettingsGoIntoTheRecording) {
+  ScratchDir dir;
+  std::filesystem::create_directories(dir / "data");
+  std::ofstream(dir / "data" / "ads.json") << R"({"admob": {"rewarded": {"outcome": "skipped"}},
+    "unityads": {"rewarded": {"outcome": "skipped"}}})";
+  AppProcess record({"--headless", "--autoplay", "--levels", "3", "--seed", "3", "--data-dir",
+                     (dir / "data").string(), "--record", (dir / "run.replay").string()},
+                    dir / "record.out", dir / "record.err");
+  ASSERT_EQ(record.Wait(), 0) << ReadFile(dir / "record.err");
+  std::string log = ReadFile(dir / "record.err");
+  ASSERT_NE(log.find("rewarded 'test-admob-rewarded-android': closed: skipped"), std::string::npos)
+      << log;
+  EXPECT_NE(ReadFile(dir / "run.replay").find("\nsetting ads.json \"{"), std::string::npos);
+
+  AppProcess replay({"--replay", (dir / "run.replay").string()}, dir / "replay.out",
+                    dir / "replay.err");
+  ASSERT_EQ(replay.Wait(), 0) << ReadFile(dir / "replay.err");
+  EXPECT_EQ(LinesStarting(ReadFile(dir / "replay.out"), "frame="),
+            LinesStarting(ReadFile(dir / "record.out"), "frame="));
 }
 
 TEST(RecordReplayTest, ADamagedRecordingIsRefusedNamingItsLine) {

@@ -28,6 +28,9 @@ TEST(ReplayFileTest, EveryEventAndValueReadsBackBitForBit) {
   ReplayFile file;
   file.seed = 18446744073709551615ull;
   file.scene = "MainMenu";
+  file.adsClosedByPlayer = true;
+  file.settings = {{"ads.json", "{\n  \"admob\": {\"interstitial\": {\"fill\": \"never\"}}\n}\n"},
+                   {"app.json", ""}};
   file.prefs = {{"coin", -2147483647 - 1},
                 {"level", 7},
                 {"name", std::string("A \"quoted\" \\ name\n\t\x01\xff\xc3\xa9 end")},
@@ -46,6 +49,7 @@ TEST(ReplayFileTest, EveryEventAndValueReadsBackBitForBit) {
       {10, sw::TextEvent{sw::TextEvent::Kind::Type, "Ada  \"L\" \\ \t\xc3\xa9\xff "}},
       {10, sw::TextEvent{sw::TextEvent::Kind::Backspace, {}}},
       {11, sw::TextEvent{sw::TextEvent::Kind::Submit, {}}},
+      {12, sw::AdCloseEvent{}},
   };
   file.endFrame = 3600;
 
@@ -54,6 +58,12 @@ TEST(ReplayFileTest, EveryEventAndValueReadsBackBitForBit) {
   ASSERT_TRUE(back) << error;
   EXPECT_EQ(back->seed, file.seed);
   EXPECT_EQ(back->scene, file.scene);
+  EXPECT_TRUE(back->adsClosedByPlayer);
+  ASSERT_EQ(back->settings.size(), 2u);
+  for (size_t i = 0; i < file.settings.size(); ++i) {
+    EXPECT_EQ(back->settings[i].file, file.settings[i].file);
+    EXPECT_EQ(back->settings[i].text, file.settings[i].text);
+  }
   ASSERT_EQ(back->prefs.size(), file.prefs.size());
   for (size_t i = 0; i < file.prefs.size(); ++i) {
     EXPECT_EQ(back->prefs[i].key, file.prefs[i].key);
@@ -122,6 +132,15 @@ TEST(ReplayFileTest, BadFilesAreRefusedNamingLineAndFault) {
       {head + "end 10\nevent 11 key a down\n", ":5: nothing may follow the 'end' line"},
       {head + "event 9 key a down\nend 8\n", "frame 8 comes after frame 9"},
       {head + "speed 3\n", ":4: unknown line kind 'speed'"},
+      {head + "event 5 ad open\n", ":4: 'ad' takes close"},
+      {head + "ads timed\n", ":4: 'ads' takes closed-by-player"},
+      // The name would become a path in the replay's data folder.
+      {head + "setting ../prefs.sqlite3 \"x\"\n",
+       ":4: setting '../prefs.sqlite3' is not a settings file a data folder may hold"},
+      {head + "setting ads.json {}\n", ":4: setting ads.json: a text value is written in double"},
+      {head + "setting ads.json \"{}\"\nsetting ads.json \"{}\"\n",
+       ":5: a second setting ads.json"},
+      {head + "setting ads.json\n", "'setting' takes a file name and its quoted text"},
   };
   for (const Case& c : cases) {
     std::string error;

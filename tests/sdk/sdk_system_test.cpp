@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
+#include "platform/input/input.h"
+#include "platform/input/input_system.h"
 #include "platform/sdk/ad_screen.h"
 #include "platform/sdk/admob_full_screen.h"
 #include "platform/sdk/vibration.h"
@@ -51,6 +55,23 @@ TEST_F(SdkSystemTest, TheFrameDeliversNotificationsOnTheEnginesRealClock) {
   EXPECT_FALSE(sdk::AdScreen::Showing());
   EXPECT_GT(watcher->rewardFrame, shownAt + 110);
   EXPECT_LT(watcher->rewardFrame, shownAt + 130);
+}
+
+TEST_F(SdkSystemTest, ThePlayersCloseReachesTheAdInTheFrameThatTakesItIn) {
+  Input::Reset();
+  engine_.Install<InputSystem>();
+  sdk::AdScreen::WaitForPlayerClose(true);
+  std::optional<sdk::ShowOutcome> outcome;
+  ASSERT_TRUE(sdk::AdScreen::Present({AdNetwork::AdMob, AdFormat::Rewarded, "unit", 5},
+                                     sdk::ShowOutcome::Finished,
+                                     [&](sdk::ShowOutcome o) { outcome = o; }));
+  engine_.RunFrames(2);
+  Input::state().Push(AdCloseEvent{});
+  EXPECT_TRUE(sdk::AdScreen::Showing()) << "a press between frames waits for the frame";
+  engine_.RunFrames(1);
+  EXPECT_FALSE(sdk::AdScreen::Showing());
+  EXPECT_EQ(outcome, sdk::ShowOutcome::Skipped) << "closed before its countdown ran out";
+  Input::Reset();
 }
 
 TEST_F(SdkSystemTest, MakingItStartsTheStandInsAfresh) {

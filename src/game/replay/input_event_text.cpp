@@ -267,6 +267,7 @@ std::string EventText(const sw::InputEvent& event) {
       }
       return "text type " + QuotedText(e.text);
     }
+    std::string operator()(const sw::AdCloseEvent&) const { return "ad close"; }
   };
   return std::visit(Writer{}, event);
 }
@@ -274,7 +275,7 @@ std::string EventText(const sw::InputEvent& event) {
 std::optional<sw::InputEvent> ParseEventText(const std::vector<std::string_view>& words,
                                              std::string& error) {
   if (words.empty()) {
-    error = "an event needs a kind (touch, mouse, key, screen, text)";
+    error = "an event needs a kind (touch, mouse, key, screen, text, ad)";
     return std::nullopt;
   }
   Reader r{words, error};
@@ -283,6 +284,11 @@ std::optional<sw::InputEvent> ParseEventText(const std::vector<std::string_view>
   if (words[0] == "key") return KeyChange(r);
   if (words[0] == "screen") return Screen(r);
   if (words[0] == "text") return Text(r);
+  if (words[0] == "ad") {
+    if (words.size() == 2 && words[1] == "close") return sw::AdCloseEvent{};
+    error = "'ad' takes close";
+    return std::nullopt;
+  }
   error = "unknown event kind '" + std::string(words[0]) + "'";
   return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/replay/input_event_text.h"
+#include "platform/sdk/settings_file.h"
 
 namespace stackway {
 namespace {
@@ -71,6 +72,8 @@ class Parser {
     if (kind == "seed") return Seed(words);
     if (kind == "scene") return Scene(words);
     if (kind == "pref") return Pref(line, words);
+    if (kind == "ads") return Ads(words);
+    if (kind == "setting") return Setting(line, words);
     if (kind == "end") return End(words);
     return Fail("unknown line kind '" + std::string(kind) + "'");
   }
@@ -99,6 +102,29 @@ class Parser {
     if (words.size() != 2) return Fail("'scene' takes one scene name");
     file_.scene = std::string(words[1]);
     seenScene_ = true;
+    return true;
+  }
+
+  bool Ads(const std::vector<std::string_view>& words) {
+    if (words.size() != 2 || words[1] != "closed-by-player")
+      return Fail("'ads' takes closed-by-player");
+    file_.adsClosedByPlayer = true;
+    return true;
+  }
+
+  bool Setting(std::string_view line, const std::vector<std::string_view>& words) {
+    if (words.size() < 3) return Fail("'setting' takes a file name and its quoted text");
+    std::string name(words[1]);
+    // The name becomes a path in the replay's data folder: only the known files may be named.
+    if (!sw::sdk::IsSettingsOverride(name))
+      return Fail("setting '" + name + "' is not a settings file a data folder may hold");
+    for (const SettingsOverride& s : file_.settings)
+      if (s.file == name) return Fail("a second setting " + name);
+    std::string why;
+    size_t at = static_cast<size_t>(words[2].data() - line.data());
+    auto text = ParseQuotedText(line.substr(at), why);
+    if (!text) return Fail("setting " + name + ": " + why);
+    file_.settings.push_back({std::move(name), std::move(*text)});
     return true;
   }
 
@@ -175,6 +201,9 @@ void WriteReplayHeader(std::ostream& out, const ReplayFile& file) {
   out << ReplayFile::kMagic << ' ' << ReplayFile::kVersion << '\n';
   out << "seed " << file.seed << '\n';
   out << "scene " << file.scene << '\n';
+  if (file.adsClosedByPlayer) out << "ads closed-by-player\n";
+  for (const SettingsOverride& s : file.settings)
+    out << "setting " << s.file << ' ' << QuotedText(s.text) << '\n';
   for (const StoredPref& p : file.prefs) {
     out << "pref " << p.key << ' ';
     if (const int* n = std::get_if<int>(&p.value))

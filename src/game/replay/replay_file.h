@@ -5,13 +5,19 @@
 //   stackway-replay 1
 //   seed 7
 //   scene MainMenu
+//   ads closed-by-player
+//   setting ads.json "{\x0a  \"admob\": ...}"
 //   pref coin 1250
 //   pref name "Ada"
 //   event 12 touch down 0 360 640.5
 //   event 14 touch up 0 360 640.5
 //   end 3600
+// "ads closed-by-player": full-screen ads stayed up until the player closed them (the desktop)
+// instead of closing when their countdown ran out. "setting": a settings file the data folder
+// held (one of sw::sdk::kSettingsOverrides), as text.
 // Events: touch down|move|up|cancel <finger> <x> <y>, mouse move <x> <y>,
-// mouse button left|right|middle down|up, key <name> down|up, screen <width> <height>.
+// mouse button left|right|middle down|up, key <name> down|up, screen <width> <height>,
+// text type "<text>"|backspace|submit, ad close.
 // Numbers are written so that they read back bit for bit. Events come in frame order; "end" is
 // the frame the run stopped at (a run that died leaves none: the replay stops after the last
 // event).
@@ -34,6 +40,11 @@ struct StoredPref {
   std::variant<int, std::string> value;
 };
 
+struct SettingsOverride {
+  std::string file;  // a name in sw::sdk::kSettingsOverrides
+  std::string text;
+};
+
 struct RecordedEvent {
   int64_t frame = 0;
   sw::InputEvent event;
@@ -45,6 +56,8 @@ struct ReplayFile {
 
   uint64_t seed = 1;
   std::string scene;
+  bool adsClosedByPlayer = false;
+  std::vector<SettingsOverride> settings;
   std::vector<StoredPref> prefs;
   std::vector<RecordedEvent> events;
   std::optional<int64_t> endFrame;
@@ -58,7 +71,8 @@ struct ReplayFile {
 std::optional<ReplayFile> ParseReplay(std::istream& in, const std::string& name,
                                       std::string& error);
 
-// The header lines (magic, seed, scene, prefs), then one line per WriteEvent, then WriteEnd.
+// The header lines (magic, seed, scene, ads, settings, prefs), then one line per WriteEvent, then
+// WriteEnd.
 void WriteReplayHeader(std::ostream& out, const ReplayFile& file);
 void WriteReplayEvent(std::ostream& out, const RecordedEvent& event);
 void WriteReplayEnd(std::ostream& out, int64_t frame);

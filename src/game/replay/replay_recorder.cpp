@@ -3,13 +3,12 @@
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
 #include "platform/input/input.h"
+#include "platform/sdk/ad_screen.h"
 
 namespace stackway {
 
 ReplayRecorder::ReplayRecorder(const std::string& path, const ReplayFile& header)
-    : path_(path), out_(path, std::ios::binary | std::ios::trunc) {
-  WriteReplayHeader(out_, header);
-  out_.flush();
+    : path_(path), header_(header), out_(path, std::ios::binary | std::ios::trunc) {
   Check();
   sw::Input::state().Listen([this](const sw::InputEvent& e) { arrived_.push_back(e); });
 }
@@ -18,7 +17,17 @@ ReplayRecorder::~ReplayRecorder() {
   sw::Input::state().Listen(nullptr);
 }
 
+void ReplayRecorder::WriteHeaderOnce() {
+  if (headerWritten_ || !error_.empty()) return;
+  headerWritten_ = true;
+  header_.adsClosedByPlayer = sw::sdk::AdScreen::WaitsForPlayerClose();
+  WriteReplayHeader(out_, header_);
+  out_.flush();
+  Check();
+}
+
 void ReplayRecorder::BeginFrame() {
+  WriteHeaderOnce();
   if (arrived_.empty() || !error_.empty()) return;
   int64_t frame = sw::Time::frameCount();
   for (const sw::InputEvent& e : arrived_)
@@ -30,6 +39,7 @@ void ReplayRecorder::BeginFrame() {
 
 void ReplayRecorder::Finish(int64_t lastFrame) {
   sw::Input::state().Listen(nullptr);
+  WriteHeaderOnce();
   if (!error_.empty()) return;
   WriteReplayEnd(out_, lastFrame);
   out_.close();

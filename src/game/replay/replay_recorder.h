@@ -1,7 +1,8 @@
-// Records a run as it is played: the header at once, then at each frame's start the input
-// events the input state took in for that frame, written through so that a run that dies still
-// leaves every frame it played. Plugged in right after the input system, so everything that
-// arrived between frames, or from the scripted input this frame, carries this frame's number.
+// Records a run as it is played: the header at the first frame (once the desktop, if any, has
+// said how its ads close), then at each frame's start the input events the input state took in
+// for that frame, written through so that a run that dies still leaves every frame it played.
+// Plugged in right after the input system, so everything that arrived between frames, or from the
+// scripted input this frame, carries this frame's number.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +18,7 @@ namespace stackway {
 
 class ReplayRecorder final : public sw::System {
  public:
-  // Writes the header to `path`; error() tells when the file cannot be written.
+  // Opens `path`; error() tells when the file cannot be written.
   ReplayRecorder(const std::string& path, const ReplayFile& header);
   ~ReplayRecorder() override;
   ReplayRecorder(const ReplayRecorder&) = delete;
@@ -32,8 +33,11 @@ class ReplayRecorder final : public sw::System {
 
  private:
   void Check();
+  void WriteHeaderOnce();
 
   std::string path_;
+  ReplayFile header_;
+  bool headerWritten_ = false;
   std::ofstream out_;
   std::vector<sw::InputEvent> arrived_;
   std::string error_;

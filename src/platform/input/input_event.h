@@ -50,7 +50,11 @@ struct TextEvent {
   std::string text;  // UTF-8, for Type
 };
 
+// The player pressed the close control of the full-screen ad on screen (the desktop overlay).
+// It goes through the input room like any press, so a recording of desktop play holds it.
+struct AdCloseEvent {};
+
 using InputEvent = std::variant<TouchEvent, MouseMoveEvent, MouseButtonEvent, KeyEvent,
-                                ScreenSizeEvent, TextEvent>;
+                                ScreenSizeEvent, TextEvent, AdCloseEvent>;
 
 }  // namespace sw

@@ -75,6 +75,7 @@ void InputState::BeginFrame() {
   keyPressed_.fill(false);
   keyReleased_.fill(false);
   textEdits_.clear();
+  adClosePressed_ = false;
 
   std::vector<InputEvent> waiting;
   std::vector<int> waitingFingers;  // a finger's later events wait behind its first waiting one

@@ -51,6 +51,8 @@ class InputState {
   bool keyReleased(Key k) const { return keyReleased_[size_t(k)]; }
   // This frame's edits of the focused text field, in the order they were made.
   const std::vector<TextEvent>& textEdits() const { return textEdits_; }
+  // The player closed the full-screen ad this frame.
+  bool adClosePressed() const { return adClosePressed_; }
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
 
@@ -63,12 +65,14 @@ class InputState {
   void Apply(const KeyEvent& event);
   void Apply(const ScreenSizeEvent& event);
   void Apply(const TextEvent& event) { textEdits_.push_back(event); }
+  void Apply(const AdCloseEvent&) { adClosePressed_ = true; }
   Touch* Find(int fingerId);
 
   std::vector<InputEvent> pending_;
   std::function<void(const InputEvent&)> listener_;
   std::vector<Touch> touches_;
   std::vector<TextEvent> textEdits_;
+  bool adClosePressed_ = false;
 
   Vector2 mousePosition_;
   Vector2 pushedMousePosition_;  // where the mouse is in the queue, for mouse-as-touch

@@ -62,6 +62,10 @@ void AdScreen::WaitForPlayerClose(bool waits) {
   TheScreen().waitsForPlayer = waits;
 }
 
+bool AdScreen::WaitsForPlayerClose() {
+  return TheScreen().waitsForPlayer;
+}
+
 bool AdScreen::Present(FullScreenAd ad, ShowOutcome outcome, ClosedHandler closed) {
   Screen& s = TheScreen();
   if (s.fullScreen) return false;

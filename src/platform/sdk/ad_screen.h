@@ -40,6 +40,7 @@ class AdScreen {
   // Headless (the default) a full-screen ad closes itself when its countdown runs out, ending
   // with its configured outcome. With `waits` set (the desktop) it stays up until Close().
   static void WaitForPlayerClose(bool waits);
+  static bool WaitsForPlayerClose();
 
   // Used by the stand-ins. `closed` runs once, when the ad leaves the screen.
   using ClosedHandler = std::function<void(ShowOutcome)>;

@@ -1,7 +1,8 @@
 // Plugs the stand-ins into the frame: installing the system gives every stand-in a fresh start,
 // and each frame then pumps them on the engine's real-time clock, so ad notifications (and the
 // game code they call back into) run in the frame phase, and ads keep counting down while the
-// game-time scale holds play at 0.
+// game-time scale holds play at 0. The player's close of a full-screen ad (an input event) is
+// handed to the ad screen first.
 #pragma once
 
 #include "platform/engine/engine.h"

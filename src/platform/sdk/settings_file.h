@@ -2,12 +2,22 @@
 // overrides them field by field (a JSON merge patch), so a run or a test can change one value.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 namespace sw::sdk {
+
+// The files a data folder may hold to override their content/sdk/ namesakes.
+inline constexpr std::array<std::string_view, 2> kSettingsOverrides = {"ads.json", "app.json"};
+inline bool IsSettingsOverride(std::string_view name) {
+  for (std::string_view known : kSettingsOverrides)
+    if (name == known) return true;
+  return false;
+}
 
 // Checks a settings document; returns an empty string when it is good, else what is wrong
 // ("admob.rewarded.fill: ...").

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/backend/sdl/ad_layout.h"
+#include "platform/input/input.h"
 
 namespace sw {
 namespace {
@@ -140,7 +141,8 @@ bool AdOverlay::Take(const SDL_Event& e, int windowWidth, int windowHeight) {
     }
     case SDL_KEYDOWN:
       // The back key works the close control, as it does over an ad on a phone.
-      if (showing && e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) sdk::AdScreen::Close();
+      if (showing && e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat)
+        Input::state().Push(AdCloseEvent{});
       return showing;
     default:
       return false;
@@ -157,7 +159,7 @@ void AdOverlay::Release(int pointer, float x, float y, int windowWidth, int wind
   bool close = closeHeld_ && OverClose(x, y, windowWidth, windowHeight);
   pointer_.reset();
   closeHeld_ = false;
-  if (close) sdk::AdScreen::Close();
+  if (close) Input::state().Push(AdCloseEvent{});
 }
 
 bool AdOverlay::OverClose(float x, float y, int windowWidth, int windowHeight) const {

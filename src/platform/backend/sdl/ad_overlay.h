@@ -1,7 +1,8 @@
 // The stand-in ads on the desktop: a full-screen interstitial or rewarded ad covers the game
 // with its network, its countdown and a close control (closing a rewarded ad before the count
 // ends skips its reward), and banners show as strips at their anchors. While a full-screen ad
-// is up, presses and keys belong to it and never reach the game; Escape closes it.
+// is up, presses and keys belong to it and never reach the game; Escape closes it. A close goes
+// to the input room (AdCloseEvent), which hands it to the ad at the next frame.
 #pragma once
 
 #include <SDL.h>
