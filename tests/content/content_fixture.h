@@ -3,8 +3,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +12,7 @@
 
 #include "game/runtime/game_runtime.h"
 #include "platform/engine/log.h"
+#include "support/temp_folder.h"
 
 namespace stackway::test {
 
@@ -22,18 +23,14 @@ class ContentTest : public ::testing::Test {
     const char* dir = std::getenv("STACKWAY_CONTENT_DIR");
     ASSERT_NE(dir, nullptr);
     content_ = dir;
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "stackway-content-XXXXXX").string();
-    data_ = mkdtemp(pattern.data());
     RuntimeOptions o;
     o.contentDir = content_;
-    o.dataDir = data_.string();
+    o.dataDir = data_.path().string();
     runtime_ = std::make_unique<GameRuntime>(o);
     sw::Debug::ClearCapture();
   }
   void TearDown() override {
     runtime_.reset();
-    std::filesystem::remove_all(data_);
     sw::Debug::SetEcho(true);
   }
 
@@ -66,7 +63,8 @@ class ContentTest : public ::testing::Test {
   }
 
  private:
-  std::filesystem::path content_, data_;
+  std::filesystem::path content_;
+  sw::testing::TempFolder data_{"stackway-content"};
   std::unique_ptr<GameRuntime> runtime_;
 };
 

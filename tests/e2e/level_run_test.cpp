@@ -1,7 +1,6 @@
 // A level played headless from the real content with every room plugged in, nobody at the
 // controls: the level starts, the player's car stands on the first platform and the rivals race.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -13,11 +12,10 @@
 #include "platform/engine/log.h"
 #include "platform/engine/reflection.h"
 #include "platform/engine/time.h"
+#include "support/temp_folder.h"
 
 namespace stackway {
 namespace {
-
-namespace fs = std::filesystem;
 
 bool Has(const sw::GameObject& go, const std::string& type) {
   for (const auto& c : go.components()) {
@@ -32,13 +30,8 @@ class LevelRunTest : public ::testing::Test {
   void SetUp() override {
     sw::Debug::SetEcho(false);
     sw::Debug::ClearCapture();
-    std::string pattern = (fs::temp_directory_path() / "stackway-e2e-XXXXXX").string();
-    dataDir_ = mkdtemp(pattern.data());
   }
-  void TearDown() override {
-    fs::remove_all(dataDir_);
-    sw::Debug::SetEcho(true);
-  }
+  void TearDown() override { sw::Debug::SetEcho(true); }
   static std::string Errors() {
     std::string out;
     for (const std::string& line : sw::Debug::Captured())
@@ -46,12 +39,12 @@ class LevelRunTest : public ::testing::Test {
     return out;
   }
 
-  fs::path dataDir_;
+  sw::testing::TempFolder dataDir_{"stackway-e2e"};
 };
 
 TEST_F(LevelRunTest, FirstLevelRunsFiveSecondsWithThePlayersCarInPlace) {
   RuntimeOptions options;
-  options.dataDir = dataDir_.string();
+  options.dataDir = dataDir_.path().string();
   GameRuntime game(options);
   ASSERT_EQ(game.engine().LoadSceneNow("0"), "");
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "content.h"
+#include "support/temp_folder.h"
 
 namespace levelbuilder {
 namespace {
@@ -13,23 +13,17 @@ namespace {
 // A content folder holding only scenes/Garage.json, beside the shipped description.
 class GarageCarsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "stackway-garagecars-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    std::filesystem::create_directories(folder_ / "scenes");
-  }
+  void SetUp() override { std::filesystem::create_directories(folder_.path() / "scenes"); }
   // The shipped description, built once for the suite.
   static void SetUpTestSuite() {
     d_ = ReadDescription(std::getenv("STACKWAY_CONTENT_DIR"));
     c_ = Build(d_);
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
 
   void WriteScene(const Json& scene) {
-    std::ofstream(folder_ / "scenes/Garage.json") << scene.dump();
+    std::ofstream(folder_.path() / "scenes/Garage.json") << scene.dump();
   }
-  Json Laid() { return Json::parse(GarageFiles(folder_, d_, c_).at("scenes/Garage.json")); }
+  Json Laid() { return Json::parse(GarageFiles(folder_.path(), d_, c_).at("scenes/Garage.json")); }
 
   static Json Scene(const Json& garageFields = Json::object()) {
     Json garage = {{"type", "GarageScene"}};
@@ -42,7 +36,7 @@ class GarageCarsTest : public ::testing::Test {
                           {{"name", "Garage"}, {"components", Json::array({garage})}}})}};
   }
 
-  std::filesystem::path folder_;
+  sw::testing::TempFolder folder_{"stackway-garagecars"};
   static inline Description d_;
   static inline Content c_;
 };
@@ -78,9 +72,9 @@ TEST_F(GarageCarsTest, OneInertModelPerCatalogueCarInPlaceOfWhatStood) {
   EXPECT_EQ(scene["objects"][0], Scene()["objects"][0]);
   EXPECT_EQ(scene["objects"][2]["components"][0]["carPlatform"], Json({{"ref", "platform"}}));
   // Laying out again gives the same bytes.
-  std::string text = GarageFiles(folder_, d_, c_).at("scenes/Garage.json");
-  std::ofstream(folder_ / "scenes/Garage.json") << text;
-  EXPECT_EQ(GarageFiles(folder_, d_, c_).at("scenes/Garage.json"), text);
+  std::string text = GarageFiles(folder_.path(), d_, c_).at("scenes/Garage.json");
+  std::ofstream(folder_.path() / "scenes/Garage.json") << text;
+  EXPECT_EQ(GarageFiles(folder_.path(), d_, c_).at("scenes/Garage.json"), text);
 }
 
 TEST_F(GarageCarsTest, AMisfitSceneIsNamed) {
@@ -101,14 +95,14 @@ TEST_F(GarageCarsTest, AMisfitSceneIsNamed) {
   for (const Case& c : cases) {
     WriteScene(c.scene);
     try {
-      GarageFiles(folder_, d_, c_);
+      GarageFiles(folder_.path(), d_, c_);
       ADD_FAILURE() << "no error for " << c.message;
     } catch (const DescriptionError& e) {
       EXPECT_EQ(std::string(e.what()), c.message);
     }
   }
-  std::filesystem::remove(folder_ / "scenes/Garage.json");
-  EXPECT_THROW(GarageFiles(folder_, d_, c_), DescriptionError);
+  std::filesystem::remove(folder_.path() / "scenes/Garage.json");
+  EXPECT_THROW(GarageFiles(folder_.path(), d_, c_), DescriptionError);
 }
 
 }  // namespace

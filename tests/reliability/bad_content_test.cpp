@@ -42,7 +42,7 @@ TEST_F(BadContentTest, ALevelThatCannotLoadSendsThePlayerBackToTheMainMenu) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     game_.reset();
-    fs::remove_all(dir_ / "content");
+    fs::remove_all(dir_.path() / "content");
     sw::Debug::ClearCapture();
     c.damage(CopyContent() / "scenes" / "1.json");
     StartGame();
@@ -84,7 +84,7 @@ TEST_F(BadContentTest, AMissingOrBrokenConfigurationAssetPlaysOnItsDefaults) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     game_.reset();
-    fs::remove_all(dir_ / "content");
+    fs::remove_all(dir_.path() / "content");
     sw::Debug::ClearCapture();
     c.damage(CopyContent() / "assets" / c.file);
     StartGame();

@@ -12,6 +12,7 @@
 #include "game/ui/application_events.h"
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
+#include "support/temp_folder.h"
 
 namespace stackway::testing {
 
@@ -27,7 +28,7 @@ class GameTest : public ::testing::Test {
     sw::Debug::SetEcho(true);
   }
 
-  std::filesystem::path data() const { return dir_ / "data"; }
+  std::filesystem::path data() const { return dir_.path() / "data"; }
   void StartGame() {
     RuntimeOptions options;
     options.dataDir = data().string();
@@ -37,7 +38,7 @@ class GameTest : public ::testing::Test {
   sw::Engine& engine() { return game_->engine(); }
   // A copy of the shipped content for the game to start on, to be damaged by the test.
   std::filesystem::path CopyContent() {
-    content_ = dir_ / "content";
+    content_ = dir_.path() / "content";
     std::filesystem::copy(STACKWAY_CONTENT, content_, std::filesystem::copy_options::recursive);
     return content_;
   }
@@ -61,7 +62,7 @@ class GameTest : public ::testing::Test {
     return n;
   }
 
-  ScratchDir dir_;
+  sw::testing::TempFolder dir_;
   std::filesystem::path content_;  // empty: the shipped content
   std::unique_ptr<GameRuntime> game_;
 };

@@ -11,6 +11,7 @@
 #include "app_process.h"
 #include "platform/engine/log.h"
 #include "platform/storage/preferences_store.h"
+#include "support/temp_folder.h"
 
 namespace stackway {
 namespace {
@@ -18,7 +19,6 @@ namespace {
 using testing::AppProcess;
 using testing::LinesStarting;
 using testing::ReadFile;
-using testing::ScratchDir;
 
 constexpr int kKills = 32;
 
@@ -35,26 +35,26 @@ int LastStored(const std::string& log, const std::string& key, int fallback) {
 }
 
 TEST(KillTest, ProgressSurvivesSigkillAtRandomMoments) {
-  ScratchDir dir;
+  sw::testing::TempFolder dir;
   std::mt19937 random(20240611);
   // Up to two seconds: long enough for levels to end and store their rewards.
   std::uniform_int_distribution<int> delayMs(20, 2000);
   int coin = 0, level = 0, kills = 0, writesSeen = 0;
   for (int attempt = 0; attempt < kKills; ++attempt) {
     AppProcess game({"--headless", "--autoplay", "--levels", "10000", "--seed",
-                     std::to_string(attempt + 1), "--data-dir", (dir / "data").string()},
-                    dir / "out", dir / "err");
+                     std::to_string(attempt + 1), "--data-dir", (dir.path() / "data").string()},
+                    dir.path() / "out", dir.path() / "err");
     ASSERT_TRUE(game.started());
     std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
     if (game.Kill()) ++kills;
 
-    std::string log = ReadFile(dir / "err");
+    std::string log = ReadFile(dir.path() / "err");
     coin = LastStored(log, "coin", coin);
     level = LastStored(log, "level", level);
     writesSeen += static_cast<int>(LinesStarting(log, "prefs: stored").size());
 
     sw::Debug::ClearCapture();
-    sw::PreferencesStore store(dir / "data");
+    sw::PreferencesStore store(dir.path() / "data");
     EXPECT_TRUE(store.writable()) << "kill " << attempt;
     EXPECT_FALSE(sw::Debug::CapturedContains("damaged")) << "kill " << attempt;
     EXPECT_GE(store.GetInt("coin"), coin) << "kill " << attempt;

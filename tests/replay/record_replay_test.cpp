@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "reliability/app_process.h"
+#include "support/temp_folder.h"
 
 namespace stackway {
 namespace {
@@ -13,22 +14,22 @@ namespace {
 using testing::AppProcess;
 using testing::LinesStarting;
 using testing::ReadFile;
-using testing::ScratchDir;
 
 TEST(RecordReplayTest, AReplayOfARecordedBotRunPrintsTheSameHashes) {
-  ScratchDir dir;
-  AppProcess record({"--headless", "--autoplay", "--levels", "2", "--seed", "11", "--data-dir",
-                     (dir / "data").string(), "--record", (dir / "run.replay").string()},
-                    dir / "record.out", dir / "record.err");
+  sw::testing::TempFolder dir;
+  AppProcess record(
+      {"--headless", "--autoplay", "--levels", "2", "--seed", "11", "--data-dir",
+       (dir.path() / "data").string(), "--record", (dir.path() / "run.replay").string()},
+      dir.path() / "record.out", dir.path() / "record.err");
   ASSERT_TRUE(record.started());
-  ASSERT_EQ(record.Wait(), 0) << ReadFile(dir / "record.err");
-  std::string recorded = ReadFile(dir / "record.out");
+  ASSERT_EQ(record.Wait(), 0) << ReadFile(dir.path() / "record.err");
+  std::string recorded = ReadFile(dir.path() / "record.out");
   ASSERT_EQ(LinesStarting(recorded, "level=").size(), 2u) << recorded;
 
-  AppProcess replay({"--replay", (dir / "run.replay").string()}, dir / "replay.out",
-                    dir / "replay.err");
-  ASSERT_EQ(replay.Wait(), 0) << ReadFile(dir / "replay.err");
-  std::string replayed = ReadFile(dir / "replay.out");
+  AppProcess replay({"--replay", (dir.path() / "run.replay").string()}, dir.path() / "replay.out",
+                    dir.path() / "replay.err");
+  ASSERT_EQ(replay.Wait(), 0) << ReadFile(dir.path() / "replay.err");
+  std::string replayed = ReadFile(dir.path() / "replay.out");
 
   auto expected = LinesStarting(recorded, "frame=");
   ASSERT_GT(expected.size(), 20u);  // two levels are minutes of frames
@@ -42,35 +43,38 @@ TEST(RecordReplayTest, AReplayOfARecordedBotRunPrintsTheSameHashes) {
 // Level 2's end offers a car the coins cannot pay for, and the bot watches the rewarded ad for
 // it. The data folder has that ad skipped; a replay that forgot so would unlock the car.
 TEST(RecordReplayTest, TheDataFoldersAdSettingsGoIntoTheRecording) {
-  ScratchDir dir;
-  std::filesystem::create_directories(dir / "data");
-  std::ofstream(dir / "data" / "ads.json") << R"({"admob": {"rewarded": {"outcome": "skipped"}},
+  sw::testing::TempFolder dir;
+  std::filesystem::create_directories(dir.path() / "data");
+  std::ofstream(dir.path() / "data" / "ads.json")
+      << R"({"admob": {"rewarded": {"outcome": "skipped"}},
     "unityads": {"rewarded": {"outcome": "skipped"}}})";
-  AppProcess record({"--headless", "--autoplay", "--levels", "3", "--seed", "3", "--data-dir",
-                     (dir / "data").string(), "--record", (dir / "run.replay").string()},
-                    dir / "record.out", dir / "record.err");
-  ASSERT_EQ(record.Wait(), 0) << ReadFile(dir / "record.err");
-  std::string log = ReadFile(dir / "record.err");
+  AppProcess record(
+      {"--headless", "--autoplay", "--levels", "3", "--seed", "3", "--data-dir",
+       (dir.path() / "data").string(), "--record", (dir.path() / "run.replay").string()},
+      dir.path() / "record.out", dir.path() / "record.err");
+  ASSERT_EQ(record.Wait(), 0) << ReadFile(dir.path() / "record.err");
+  std::string log = ReadFile(dir.path() / "record.err");
   ASSERT_NE(log.find("rewarded 'test-admob-rewarded-android': closed: skipped"), std::string::npos)
       << log;
-  EXPECT_NE(ReadFile(dir / "run.replay").find("\nsetting ads.json \"{"), std::string::npos);
+  EXPECT_NE(ReadFile(dir.path() / "run.replay").find("\nsetting ads.json \"{"), std::string::npos);
 
-  AppProcess replay({"--replay", (dir / "run.replay").string()}, dir / "replay.out",
-                    dir / "replay.err");
-  ASSERT_EQ(replay.Wait(), 0) << ReadFile(dir / "replay.err");
-  EXPECT_EQ(LinesStarting(ReadFile(dir / "replay.out"), "frame="),
-            LinesStarting(ReadFile(dir / "record.out"), "frame="));
+  AppProcess replay({"--replay", (dir.path() / "run.replay").string()}, dir.path() / "replay.out",
+                    dir.path() / "replay.err");
+  ASSERT_EQ(replay.Wait(), 0) << ReadFile(dir.path() / "replay.err");
+  EXPECT_EQ(LinesStarting(ReadFile(dir.path() / "replay.out"), "frame="),
+            LinesStarting(ReadFile(dir.path() / "record.out"), "frame="));
 }
 
 TEST(RecordReplayTest, ADamagedRecordingIsRefusedNamingItsLine) {
-  ScratchDir dir;
+  sw::testing::TempFolder dir;
   {
-    std::ofstream f(dir / "bad.replay");
+    std::ofstream f(dir.path() / "bad.replay");
     f << "stackway-replay 1\nseed 1\nscene 0\nevent 3 touch down 0 1\n";
   }
-  AppProcess replay({"--replay", (dir / "bad.replay").string()}, dir / "out", dir / "err");
+  AppProcess replay({"--replay", (dir.path() / "bad.replay").string()}, dir.path() / "out",
+                    dir.path() / "err");
   EXPECT_EQ(replay.Wait(), 2);
-  std::string err = ReadFile(dir / "err");
+  std::string err = ReadFile(dir.path() / "err");
   EXPECT_NE(err.find("bad.replay:4: 'touch' takes a kind, a finger and a position"),
             std::string::npos)
       << err;

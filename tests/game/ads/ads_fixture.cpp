@@ -1,7 +1,5 @@
 #include "ads_fixture.h"
 
-#include <stdlib.h>
-
 #include "game/ads/types.h"
 #include "platform/engine/codecs.h"
 #include "platform/engine/game_object.h"
@@ -21,12 +19,10 @@ void AdsTest::SetUp() {
   RegisterAdsTypes();
   sw::RegisterUiElementTypes();
   sw::RegisterComponent<Wallet>("Wallet");
-  std::string pattern = (std::filesystem::temp_directory_path() / "stackway-ads-XXXXXX").string();
-  folder_ = mkdtemp(pattern.data());
   sw::EngineOptions o;
   o.contentDir = ContentDir();
   engine = std::make_unique<sw::Engine>(o);
-  engine->Install<sw::sdk::SdkSystem>(sw::sdk::Folders{engine->contentDir(), folder_});
+  engine->Install<sw::sdk::SdkSystem>(sw::sdk::Folders{engine->contentDir(), folder_.path()});
   sw::sdk::AdSettings quick;
   for (auto network : {AdNetwork::AdMob, AdNetwork::UnityAds})
     for (auto format : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded})
@@ -48,7 +44,6 @@ void AdsTest::SetUp() {
 
 void AdsTest::TearDown() {
   engine.reset();
-  std::filesystem::remove_all(folder_);
   sw::Debug::SetEcho(true);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/engine/engine.h"
 #include "platform/sdk/ad_kinds.h"
 #include "platform/sdk/ad_settings.h"
+#include "support/temp_folder.h"
 
 namespace stackway::test {
 
@@ -69,7 +70,7 @@ class AdsTest : public ::testing::Test {
   std::unique_ptr<sw::Engine> engine;
 
  private:
-  std::filesystem::path folder_;
+  sw::testing::TempFolder folder_{"stackway-ads"};
 };
 
 }  // namespace stackway::test

@@ -2,7 +2,6 @@
 // its interstitial, with empty networks play goes on as before, and the garage's car offer can
 // be paid with a rewarded ad, tapped as a player would.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,11 +18,11 @@
 #include "platform/engine/time.h"
 #include "platform/sdk/ad_screen.h"
 #include "platform/ui/control_tap.h"
+#include "support/temp_folder.h"
 
 namespace stackway::test {
 namespace {
 
-namespace fs = std::filesystem;
 using sw::sdk::AdScreen;
 
 class WholeGameAdsTest : public ::testing::Test {
@@ -31,8 +30,6 @@ class WholeGameAdsTest : public ::testing::Test {
   void SetUp() override {
     sw::Debug::SetEcho(false);
     sw::Debug::ClearCapture();
-    std::string pattern = (fs::temp_directory_path() / "stackway-ads-game-XXXXXX").string();
-    dataDir_ = mkdtemp(pattern.data());
     MobilAdsShow::remain_intersitial = 0;
     MobilAdsShow::remain_reward = 0;
     // The hand-over values as a new app run has them.
@@ -44,15 +41,14 @@ class WholeGameAdsTest : public ::testing::Test {
   }
   void TearDown() override {
     game_.reset();
-    fs::remove_all(dataDir_);
     sw::Debug::SetEcho(true);
   }
 
   // Starts the game in the main menu, with `adsOverride` as the data folder's ads.json.
   void StartGame(const std::string& adsOverride = "") {
-    if (!adsOverride.empty()) std::ofstream(dataDir_ / "ads.json") << adsOverride;
+    if (!adsOverride.empty()) std::ofstream(dataDir_.path() / "ads.json") << adsOverride;
     RuntimeOptions options;
-    options.dataDir = dataDir_.string();
+    options.dataDir = dataDir_.path().string();
     game_ = std::make_unique<GameRuntime>(options);
     ASSERT_EQ(game_->engine().LoadSceneNow("MainMenu"), "");
     Run(3);  // the manager starts the networks and loads its ads
@@ -113,7 +109,7 @@ class WholeGameAdsTest : public ::testing::Test {
   void Run(double seconds) { game_->engine().RunFrames(static_cast<int>(seconds * 60)); }
 
   std::unique_ptr<GameRuntime> game_;
-  fs::path dataDir_;
+  sw::testing::TempFolder dataDir_{"stackway-ads-game"};
 };
 
 TEST_F(WholeGameAdsTest, EachLevelEndShowsAnInterstitialWhenTheNetworksFill) {

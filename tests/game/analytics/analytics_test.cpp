@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -15,6 +13,7 @@
 #include "platform/engine/log.h"
 #include "platform/sdk/analytics.h"
 #include "platform/sdk/worker.h"
+#include "support/temp_folder.h"
 
 namespace stackway::test {
 namespace {
@@ -26,13 +25,9 @@ class AnalyticsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     sw::Debug::SetEcho(false);
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "stackway-analytics-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    sw::analytics::Start(folder_);
+    sw::analytics::Start(folder_.path());
     sw::Debug::ClearCapture();
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
 
   static std::vector<std::string> Sent() {
     std::vector<std::string> names;
@@ -42,7 +37,7 @@ class AnalyticsTest : public ::testing::Test {
   }
 
  private:
-  std::filesystem::path folder_;
+  sw::testing::TempFolder folder_{"stackway-analytics"};
 };
 
 TEST_F(AnalyticsTest, LevelEventsCountLevelsFromOne) {

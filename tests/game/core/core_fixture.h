@@ -2,7 +2,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "platform/engine/log.h"
 #include "platform/render/render_system.h"
 #include "platform/storage/preferences.h"
+#include "support/temp_folder.h"
 
 namespace stackway::test {
 
@@ -23,10 +23,7 @@ class CoreTest : public ::testing::Test {
     sw::Debug::SetEcho(false);
     sw::RegisterRenderTypes();
     RegisterCoreTypes();
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "stackway-core-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    sw::Preferences::Open(folder_);
+    sw::Preferences::Open(folder_.path());
     sw::EngineOptions o;
     o.contentDir = ContentDir();
     engine = std::make_unique<sw::Engine>(o);
@@ -35,7 +32,6 @@ class CoreTest : public ::testing::Test {
   void TearDown() override {
     engine.reset();
     sw::Preferences::Close();
-    std::filesystem::remove_all(folder_);
     sw::Debug::SetEcho(true);
   }
   virtual std::filesystem::path ContentDir() const { return CORE_FIXTURES; }
@@ -51,7 +47,7 @@ class CoreTest : public ::testing::Test {
   std::unique_ptr<sw::Engine> engine;
 
  private:
-  std::filesystem::path folder_;
+  sw::testing::TempFolder folder_{"stackway-core"};
 };
 
 }  // namespace stackway::test

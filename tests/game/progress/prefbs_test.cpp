@@ -1,7 +1,6 @@
 #include "game/progress/prefbs.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <climits>
 #include <filesystem>
@@ -10,11 +9,11 @@
 #include "platform/engine/log.h"
 #include "platform/engine/reflection.h"
 #include "platform/storage/preferences.h"
+#include "support/temp_folder.h"
 
 namespace stackway {
 namespace {
 
-namespace fs = std::filesystem;
 using sw::Preferences;
 
 // Each test plays a fresh install on a store file of its own.
@@ -22,18 +21,15 @@ class PrefbsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     sw::Debug::SetEcho(false);
-    std::string pattern = (fs::temp_directory_path() / "stackway-progress-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    Preferences::Open(folder_);
+    Preferences::Open(folder_.path());
   }
   void TearDown() override {
     Preferences::Close();
-    fs::remove_all(folder_);
     Prefbs::OpeningCoinValue = 250;
     sw::Debug::SetEcho(true);
   }
 
-  fs::path folder_;
+  sw::testing::TempFolder folder_{"stackway-progress"};
 };
 
 TEST_F(PrefbsTest, FreshInstallReadsDefaultsWithoutWritingAnything) {
@@ -61,7 +57,7 @@ TEST_F(PrefbsTest, OpeningBonusIsGrantedOnce) {
   Prefbs::SetCoinCount(90);
   Prefbs::OpenedGame();
   EXPECT_EQ(Prefbs::CoinCount(), 90);
-  Preferences::Open(folder_);  // and across runs
+  Preferences::Open(folder_.path());  // and across runs
   Prefbs::OpenedGame();
   EXPECT_EQ(Prefbs::CoinCount(), 90);
 }

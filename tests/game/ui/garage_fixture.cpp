@@ -1,7 +1,5 @@
 #include "garage_fixture.h"
 
-#include <stdlib.h>
-
 #include <cmath>
 
 #include "game/ads/mobil_ads_show.h"
@@ -20,12 +18,9 @@ namespace stackway::test {
 void GarageTest::SetUp() {
   sw::Debug::SetEcho(false);
   sw::Input::Reset();
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "stackway-garage-XXXXXX").string();
-  folder_ = mkdtemp(pattern.data());
   RuntimeOptions o;
   o.contentDir = ContentDir();
-  o.dataDir = folder_.string();
+  o.dataDir = folder_.path().string();
   runtime = std::make_unique<GameRuntime>(o);
   sw::Audio::UseDevice(nullptr);  // a fresh recording device
   sw::AudioListener::volume(1);
@@ -47,7 +42,6 @@ void GarageTest::SetUp() {
 void GarageTest::TearDown() {
   runtime.reset();
   sw::Input::Reset();
-  std::filesystem::remove_all(folder_);
 }
 
 void GarageTest::Player(int coins, int selected) {

@@ -14,6 +14,7 @@
 #include "game/ui/garage_scene.h"
 #include "platform/engine/game_object.h"
 #include "platform/math/vector3.h"
+#include "support/temp_folder.h"
 
 namespace stackway::test {
 
@@ -50,7 +51,7 @@ class GarageTest : public ::testing::Test {
 
  private:
   void Open();
-  std::filesystem::path folder_;
+  sw::testing::TempFolder folder_{"stackway-garage"};
 };
 
 inline bool Near(sw::Vector3 a, sw::Vector3 b, float eps = 1e-3f) {

@@ -2,9 +2,7 @@
 // should see, and every control is bound and can be pressed the way a finger presses it.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "game/progress/prefbs.h"
@@ -24,6 +22,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_draw_list.h"
+#include "support/temp_folder.h"
 
 namespace stackway::test {
 namespace {
@@ -35,11 +34,8 @@ class MenuContentTest : public ::testing::Test {
   void SetUp() override {
     sw::Debug::SetEcho(false);
     sw::Input::Reset();
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "stackway-menu-content-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
     RuntimeOptions options;
-    options.dataDir = folder_.string();
+    options.dataDir = folder_.path().string();
     runtime = std::make_unique<GameRuntime>(options);
     sw::Debug::ClearCapture();
   }
@@ -47,7 +43,6 @@ class MenuContentTest : public ::testing::Test {
     runtime.reset();
     sw::Input::Reset();
     sw::AudioListener::volume(1);
-    std::filesystem::remove_all(folder_);
   }
 
   sw::Engine& engine() { return runtime->engine(); }
@@ -77,7 +72,7 @@ class MenuContentTest : public ::testing::Test {
   std::unique_ptr<GameRuntime> runtime;
 
  private:
-  std::filesystem::path folder_;
+  sw::testing::TempFolder folder_{"stackway-menu-content"};
 };
 
 TEST_F(MenuContentTest, TheAppOpensOnTheMainMenuShowingANewPlayerWhereTheyStand) {

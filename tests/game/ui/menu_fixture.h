@@ -5,10 +5,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +39,7 @@
 #include "platform/ui/ui_element_types.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_types.h"
+#include "support/temp_folder.h"
 
 namespace stackway::test {
 
@@ -61,11 +60,8 @@ class MenuTest : public ::testing::Test {
     sw::Preferences::Close();
     sw::Preferences::DeleteAll();
     sw::Input::Reset();
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "stackway-menus-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    sw::analytics::Start(folder_);
-    sw::Application::Start(MENU_FIXTURES, folder_);
+    sw::analytics::Start(folder_.path());
+    sw::Application::Start(MENU_FIXTURES, folder_.path());
     ResetRunState();
     // Running down: only a request made at once reaches the (absent) ad manager.
     MobilAdsShow::remain_intersitial = 10;
@@ -87,7 +83,6 @@ class MenuTest : public ::testing::Test {
     sw::Preferences::DeleteAll();
     sw::Input::Reset();
     sw::AudioListener::volume(1);
-    std::filesystem::remove_all(folder_);
   }
 
   // The class-wide values as a new app run has them.
@@ -143,7 +138,7 @@ class MenuTest : public ::testing::Test {
   std::unique_ptr<sw::Engine> engine;
 
  private:
-  std::filesystem::path folder_;
+  sw::testing::TempFolder folder_{"stackway-menus"};
 };
 
 }  // namespace stackway::test
