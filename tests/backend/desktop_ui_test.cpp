@@ -15,8 +15,10 @@
 #include "platform/sdk/ad_screen.h"
 #include "platform/sdk/dispatcher.h"
 #include "platform/sdk/sdk_system.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/joystick.h"
 #include "platform/ui/ui_element_types.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_types.h"
@@ -176,7 +178,15 @@ TEST_F(DesktopUiTest, TheJoystickShowsUnderTheFingerUntilItLifts) {
   RgbaImage held = Frame();
   auto knob = At(held, base.x, base.y);
   EXPECT_GT(knob[0], 190) << "the knob sits on the base while the finger stays";
-  auto rim = At(held, base.x + 99, base.y), outside = At(held, base.x + 110, base.y);
+  // Its radius of 100 is in the canvas's reference pixels, and the ring is drawn where the
+  // input side puts the edge.
+  auto* stick = GameObject::Find("Stick")->GetComponent<Joystick>();
+  float scale = GameObject::Find("Canvas")->GetComponent<Canvas>()->scaleFactor();
+  ASSERT_LT(scale, 0.9f) << "the window should be smaller than the reference";
+  float radius = stick->radiusPixels();
+  EXPECT_FLOAT_EQ(radius, 100 * scale);
+  auto rim = At(held, base.x + radius - 1, base.y),
+       outside = At(held, base.x + radius + 10, base.y);
   EXPECT_GT(rim[0], 120);
   EXPECT_LT(outside[0], 10);
   for (int i = 0; i < 10; ++i)

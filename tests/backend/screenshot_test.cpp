@@ -77,6 +77,14 @@ class ScreenshotTest : public ::testing::Test {
       }
     return count;
   }
+  // Pixels at full white in every channel: light that saturates there flattens a surface.
+  static int WhitePixels(const RgbaImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x)
+        count += (image.PixelAt(x, y) & 0xF8F8F800) == 0xF8F8F800;
+    return count;
+  }
   void ExpectAGoodFrame(const Shot& shot) {
     EXPECT_EQ(shot.exitCode, 0) << shot.log;
     ASSERT_TRUE(shot.image) << "no readable screenshot\n" << shot.log;
@@ -101,6 +109,9 @@ TEST_F(ScreenshotTest, LevelZeroShowsBricksOfThePlayersColour) {
   if (!shot.image) return;
   // A fresh store gives the player blue; the field shows that share of bricks and the car.
   EXPECT_GT(BrickBluePixels(*shot.image), 400);
+  // The ground is a light surface under the sun, not a white sheet that hides its shadows (the
+  // interface's white text is a small share).
+  EXPECT_LT(WhitePixels(*shot.image), shot.image->width * shot.image->height / 20);
 }
 
 }  // namespace

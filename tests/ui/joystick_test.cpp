@@ -10,6 +10,7 @@
 #include "platform/engine/time.h"
 #include "platform/input/input.h"
 #include "platform/input/input_system.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/pointer_over_control.h"
 #include "platform/ui/ui_system.h"
 
@@ -166,6 +167,38 @@ TEST_F(JoystickTest, ARadiusUnderOnePixelCountsAsOne) {
   Next(Kind::Move, {300, 410});
   ExpectValue({0, 1});
   EXPECT_FLOAT_EQ(stick_->radiusPixels(), 1);
+}
+
+// Under a screen-space canvas the radius is in reference pixels (1080 x 1920 fitted to the
+// screen), as every other element there; the value of a finger offset keeps its meaning.
+TEST_F(JoystickTest, UnderAScreenCanvasTheRadiusFollowsTheInterfaceScale) {
+  auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+  stick_->transform().SetParent(&canvas->transform());
+  struct Case {
+    int width, height;
+    float pixels;  // radius 100 on the screen
+  };
+  const Case cases[] = {
+      {540, 960, 50},     // the desktop window: half the reference
+      {1080, 1920, 100},  // the reference itself
+      {2160, 3840, 200},
+      {1920, 1080, 56.25f},  // landscape: the height limits the fit
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+    Input::state().ScreenSize(c.width, c.height);
+    Next(Kind::Down, {300, 400});
+    EXPECT_FLOAT_EQ(stick_->radiusPixels(), c.pixels);
+    Next(Kind::Move, {300 + c.pixels / 2, 400});
+    ExpectValue({0.5f, 0});
+    EXPECT_NEAR(stick_->knobPosition().x, 300 + c.pixels / 2, 1e-3f);
+    Next(Kind::Move, {300, 400 - 3 * c.pixels});
+    ExpectValue({0, -1});
+    Next(Kind::Up, {300, 400});
+    ExpectValue({0, 0});
+  }
+  canvas->renderMode = RenderMode::WorldSpace;  // a canvas in the scene sets no screen scale
+  EXPECT_FLOAT_EQ(stick_->radiusPixels(), 100);
 }
 
 }  // namespace

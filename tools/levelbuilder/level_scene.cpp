@@ -14,9 +14,12 @@ namespace {
 // The rig keeps this offset from the player's car (the camera looks down at it).
 const V3 kCameraOffset{0, 33, -25};
 
+// With the ambient light a lit top takes about 1.1 times its colour: light surfaces keep their
+// shading short of white. The sun stands behind the camera on its right, so shadows fall left of
+// what casts them, beside it on screen rather than hidden behind it.
 Node Light() {
   Node n("Directional Light");
-  n.Rot({50, -30, 0}).Add(DirectionalLight({1, 0.96, 0.9, 1}, 1.1));
+  n.Rot({50, -55, 0}).Add(DirectionalLight({1, 0.96, 0.9, 1}, 0.8));
   return n;
 }
 

@@ -12,6 +12,9 @@ namespace {
 
 using namespace geo;
 
+// How far apart parallel faces of neighbouring parts stay.
+constexpr double kFaceGap = 0.05;
+
 Node Box(const std::string& name, V3 at, V3 size, const std::string& material) {
   Node n(name);
   n.At(at).Scale(size).Add(MeshRenderer("Box", material));
@@ -37,16 +40,22 @@ Node Platform() {
          {"size", Json::array({Num(kFieldX), Num(kFieldZ)})},
          {"brickCountPerCar", 10}});
   double top = kFloorTop;
-  n.Child(Solid(Box("Ground", {0, 0, 0}, {kPlatformWidth, 2 * top, kPlatformDepth}, "Ground"),
-                "Ground"));
+  // The kerbs, walls and edge strips end on the platform's outline; the ground stops a hair
+  // inside it, since two faces in one plane fight for the depth buffer and show as stripes.
+  const double inset = 2 * kFaceGap;
+  n.Child(Solid(
+      Box("Ground", {0, 0, 0}, {kPlatformWidth - inset, 2 * top, kPlatformDepth - inset}, "Ground"),
+      "Ground"));
   // Plane primitives are 10 x 10.
   Node mark("FieldMark");
   mark.At({-2, top + 0.01, -1}).Scale({3.9, 1, 2.4}).Add(MeshRenderer("Plane", "FieldMark"));
   n.Child(mark);
   n.Child(Box("Foundation", {0, -top - 2, 0}, {kPlatformWidth - 4, 4, kPlatformDepth - 4},
               "Foundation"));
-  n.Child(Box("EdgeBack", {0, top, -kPlatformDepth / 2}, {kPlatformWidth, 0.3, 0.3}, "Edge"));
-  n.Child(Box("EdgeFront", {0, top, kPlatformDepth / 2}, {kPlatformWidth, 0.3, 0.3}, "Edge"));
+  // The strips cover the seams where bridges meet the ground; their ends reach past the walls.
+  for (double side : {-1.0, 1.0})
+    n.Child(Box(side < 0 ? "EdgeBack" : "EdgeFront", {0, top, side * kPlatformDepth / 2},
+                {kPlatformWidth + inset, 0.3, 0.3}, "Edge"));
   return n;
 }
 

@@ -144,10 +144,11 @@ void LevelDriver::Steer(sw::Vector3 carPosition, sw::Vector3 target) {
   float radius = 120;
   if (sw::Joystick* stick = sw::Joystick::instance()) radius = stick->radiusPixels();
   // Screen up is world +z, screen right world +x; a small alternating nudge keeps the finger
-  // moving, since the car steers only on moves.
+  // moving, since the car steers only on moves. Both scale with the stick, so the bot steers the
+  // same whatever the screen.
   jitter_ = -jitter_;
-  sw::Vector2 at =
-      anchor_ + sw::Vector2(dir.x, dir.z) * (radius * 0.9f) + sw::Vector2(-dir.z, dir.x) * jitter_;
+  sw::Vector2 at = anchor_ + sw::Vector2(dir.x, dir.z) * (radius * 0.9f) +
+                   sw::Vector2(-dir.z, dir.x) * (radius * jitter_);
   Touch(sw::TouchEvent::Kind::Move, at);
 }
 

@@ -27,7 +27,7 @@ class LevelDriver {
 
   bool fingerDown_ = false;
   sw::Vector2 anchor_;
-  float jitter_ = 0.5f;
+  float jitter_ = 0.5f / 120;  // of the stick's radius
   int targetBridge_ = -1;
   // Stall detection: where the car was a while ago.
   sw::Vector3 lastPosition_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/engine/game_object.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/pointer_over_control.h"
 
 namespace sw {
@@ -25,7 +27,10 @@ Joystick* Joystick::instance() {
 }
 
 float Joystick::radiusPixels() const {
-  return std::max(radius, 1.0f);
+  float scale = 1;
+  const Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
+  if (canvas && canvas->renderMode == RenderMode::ScreenSpaceOverlay) scale = canvas->scaleFactor();
+  return std::max(radius * scale, 1.0f);
 }
 
 void Joystick::Track(const std::vector<Touch>& touches) {

@@ -1,8 +1,10 @@
 // The floating on-screen stick. It appears where a finger goes down (outside any control), stays
 // with that finger until it lifts, and reports the finger's offset from where it went down as a
-// horizontal and a vertical value in [-1, 1]: the edge is `radius` pixels away, and a finger
-// beyond the edge holds the stick at the edge in the finger's direction. At rest, with no finger
-// on it, both values are 0 and it is hidden.
+// horizontal and a vertical value in [-1, 1]: the edge is `radius` away, and a finger beyond the
+// edge holds the stick at the edge in the finger's direction. At rest, with no finger on it, both
+// values are 0 and it is hidden. Under a screen-space canvas the radius is in the canvas's
+// reference pixels, so the stick keeps its size against the rest of the interface whatever the
+// window; on no such canvas it is in screen pixels.
 #pragma once
 
 #include <optional>
@@ -16,7 +18,7 @@ namespace sw {
 
 class Joystick final : public Component {
  public:
-  float radius = 120;  // pixels from the base centre to the edge; under 1 counts as 1
+  float radius = 120;  // from the base centre to the edge (see above); under 1 counts as 1
 
   // The joystick enabled most recently that is still enabled, or nullptr.
   static Joystick* instance();
@@ -25,7 +27,8 @@ class Joystick final : public Component {
   float Vertical() const { return value_.y; }
   Vector2 value() const { return value_; }
 
-  // What a renderer draws: a ring of `radius()` pixels around the base and the knob inside it.
+  // What a renderer draws, in screen pixels: a ring of `radiusPixels()` around the base and the
+  // knob inside it. The same radius turns finger offsets into values.
   bool visible() const { return fingerId_.has_value(); }
   Vector2 baseCenter() const { return base_; }
   Vector2 knobPosition() const { return base_ + value_ * radiusPixels(); }
