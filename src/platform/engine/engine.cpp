@@ -460,6 +460,9 @@ std::string Engine::LoadSceneNow(const std::string& name) {
     systems_[i]->SceneUnloaded();
   sceneName_ = name;
   ++sceneLoads_;
+  // The new scene's physics steps fall on the same frames whatever the last scene left over, so
+  // a scene plays the same after a menu, an ad or a wait of any length.
+  accumulator_ = 0;
   // Every object of the scene exists before the first creation hook runs.
   for (GameObject* r : roots)
     Register(*r);

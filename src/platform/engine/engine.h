@@ -1,7 +1,8 @@
 // The engine: owns every object, runs the frame loop and the systems plugged into it.
 //
 // One frame, in this order:
-//  1. a requested scene load happens (old scene destroyed, new scene created);
+//  1. a requested scene load happens (old scene destroyed, new scene created, the physics
+//     accumulator emptied so a scene's steps always fall on the same frames);
 //  2. systems' BeginFrame (input);
 //  3. pending OnStart hooks of components that are active and enabled;
 //  4. physics steps, while the accumulator of scaled time holds one: OnPhysicsStep hooks,
