@@ -8,9 +8,11 @@
 #include "game/level/bridge.h"
 #include "game/level/level_manager.h"
 #include "game/level/platform.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/input/input.h"
+#include "platform/physics/box_collider.h"
 #include "platform/ui/joystick.h"
 
 namespace stackway {
@@ -33,11 +35,28 @@ float FlatDistance(sw::Vector3 a, sw::Vector3 b) {
   return std::hypot(a.x - b.x, a.z - b.z);
 }
 
-// The bricks of `color` the player can see on `platform`.
+// Whether `p` lies over the platform's brick field, where a knocked-off brick can land.
+bool OverField(const Platform& platform, sw::Vector3 p) {
+  sw::Vector3 centre = platform.transform().position();
+  return std::fabs(p.x - centre.x) <= platform.size.x * 0.5f &&
+         std::fabs(p.z - centre.z) <= platform.size.y * 0.5f;
+}
+
+// The bricks the player can see and take on `platform`: the field's bricks of `color`, and the
+// grey ones knocked off cars, which anyone may take (taking one also brings back a brick of the
+// colour it had). Without the grey ones a car whose stack was knocked off too often would find
+// nothing left of its colour.
 std::vector<sw::Vector3> VisibleBricks(const Platform& platform, GameColors color) {
   std::vector<sw::Vector3> out;
   for (Brick* b : platform.gameObject().GetComponentsInChildren<Brick>())
     if (b->myColor == color && b->RendererOn()) out.push_back(b->transform().position());
+  sw::Engine::current().ForEachObject([&](sw::GameObject& o) {
+    if (o.transform().parent() || !o.activeInHierarchy()) return;
+    Brick* b = o.GetComponent<Brick>();
+    auto* box = o.GetComponent<sw::BoxCollider>();
+    if (!b || b->myColor != GameColors::None || !b->RendererOn() || !box || !box->enabled()) return;
+    if (OverField(platform, o.transform().position())) out.push_back(o.transform().position());
+  });
   return out;
 }
 
