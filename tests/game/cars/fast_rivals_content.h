@@ -1,7 +1,9 @@
 // A "fast rivals" copy of the game's content, for runs that must lose a level to a rival: the
-// same scenes and cars, but every rival drives at twice its model's top speed and the player's
-// car at 40 percent of its own, five times slower than the rival of level "0" (which lays both
-// its bridges there in 20 to 35 s of game time, against 40 to 70 s in the shipped tuning).
+// same scenes and cars, but every rival drives at 120 percent of its model's top speed and the
+// player's car at 25 percent of its own, about five times slower than the rival of level "0"
+// (which lays both its bridges there in 30 to 45 s of game time, against 40 to 70 s in the
+// shipped tuning). Much faster rivals would be no surer: a rival that fast turns too wide to
+// reach a brick close by and circles it.
 // Point an engine (or the game's --content-dir) at the folder it returns.
 //
 //   auto dir = MakeFastRivalsContent(std::getenv("STACKWAY_CONTENT_DIR"), tmp / "fast");
@@ -14,8 +16,8 @@
 
 namespace stackway::test {
 
-constexpr int kFastRivalsEnemySpeedPercent = 200;
-constexpr int kFastRivalsCarSpeedPercent = 40;
+constexpr int kFastRivalsEnemySpeedPercent = 120;
+constexpr int kFastRivalsCarSpeedPercent = 25;
 
 // Copies the content folder `from` to `to` (replacing what is there) with the level tuning's
 // speed percentages changed; returns `to`. Throws std::runtime_error naming what was missing.
