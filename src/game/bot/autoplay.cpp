@@ -21,7 +21,9 @@ namespace stackway {
 namespace {
 
 constexpr double kLevelTimeLimit = 600;  // game seconds
-constexpr double kReadingSeconds = 3;    // real seconds on an end panel before pressing on
+// A player stuck in a level this long restarts it from the pause menu.
+constexpr double kGiveUpSeconds = 420;
+constexpr double kReadingSeconds = 3;  // real seconds on an end panel before pressing on
 
 bool CanPayOfferedCar() {
   const CarComplete* cars = CarComplete::Instance();
@@ -60,6 +62,7 @@ void Autoplay::BeginFrame() {
     scene_ = scene;
     sceneStart_ = sw::Engine::current().time().time;
     resultTaken_ = false;
+    givingUp_ = false;
     rewardedTried_ = false;
     panelSince_ = -1;
     driver_.Release();
@@ -85,7 +88,7 @@ void Autoplay::InLevel() {
   PanelManager* panels = PanelManager::Instance();
   if (panels) {
     bool won = Showing(panels->levelCompletePanel), lost = Showing(panels->levelLostPanel);
-    if (won || lost) LevelEnded(won);
+    if (won || lost) LevelEnded(won ? "won" : "lost");
     if (done_) return;
     // The topmost dialog first: the rating prompt opens over the level-complete panel.
     for (auto* panel :
@@ -96,12 +99,23 @@ void Autoplay::InLevel() {
       bool endPanel = panel == &panels->levelCompletePanel || panel == &panels->levelLostPanel;
       double now = sw::Engine::current().time().realtime;
       if (panelSince_ < 0) panelSince_ = now;
-      if (!endPanel || now - panelSince_ >= kReadingSeconds) OnPanel(**panel);
+      if (givingUp_ && panel == &panels->pauseDialogPanel) {
+        if (sw::TapControl("Restart")) LevelEnded("restarted");
+        waitFrames_ = 30;
+      } else if (!endPanel || now - panelSince_ >= kReadingSeconds) {
+        OnPanel(**panel);
+      }
       return;
     }
   }
   panelSince_ = -1;
   double elapsed = sw::Engine::current().time().time - sceneStart_;
+  if (elapsed > kGiveUpSeconds && !givingUp_ && sw::TapControl("PauseButton")) {
+    givingUp_ = true;
+    driver_.Release();
+    waitFrames_ = 30;
+    return;
+  }
   if (elapsed > kLevelTimeLimit) {
     error_ = "level " + std::to_string(std::stoi(scene_) + 1) +
              " did not end within 10 minutes of game time";
@@ -113,14 +127,14 @@ void Autoplay::InLevel() {
   }
 }
 
-void Autoplay::LevelEnded(bool won) {
+void Autoplay::LevelEnded(const char* result) {
   if (resultTaken_) return;
   resultTaken_ = true;
   ++played_;
   double seconds = sw::Engine::current().time().time - sceneStart_;
   char line[160];
   std::snprintf(line, sizeof line, "level=%d result=%s coins=%d game_seconds=%.1f",
-                std::stoi(scene_) + 1, won ? "won" : "lost", Prefbs::CoinCount(), seconds);
+                std::stoi(scene_) + 1, result, Prefbs::CoinCount(), seconds);
   print_(line);
   if (played_ >= levels_) closingFrames_ = 30;
 }

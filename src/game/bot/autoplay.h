@@ -1,7 +1,9 @@
 // The autoplay bot: plays N levels as a player would, only by touches (the car's finger and taps
 // on the controls it can see), and prints one line per level:
-//   level=<n> result=won|lost coins=<stored coins> game_seconds=<s>
-// A level that does not end within ten minutes of game time stops the run with an error.
+//   level=<n> result=won|lost|restarted coins=<stored coins> game_seconds=<s>
+// A level still going after seven minutes of game time (the car stuck, or the run gone wrong)
+// is restarted from the pause menu, as a stuck player would; one that does not end within ten
+// minutes stops the run with an error.
 #pragma once
 
 #include <functional>
@@ -28,7 +30,7 @@ class Autoplay final : public sw::System {
 
  private:
   void InLevel();
-  void LevelEnded(bool won);
+  void LevelEnded(const char* result);
   void OnPanel(sw::GameObject& panel);
   bool TapFirstButton(sw::GameObject& under, std::initializer_list<const char*> preferred);
   void InMenuScene(const std::string& scene);
@@ -51,6 +53,7 @@ class Autoplay final : public sw::System {
   double sceneStart_ = 0;
   int waitFrames_ = 0;  // frames to let a tap land before the next decision
   bool resultTaken_ = false;
+  bool givingUp_ = false;  // the pause menu was opened to restart the level
   int played_ = 0;
   int closingFrames_ = 0;  // frames still run after the last level's result
   bool done_ = false;

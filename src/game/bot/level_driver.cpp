@@ -22,6 +22,8 @@ namespace {
 constexpr int kLoadBeforeBridge = 12;
 // How far in front of the bridge the car lines up before driving on.
 constexpr float kLineUpDistance = 4.0f;
+// A car that has not got this far from where it stood for two seconds is stuck.
+constexpr float kStuckDistance = 0.5f;
 
 void Touch(sw::TouchEvent::Kind kind, sw::Vector2 at) {
   sw::TouchEvent e;
@@ -91,12 +93,14 @@ void LevelDriver::Drive(Car& car) {
   if (!platform) return;
 
   float dt = sw::Time::deltaTime();
-  if (FlatDistance(position, lastPosition_) < 0.02f) {
+  // Measured against where the car stood when the wait began, so a car that jiggles against a
+  // stone or a wall counts as stuck too.
+  if (FlatDistance(position, lastPosition_) < kStuckDistance) {
     stillSeconds_ += dt;
   } else {
     stillSeconds_ = 0;
+    lastPosition_ = position;
   }
-  lastPosition_ = position;
   if (stillSeconds_ > 2.0f) {
     // Stuck against something: drive off in another direction for a moment.
     stillSeconds_ = 0;

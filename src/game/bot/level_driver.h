@@ -29,7 +29,7 @@ class LevelDriver {
   sw::Vector2 anchor_;
   float jitter_ = 0.5f / 120;  // of the stick's radius
   int targetBridge_ = -1;
-  // Stall detection: where the car was a while ago.
+  // Stall detection: where the car stood when it stopped getting anywhere.
   sw::Vector3 lastPosition_;
   float stillSeconds_ = 0;
   float recoverSeconds_ = 0;
