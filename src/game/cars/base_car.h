@@ -124,6 +124,9 @@ class BaseCar : public sw::Behaviour {
   void Load(float value) { loadValue = value; }
   sw::Vector3 _CarTurnPoint() const;
   int PlatformIndex() const { return onPlatformIndex; }
+  // A car goes onto a bridge only from the platform it is on: driven back over a finished
+  // bridge, it must not lay that bridge again and count it as the one it is on.
+  bool TakesBridge(const Bridge& bridge) const;
   int BridgeId() const { return bridgeId; }
   void BridgeId(int value) { bridgeId = value; }
 

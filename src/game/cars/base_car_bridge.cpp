@@ -51,6 +51,11 @@ void BaseCar::MoveInBridge() {
   if (rigidbody) rigidbody->velocity(velocity);
 }
 
+bool BaseCar::TakesBridge(const Bridge& bridge) const {
+  const Platform* platform = LevelManager::PlatformAt(onPlatformIndex);
+  return platform && platform->Leaves(bridge);
+}
+
 void BaseCar::ChangeDircetionInBridge(float time) {
   if (IsPlayerCar()) {
     if (rigidbody) sw::Tween::Rotate(*rigidbody, {0, -180, 0}, time);

@@ -218,6 +218,7 @@ void Car::OnTriggerEnter(sw::Collider& other) {
 }
 
 void Car::EnterBridgeTrigger(Bridge& entered) {
+  if (!inBridge && !TakesBridge(entered)) return;
   // The same trigger takes the car on and, met again, off the bridge.
   bool wasOn = inBridge;
   inBridge = !wasOn;
@@ -242,6 +243,7 @@ void Car::OnTriggerExit(sw::Collider& other) {
 }
 
 void Car::LeaveBridgeTrigger(Bridge& left) {
+  if (!inBridge && !TakesBridge(left)) return;
   if (transform().position().z > left.transform().position().z) {
     // Left on the far side: still on the bridge.
     bridgeIndex = 0;

@@ -255,6 +255,7 @@ void Enemy::OnTriggerEnter(sw::Collider& other) {
 }
 
 void Enemy::EnterBridge(Bridge& entered) {
+  if (!inBridge && !TakesBridge(entered)) return;
   if (inBridge) {
     // Met again while on the bridge: the far end, onto the next platform.
     DriveOffBridge();
@@ -279,6 +280,7 @@ void Enemy::OnTriggerExit(sw::Collider& other) {
 }
 
 void Enemy::LeaveBridge(Bridge& left) {
+  if (!inBridge && !TakesBridge(left)) return;
   if (transform().position().z > left.transform().position().z) {
     // Out of the trigger on the far side: still on the bridge.
     inBridge = true;

@@ -197,6 +197,12 @@ Bridge* Platform::BridgeAt(int index) const {
   return bridges[index]->GetComponentInChildren<Bridge>(true);
 }
 
+bool Platform::Leaves(const Bridge& bridge) const {
+  for (int i = 0; i < static_cast<int>(bridges.size()); ++i)
+    if (BridgeAt(i) == &bridge) return true;
+  return false;
+}
+
 int Platform::GetRandomBridge() {
   for (size_t i = 0; i < bridges.size(); ++i) {
     Bridge* b = BridgeAt(static_cast<int>(i));

@@ -57,6 +57,8 @@ class Platform final : public sw::Behaviour {
 
   // The bridge component of listed bridge `index`, or nullptr.
   Bridge* BridgeAt(int index) const;
+  // Whether `bridge` is one of the bridges leaving this platform.
+  bool Leaves(const Bridge& bridge) const;
 
   void OnCreate() override;
 

@@ -267,6 +267,23 @@ TEST_F(PlayerCarTest, TheBridgeTriggerTakesTheCarOnAndOff) {
   EXPECT_FALSE(car->inWayStarting);
 }
 
+// Driven back over the bridge it finished, a car must not lay that bridge again: finishing it
+// would count as finishing the bridge of the platform the car is on (the last one: a won level).
+TEST_F(PlayerCarTest, ABridgeOfAnEarlierPlatformDoesNotTakeTheCarOn) {
+  MakeLevel(2);
+  PlayerProbe* car = StartCar({2, 0, 10});
+  car->onPlatformIndex = 1;
+  sw::Collider& earlier = *bridges[0]->GetComponent<sw::Collider>();
+  earlier.enabled(false);  // the test moves the car through the gate by hand
+  car->OnTriggerEnter(earlier);
+  EXPECT_FALSE(car->inBridge);
+  car->transform().position({0, 0, 16});
+  car->OnTriggerExit(earlier);
+  EXPECT_FALSE(car->inBridge) << "leaving it on the far side does not put the car on it either";
+  car->OnTriggerEnter(*bridges[1]->GetComponent<sw::Collider>());
+  EXPECT_TRUE(car->inBridge) << "the bridge leaving its own platform does";
+}
+
 TEST_F(PlayerCarTest, AFinishTriggerShowsTheNextFinishObject) {
   sw::GameObject* go = Prepare("Finish");
   auto* finish = go->AddComponent<FinishScript>();

@@ -79,6 +79,14 @@ TEST_F(RivalBridgeTest, TheTargetsAheadAndBehindFollowTheRivalsHeading) {
   EXPECT_TRUE(Near(car.forward(), {-1, 0, 0}, 1e-3f)) << "faces the point behind in 0.1 s";
 }
 
+TEST_F(RivalBridgeTest, ABridgeOfAnotherPlatformLeavesTheRivalOffIt) {
+  RivalProbe* rival = RivalWithBridges(1);
+  rival->onPlatformIndex = 1;  // the level has one platform: no bridge leaves the rival's
+  rival->OnTriggerEnter(*bridges[0]->GetComponent<sw::BoxCollider>());
+  EXPECT_FALSE(rival->inBridge);
+  EXPECT_FALSE(OnLayer(*rival, "NonCollisionCar"));
+}
+
 TEST_F(RivalBridgeTest, DrivingOntoTheBridgeHandsTheRivalToBridgeDriving) {
   RivalProbe* rival = RivalWithBridges(1);
   Bridge& b = *bridges[0];
