@@ -17,22 +17,14 @@ LogState& State() {
   static LogState* state = new LogState;
   return *state;
 }
-std::mutex& LogMutex() {
-  return State().mutex;
-}
-std::vector<std::string>& Capture() {
-  return State().lines;
-}
-bool& Echo() {
-  return State().echo;
-}
 
 void Write(std::string_view prefix, std::string_view line) {
-  std::lock_guard lock(LogMutex());
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
   std::string full = std::string(prefix) + std::string(line);
-  if (Echo()) std::fprintf(stderr, "%s\n", full.c_str());
+  if (s.echo) std::fprintf(stderr, "%s\n", full.c_str());
   // Bounded so a long soak run cannot grow the capture without limit.
-  auto& c = Capture();
+  auto& c = s.lines;
   if (c.size() >= 100000) c.erase(c.begin(), c.begin() + 50000);
   c.push_back(std::move(full));
 }
@@ -50,25 +42,25 @@ void Debug::LogError(std::string_view line) {
 }
 
 std::vector<std::string> Debug::Captured() {
-  std::lock_guard lock(LogMutex());
-  return Capture();
+  std::lock_guard lock(State().mutex);
+  return State().lines;
 }
 
 bool Debug::CapturedContains(std::string_view fragment) {
-  std::lock_guard lock(LogMutex());
-  for (const auto& l : Capture())
+  std::lock_guard lock(State().mutex);
+  for (const auto& l : State().lines)
     if (l.find(fragment) != std::string::npos) return true;
   return false;
 }
 
 void Debug::ClearCapture() {
-  std::lock_guard lock(LogMutex());
-  Capture().clear();
+  std::lock_guard lock(State().mutex);
+  State().lines.clear();
 }
 
 void Debug::SetEcho(bool toStandardError) {
-  std::lock_guard lock(LogMutex());
-  Echo() = toStandardError;
+  std::lock_guard lock(State().mutex);
+  State().echo = toStandardError;
 }
 
 }  // namespace sw
