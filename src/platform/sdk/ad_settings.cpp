@@ -149,9 +149,7 @@ AdSettings AdSettings::Load(const std::filesystem::path& contentDir,
     FromJson(document, problem);
     return problem;
   };
-  json merged =
-      LoadLayeredSettings(contentDir / "sdk" / "ads.json",
-                          dataDir.empty() ? dataDir : dataDir / "ads.json", json::object(), check);
+  json merged = LoadLayeredSettings(kAdSettingsFile, contentDir, dataDir, json::object(), check);
   std::string problem;
   return FromJson(merged, problem).value_or(AdSettings{});
 }

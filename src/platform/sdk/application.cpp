@@ -98,8 +98,7 @@ void Application::Start(const std::filesystem::path& contentDir,
   App app;
   json defaults = {{"identifier", app.identifier}, {"platform", "Android"}};
   json settings =
-      sdk::LoadLayeredSettings(contentDir / "sdk" / "app.json",
-                               dataDir.empty() ? dataDir : dataDir / "app.json", defaults, Check);
+      sdk::LoadLayeredSettings(sdk::kAppSettingsFile, contentDir, dataDir, defaults, Check);
   app.identifier = settings["identifier"];
   for (const auto& [platform, name] : kPlatforms)
     if (settings["platform"] == name) app.platform = platform;

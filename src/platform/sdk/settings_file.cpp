@@ -44,10 +44,11 @@ nlohmann::json Layer(nlohmann::json base, const std::filesystem::path& file,
 
 }  // namespace
 
-nlohmann::json LoadLayeredSettings(const std::filesystem::path& contentFile,
-                                   const std::filesystem::path& overrideFile,
-                                   nlohmann::json defaults, const SettingsCheck& check) {
-  return Layer(Layer(std::move(defaults), contentFile, check), overrideFile, check);
+nlohmann::json LoadLayeredSettings(std::string_view file, const std::filesystem::path& contentDir,
+                                   const std::filesystem::path& dataDir, nlohmann::json defaults,
+                                   const SettingsCheck& check) {
+  std::filesystem::path overrideFile = dataDir.empty() ? dataDir : dataDir / file;
+  return Layer(Layer(std::move(defaults), contentDir / "sdk" / file, check), overrideFile, check);
 }
 
 }  // namespace sw::sdk

@@ -11,8 +11,11 @@
 
 namespace sw::sdk {
 
+inline constexpr std::string_view kAdSettingsFile = "ads.json";
+inline constexpr std::string_view kAppSettingsFile = "app.json";
 // The files a data folder may hold to override their content/sdk/ namesakes.
-inline constexpr std::array<std::string_view, 2> kSettingsOverrides = {"ads.json", "app.json"};
+inline constexpr std::array<std::string_view, 2> kSettingsOverrides = {kAdSettingsFile,
+                                                                       kAppSettingsFile};
 inline bool IsSettingsOverride(std::string_view name) {
   for (std::string_view known : kSettingsOverrides)
     if (name == known) return true;
@@ -23,11 +26,12 @@ inline bool IsSettingsOverride(std::string_view name) {
 // ("admob.rewarded.fill: ...").
 using SettingsCheck = std::function<std::string(const nlohmann::json&)>;
 
-// The content file merged with the data folder's override. A missing file is skipped quietly;
-// a file that does not parse or fails `check` is skipped with a log line naming the file and
-// the field, so bad data never stops the run. `defaults` is the base under both.
-nlohmann::json LoadLayeredSettings(const std::filesystem::path& contentFile,
-                                   const std::filesystem::path& overrideFile,
-                                   nlohmann::json defaults, const SettingsCheck& check);
+// contentDir/sdk/<file> merged with dataDir/<file> (no override with an empty dataDir). A
+// missing file is skipped quietly; a file that does not parse or fails `check` is skipped with a
+// log line naming the file and the field, so bad data never stops the run. `defaults` is the
+// base under both.
+nlohmann::json LoadLayeredSettings(std::string_view file, const std::filesystem::path& contentDir,
+                                   const std::filesystem::path& dataDir, nlohmann::json defaults,
+                                   const SettingsCheck& check);
 
 }  // namespace sw::sdk
