@@ -1,5 +1,4 @@
-// Reads back the PNG files the game writes (8-bit RGBA, unfiltered rows): enough for tests to
-// look at screenshots, not a general decoder.
+// Reads back the PNG files the game writes, so tests can look at screenshots.
 #pragma once
 
 #include <optional>
@@ -9,7 +8,7 @@
 
 namespace sw::test {
 
-// Nullopt when the file is missing or not in that form.
+// Nullopt when the file is missing or not a PNG.
 std::optional<RgbaImage> ReadPng(const std::string& path);
 
 }  // namespace sw::test

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,12 +8,28 @@
 
 #include "platform/render/png_writer.h"
 
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
 namespace sw::test {
 namespace {
 
 uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
   return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) |
          b[at + 3];
+}
+
+// The CRC-32 a PNG chunk carries (ISO 3309), bit by bit.
+uint32_t Crc32(const uint8_t* data, size_t size) {
+  uint32_t crc = 0xffffffffu;
+  for (size_t i = 0; i < size; ++i) {
+    crc ^= data[i];
+    for (int bit = 0; bit < 8; ++bit)
+      crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
 }
 
 RgbaImage Checker(int w, int h) {
@@ -38,26 +53,27 @@ TEST(PngWriterTest, EncodesTheRowsAsAValidPngStream) {
   EXPECT_EQ(U32(png, 20), 2u);
   EXPECT_EQ(png[24], 8);  // bits per channel
   EXPECT_EQ(png[25], 6);  // RGBA
-  // Every chunk's CRC covers its type and data.
+  // Every chunk's CRC covers its type and data; the last chunk ends the file.
   size_t at = 8;
-  std::vector<uint8_t> packed;
-  while (at < png.size()) {
+  std::string last;
+  while (at + 12 <= png.size()) {
     uint32_t length = U32(png, at);
-    uint32_t crc = static_cast<uint32_t>(crc32(0, &png[at + 4], length + 4));
-    EXPECT_EQ(U32(png, at + 8 + length), crc);
-    if (std::string(png.begin() + at + 4, png.begin() + at + 8) == "IDAT")
-      packed.insert(packed.end(), png.begin() + at + 8, png.begin() + at + 8 + length);
+    ASSERT_LE(at + 12 + length, png.size());
+    EXPECT_EQ(U32(png, at + 8 + length), Crc32(&png[at + 4], length + 4));
+    last.assign(png.begin() + at + 4, png.begin() + at + 8);
     at += 12 + length;
   }
   EXPECT_EQ(at, png.size());
-  // Unpacked: each row is a filter byte (0) and the pixels as given, top row first.
-  std::vector<uint8_t> raw(2 * (1 + 3 * 4));
-  uLongf rawSize = raw.size();
-  ASSERT_EQ(uncompress(raw.data(), &rawSize, packed.data(), packed.size()), Z_OK);
-  ASSERT_EQ(rawSize, raw.size());
-  EXPECT_EQ(raw[0], 0);
-  EXPECT_TRUE(std::equal(image.rgba.begin(), image.rgba.begin() + 12, raw.begin() + 1));
-  EXPECT_TRUE(std::equal(image.rgba.begin() + 12, image.rgba.end(), raw.begin() + 14));
+  EXPECT_EQ(last, "IEND");
+  // Decoded by a separate reader: the pixels as given, top row first.
+  int width = 0, height = 0;
+  stbi_uc* pixels =
+      stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &width, &height, nullptr, 4);
+  ASSERT_NE(pixels, nullptr) << stbi_failure_reason();
+  EXPECT_EQ(width, 3);
+  EXPECT_EQ(height, 2);
+  EXPECT_EQ(std::vector<uint8_t>(pixels, pixels + image.rgba.size()), image.rgba);
+  stbi_image_free(pixels);
 }
 
 TEST(PngWriterTest, InconsistentImagesAreRefused) {
