@@ -16,7 +16,6 @@
 namespace stackway {
 
 namespace {
-constexpr float kTileSpacing = 1.1f;  // tiles lie 1.1 apart along world z
 constexpr float kLaySpeedFactor = 0.8f;
 constexpr float kRefusedPush = 5;
 constexpr float kRefusedPushTime = 0.8f;
@@ -40,7 +39,7 @@ void BaseCar::MoveInBridge() {
   } else if (IsPlayerCar()) {
     // Backing: count tiles down, so a forward swipe resumes at the tile the car is over.
     distance += velocity.z * dt;
-    if (distance <= -kTileSpacing) {
+    if (distance <= -Bridge::kTileSpacing) {
       distance = 0;
       if (_index >= 1) --_index;
     }
@@ -90,7 +89,7 @@ sw::Routine BaseCar::CreateWayEnumerator() {
       co_return;
     }
     distance += velocity.z * sw::Time::fixedDeltaTime();
-    if (distance < kTileSpacing) {
+    if (distance < Bridge::kTileSpacing) {
       co_await sw::WaitPhysicsStep();
       continue;
     }

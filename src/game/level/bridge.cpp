@@ -11,7 +11,6 @@ namespace stackway {
 
 namespace {
 constexpr sw::Vector3 kTileScale{3.3f, 0.2f, 1};
-constexpr float kTileGap = 0.1f;
 constexpr float kLayTime = 0.2f;
 constexpr float kSinkDepth = 5;
 constexpr float kSinkTime = 1;
@@ -58,8 +57,7 @@ void Bridge::LayTile(Brick& brick, int value) {
   t.rotation(sw::Quaternion::identity());
   sw::Vector3 along = firstPos ? firstPos->forward() : transform().forward();
   sw::Vector3 start = firstPos ? firstPos->position() : transform().position();
-  float step = t.localScale().z + kTileGap;
-  sw::Tween::Move(t, start + along * (value * step), kLayTime);
+  sw::Tween::Move(t, start + along * (static_cast<float>(value) * kTileSpacing), kLayTime);
 }
 
 void Bridge::Flash(Brick& brick) {

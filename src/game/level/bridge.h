@@ -16,7 +16,9 @@ class Bridge final : public sw::Behaviour {
  public:
   int capacity = 25;
   sw::Ref<sw::GameObject> bridgeWalls;
-  // Slot k lies 1.1 * k along its forward axis.
+  // A tile's length and the gap before the next: slot k lies kTileSpacing * k along firstPos's
+  // forward axis, and a car on the bridge lays one tile per kTileSpacing it drives.
+  static constexpr float kTileSpacing = 1.1f;
   sw::Ref<sw::Transform> firstPos;
   std::vector<sw::Ref<sw::GameObject>> tiles;
   // A rival has claimed it; never cleared.
