@@ -1,5 +1,6 @@
 #include "game/progress/prefbs.h"
 
+#include "game/progress/store_keys.h"
 #include "platform/storage/preferences.h"
 
 namespace stackway {
@@ -8,11 +9,6 @@ namespace {
 using sw::Preferences;
 
 constexpr const char* kNoName = "NEW PLAYER";
-
-// The car id in plain decimal: "car12", "cars3", "car-1".
-std::string CarKey(std::string_view prefix, int id) {
-  return std::string(prefix) + std::to_string(id);
-}
 
 bool Flag(std::string_view key) {
   return Preferences::GetInt(key) != 0;
@@ -32,15 +28,15 @@ void Setting(std::string_view key, bool on) {
 }  // namespace
 
 bool Prefbs::IsFirstOpening() {
-  return Preferences::GetInt("firstOpen") == 0;
+  return Preferences::GetInt(StoreKeys::FirstOpen) == 0;
 }
 
 int Prefbs::CoinCount() {
-  return IsFirstOpening() ? OpeningCoinValue : Preferences::GetInt("coin");
+  return IsFirstOpening() ? OpeningCoinValue : Preferences::GetInt(StoreKeys::Coin);
 }
 
 void Prefbs::CoinCount(int value) {
-  Preferences::SetInt("coin", value);
+  Preferences::SetInt(StoreKeys::Coin, value);
 }
 
 void Prefbs::SetCoinCount(int value) {
@@ -50,72 +46,72 @@ void Prefbs::SetCoinCount(int value) {
 void Prefbs::OpenedGame() {
   if (!IsFirstOpening()) return;
   SetCoinCount(CoinCount());
-  Preferences::SetInt("firstOpen", 1);
+  Preferences::SetInt(StoreKeys::FirstOpen, 1);
 }
 
 std::string Prefbs::PlayerName() {
-  std::string name = Preferences::GetString("name");
+  std::string name = Preferences::GetString(StoreKeys::Name);
   return name.empty() ? kNoName : name;
 }
 
 void Prefbs::PlayerName(std::string_view value) {
-  Preferences::SetString("name", value);
+  Preferences::SetString(StoreKeys::Name, value);
 }
 
 int Prefbs::SelectedCar() {
-  return Preferences::GetInt("yourCar");
+  return Preferences::GetInt(StoreKeys::YourCar);
 }
 void Prefbs::SelectedCar(int value) {
-  Preferences::SetInt("yourCar", value);
+  Preferences::SetInt(StoreKeys::YourCar, value);
 }
 
 int Prefbs::LastLevel() {
-  return Preferences::GetInt("level");
+  return Preferences::GetInt(StoreKeys::Level);
 }
 void Prefbs::LastLevel(int value) {
-  Preferences::SetInt("level", value);
+  Preferences::SetInt(StoreKeys::Level, value);
 }
 
 int Prefbs::ColorChoice() {
-  return Preferences::GetInt("color");
+  return Preferences::GetInt(StoreKeys::Color);
 }
 void Prefbs::ColorChoice(int value) {
-  Preferences::SetInt("color", value);
+  Preferences::SetInt(StoreKeys::Color, value);
 }
 
 bool Prefbs::IsOnSound() {
-  return Setting("sound");
+  return Setting(StoreKeys::Sound);
 }
 void Prefbs::IsOnSound(bool value) {
-  Setting("sound", value);
+  Setting(StoreKeys::Sound, value);
 }
 
 bool Prefbs::IsOnVibrate() {
-  return Setting("vibrate");
+  return Setting(StoreKeys::Vibrate);
 }
 void Prefbs::IsOnVibrate(bool value) {
-  Setting("vibrate", value);
+  Setting(StoreKeys::Vibrate, value);
 }
 
 bool Prefbs::isRated() {
-  return Flag("rate");
+  return Flag(StoreKeys::Rate);
 }
 void Prefbs::isRated(bool value) {
-  Flag("rate", value);
+  Flag(StoreKeys::Rate, value);
 }
 
 bool Prefbs::isOpenedCar(int id) {
-  return Flag(CarKey("car", id));
+  return Flag(StoreKeys::CarKey(StoreKeys::OwnedCar, id));
 }
 void Prefbs::OpenCar(int id) {
-  Flag(CarKey("car", id), true);
+  Flag(StoreKeys::CarKey(StoreKeys::OwnedCar, id), true);
 }
 
 bool Prefbs::isShowedCar(int id) {
-  return Flag(CarKey("cars", id));
+  return Flag(StoreKeys::CarKey(StoreKeys::OfferedCar, id));
 }
 void Prefbs::ShowCar(int id) {
-  Flag(CarKey("cars", id), true);
+  Flag(StoreKeys::CarKey(StoreKeys::OfferedCar, id), true);
 }
 
 void Prefbs::ResetSaves() {

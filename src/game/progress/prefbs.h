@@ -7,7 +7,8 @@
 // operation is class-wide and needs no instance.
 //
 // Keys: "coin", "firstOpen", "name", "yourCar", "level", "color", "sound" and "vibrate" (inverted:
-// 0 means on), "rate", and per car "car" + id (owned) and "cars" + id (offered at a level end).
+// 0 means on), "rate", and per car "car" + id (owned) and "cars" + id (offered at a level end),
+// all named once in store_keys.h.
 #pragma once
 
 #include <string>

@@ -4,14 +4,11 @@
 #include <string>
 
 #include "game/core/car_complete.h"
+#include "game/progress/store_keys.h"
 #include "platform/storage/preferences.h"
 
 namespace stackway {
 namespace {
-
-constexpr const char* kIntegerKeys[] = {"coin",  "firstOpen", "yourCar", "level",
-                                        "color", "sound",     "vibrate", "rate"};
-constexpr const char* kTextKeys[] = {"name"};
 
 // Car ids as the per-car keys use them: the catalogue's carIds and list positions.
 std::set<int> CarIds() {
@@ -33,13 +30,13 @@ std::vector<StoredPref> TakeProgressSnapshot() {
   auto integer = [&](const std::string& key) {
     if (Preferences::HasKey(key)) snapshot.push_back({key, Preferences::GetInt(key)});
   };
-  for (const char* key : kIntegerKeys)
+  for (const char* key : StoreKeys::Integers)
     integer(key);
-  for (const char* key : kTextKeys)
+  for (const char* key : StoreKeys::Texts)
     if (Preferences::HasKey(key)) snapshot.push_back({key, Preferences::GetString(key)});
   for (int id : CarIds()) {
-    integer("car" + std::to_string(id));
-    integer("cars" + std::to_string(id));
+    integer(StoreKeys::CarKey(StoreKeys::OwnedCar, id));
+    integer(StoreKeys::CarKey(StoreKeys::OfferedCar, id));
   }
   return snapshot;
 }
