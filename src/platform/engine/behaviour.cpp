@@ -1,27 +1,28 @@
 #include "platform/engine/behaviour.h"
 
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_internals.h"
 
 namespace sw {
 
 void Behaviour::StartRoutine(Routine routine) {
-  Engine::current().StartRoutine(*this, std::move(routine));
+  EngineInternals::StartRoutine(Engine::current(), *this, std::move(routine));
 }
 
 void Behaviour::StopAllRoutines() {
-  Engine::current().StopRoutines(*this);
+  EngineInternals::StopRoutines(Engine::current(), *this);
 }
 
 void Behaviour::Invoke(std::string_view method, float delay) {
-  Engine::current().InvokeLater(*this, std::string(method), delay);
+  EngineInternals::InvokeLater(Engine::current(), *this, std::string(method), delay);
 }
 
 void Behaviour::CancelInvoke() {
-  Engine::current().CancelInvokes(*this);
+  EngineInternals::CancelInvokes(Engine::current(), *this);
 }
 
 bool Behaviour::IsInvoking() const {
-  return Engine::current().HasInvokes(*this);
+  return EngineInternals::HasInvokes(Engine::current(), *this);
 }
 
 }  // namespace sw

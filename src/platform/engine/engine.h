@@ -119,7 +119,6 @@ class Engine {
       if (o && o->registered_ && !o->destroyed()) f(*o);
   }
 
-  // --- used by the rest of the engine ---
   struct TimeState {
     double time = 0, unscaledTime = 0, realtime = 0, fixedTime = 0;
     float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
@@ -129,6 +128,16 @@ class Engine {
     bool inPhysicsStep = false;
   };
   TimeState& time() { return time_; }
+
+  // Destroys a never-activated tree at once, without hooks (a failed load).
+  void DiscardTree(GameObject& root);
+
+ private:
+  // The object bookkeeping below is the engine room's own: its files reach it through
+  // EngineInternals (engine_internals.h); everything else creates, clones and destroys objects
+  // through game_object.h and behaviour.h.
+  friend struct EngineInternals;
+  struct Caches;
 
   GameObject* NewObject(std::string name, bool isTemplate);
   // Makes a built but not yet live tree part of the scene and runs its creation hooks.
@@ -143,13 +152,8 @@ class Engine {
   bool HasInvokes(const Component& target) const;
   void QueueStart(Component& c);
   void RegisterComponent(Component& c);
-  // Destroys a never-activated tree at once, without hooks (a failed load).
-  void DiscardTree(GameObject& root);
-
-  struct Caches;
   Caches& caches() { return *caches_; }
 
- private:
   struct RoutineEntry {
     Routine::Handle handle;
     Ref<Component> owner;

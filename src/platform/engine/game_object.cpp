@@ -1,6 +1,7 @@
 #include "platform/engine/game_object.h"
 
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_internals.h"
 #include "platform/engine/log.h"
 
 namespace sw {
@@ -17,8 +18,8 @@ GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name) {
   Engine& e = Engine::current();
-  GameObject* go = e.NewObject(std::move(name), false);
-  e.Activate(*go);
+  GameObject* go = EngineInternals::NewObject(e, std::move(name), false);
+  EngineInternals::Activate(e, *go);
   return go;
 }
 
@@ -34,13 +35,13 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
   components_.push_back(std::move(component));
   if (registered_) {
     Engine& e = Engine::current();
-    e.RegisterComponent(*c);
+    EngineInternals::RegisterComponent(e, *c);
     if (activeInHierarchy()) {
       c->created_ = true;
       c->OnCreate();
       if (c->enabled_ && !c->destroyPending_) c->OnEnabled();
     }
-    e.QueueStart(*c);
+    EngineInternals::QueueStart(e, *c);
   }
   return c;
 }
@@ -74,7 +75,7 @@ void GameObject::ActivateSubtree() {
       c->OnCreate();
     }
     if (c->enabled_ && activeInHierarchy()) c->OnEnabled();
-    if (!c->started_) e.QueueStart(*c);
+    if (!c->started_) EngineInternals::QueueStart(e, *c);
   }
   for (size_t i = 0; i < transform_->children().size(); ++i) {
     GameObject& child = transform_->children()[i]->gameObject();
@@ -86,7 +87,7 @@ void GameObject::DeactivateSubtree() {
   Engine& e = Engine::current();
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
-    e.StopRoutines(*c);
+    EngineInternals::StopRoutines(e, *c);
     if (c->created_ && c->enabled_ && !c->destroyPending_) c->OnDisabled();
   }
   for (size_t i = 0; i < transform_->children().size(); ++i) {
@@ -121,7 +122,7 @@ GameObject* GameObject::Find(std::string_view name) {
 
 void Destroy(Object* object, float delay) {
   if (!IsAlive(object) || !Engine::exists()) return;
-  Engine::current().DestroyLater(*object, delay);
+  EngineInternals::DestroyLater(Engine::current(), *object, delay);
 }
 
 void DontDestroyOnLoad(GameObject* object) {
@@ -135,7 +136,7 @@ void Component::enabled(bool value) {
   if (!created_ || destroyPending_ || !gameObject_->activeInHierarchy()) return;
   if (value) {
     OnEnabled();
-    if (!started_) Engine::current().QueueStart(*this);
+    if (!started_) EngineInternals::QueueStart(Engine::current(), *this);
   } else {
     OnDisabled();
   }

@@ -1,6 +1,7 @@
 #include "platform/engine/object_factory.h"
 
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_internals.h"
 #include "platform/engine/log.h"
 #include "platform/engine/reflection.h"
 
@@ -8,7 +9,7 @@ namespace sw {
 namespace {
 
 GameObject* CloneNode(const GameObject& original, bool asTemplate, CloneMap& map) {
-  GameObject* go = Engine::current().NewObject(original.name(), asTemplate);
+  GameObject* go = EngineInternals::NewObject(Engine::current(), original.name(), asTemplate);
   go->tag(original.tag());
   go->layer(original.layer());
   ObjectFactory::SetActiveSelf(*go, original.activeSelf());
@@ -78,7 +79,7 @@ GameObject* Instantiate(const GameObject& original, Transform* parent, bool inWo
     t.localPosition(original.transform().position());
     t.localRotation(original.transform().rotation());
   }
-  Engine::current().Activate(*clone);
+  EngineInternals::Activate(Engine::current(), *clone);
   return clone;
 }
 
@@ -88,7 +89,7 @@ GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion
   if (parent) ObjectFactory::Link(*clone, parent->gameObject());
   clone->transform().position(position);
   clone->transform().rotation(rotation);
-  Engine::current().Activate(*clone);
+  EngineInternals::Activate(Engine::current(), *clone);
   return clone;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/engine/engine_caches.h"
+#include "platform/engine/engine_internals.h"
 #include "platform/engine/load_context.h"
 #include "platform/engine/log.h"
 #include "platform/engine/reflection.h"
@@ -29,13 +30,13 @@ void Resources::RegisterLoader(std::type_index type, Loader loader) {
 Asset* Resources::Add(const std::string& name, std::unique_ptr<Asset> asset) {
   Asset* raw = asset.get();
   raw->name(name);
-  auto& caches = Engine::current().caches();
+  auto& caches = EngineInternals::Caches(Engine::current());
   caches.assets[{DynamicType(*raw), name}] = std::move(asset);
   return raw;
 }
 
 bool Resources::AssetExists(const std::string& name, std::type_index type) {
-  auto& caches = Engine::current().caches();
+  auto& caches = EngineInternals::Caches(Engine::current());
   if (caches.assets.count({type, name})) return true;
   if (Loaders().count(type)) {
     try {
@@ -48,7 +49,7 @@ bool Resources::AssetExists(const std::string& name, std::type_index type) {
 }
 
 Asset* Resources::LoadAssetOrThrow(const std::string& name, std::type_index type) {
-  auto& caches = Engine::current().caches();
+  auto& caches = EngineInternals::Caches(Engine::current());
   auto key = std::make_pair(type, name);
   if (auto it = caches.assets.find(key); it != caches.assets.end()) return it->second.get();
   // An asset added in code under its own type also answers requests for a base type.
@@ -76,14 +77,14 @@ Asset* Resources::LoadAsset(const std::string& name, std::type_index type) {
   try {
     return LoadAssetOrThrow(name, type);
   } catch (const LoadError& e) {
-    auto& caches = Engine::current().caches();
+    auto& caches = EngineInternals::Caches(Engine::current());
     if (caches.missingAssets.insert({type, name}).second) Debug::LogError(e.what());
     return nullptr;
   }
 }
 
 GameObject* Resources::LoadTemplateOrThrow(const std::string& name) {
-  auto& caches = Engine::current().caches();
+  auto& caches = EngineInternals::Caches(Engine::current());
   if (auto it = caches.templates.find(name); it != caches.templates.end()) return it->second;
   if (!caches.templatesLoading.insert(name).second)
     throw LoadError("templates/" + name + ".json: the template contains itself");

@@ -8,6 +8,7 @@
 
 #include "platform/engine/codecs.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_internals.h"
 #include "platform/engine/object_factory.h"
 #include "platform/engine/project.h"
 #include "platform/engine/reflection.h"
@@ -56,7 +57,8 @@ class FileContext final : public LoadContext {
       go = ObjectFactory::CloneTree(*base, templates_);
       if (object == "?") object = go->name();
     } else {
-      go = Engine::current().NewObject(object == "?" ? "GameObject" : object, templates_);
+      go = EngineInternals::NewObject(Engine::current(), object == "?" ? "GameObject" : object,
+                                      templates_);
     }
     if (!parent) built_.push_back(go);
     if (parent) ObjectFactory::Link(*go, *parent);
