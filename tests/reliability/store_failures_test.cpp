@@ -1,11 +1,13 @@
 // The progress store and the analytics file going wrong under a running game: a damaged store
-// is moved aside and play starts afresh; a folder that takes no writes (unusable, or full)
-// logs each failed write with its key and reason and plays on the values in memory; analytics
-// that cannot run or write say so once and drop their events.
+// is moved aside and play starts afresh; a store deleted or replaced while the game runs is
+// written anew at its path, so the next start finds the progress; a folder that takes no writes
+// (unusable, or full) logs each failed write with its key and reason and plays on the values in
+// memory; analytics that cannot run or write say so once and drop their events.
 #include <signal.h>
 #include <sys/resource.h>
 
 #include <fstream>
+#include <functional>
 
 #include "game/cars/car.h"
 #include "game/progress/prefbs.h"
@@ -82,6 +84,47 @@ TEST_F(StoreFailuresTest, ADamagedStoreIsMovedAsideAndPlayStartsAfresh) {
     EXPECT_EQ(aside, 1);
     EXPECT_EQ(Prefbs::CoinCount(), 250);  // a fresh install's coins, granted by the menu
     EXPECT_EQ(sw::PreferencesStore(data()).GetInt("firstOpen"), 1);
+  }
+}
+
+TEST_F(StoreFailuresTest, AStoreDeletedOrReplacedUnderTheRunningGameKeepsTheProgress) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> change;
+  };
+  const Case cases[] = {
+      {"deleted", [](const fs::path& f) { fs::remove(f); }},
+      {"another store renamed over",
+       [](const fs::path& f) {
+         fs::path other = f.parent_path().parent_path() / "other";
+         fs::create_directories(other);
+         sw::PreferencesStore(other).SetInt("coin", 99999);
+         fs::rename(other / "prefs.sqlite3", f);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game_.reset();
+    fs::remove_all(data());
+    fs::create_directories(data());
+    StartGame();
+    Play("MainMenu", 30);  // the first-opening bonus is stored
+    Prefbs::CoinCount(1000);
+    c.change(data() / "prefs.sqlite3");
+    sw::Debug::ClearCapture();
+    Prefbs::LastLevel(3);
+    Play("MainMenu", 30);
+    EXPECT_EQ(CountLogged("while the game had it open"), 1);
+    EXPECT_EQ(CountLogged("error"), 0);
+
+    game_.reset();
+    sw::Debug::ClearCapture();
+    StartGame();
+    Play("MainMenu", 30);
+    EXPECT_FALSE(Prefbs::IsFirstOpening());
+    EXPECT_EQ(Prefbs::CoinCount(), 1000);
+    EXPECT_EQ(Prefbs::LastLevel(), 3);
+    EXPECT_EQ(CountLogged("warning"), 0);
   }
 }
 

@@ -6,6 +6,8 @@
 // Failures never stop play:
 // - a file that is not a readable store is moved aside to prefs.sqlite3.damaged-<timestamp>
 //   (never overwritten) and a fresh store is started;
+// - a file deleted or replaced while open is noticed at the next write (or the close): the
+//   values go on in a new file at the path, so the next start finds them;
 // - a folder that cannot hold the store (read-only, full, missing) leaves the store running on
 //   the values in memory: each failed write is logged with its key and reason, and the value
 //   stays readable for the rest of the run.

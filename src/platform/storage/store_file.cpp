@@ -2,9 +2,8 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
-#include <ctime>
 #include <system_error>
+#include <utility>
 
 #include "platform/engine/log.h"
 
@@ -26,49 +25,6 @@ constexpr const char* kEraseAll = "DELETE FROM prefs";
 bool IsDamage(int code) {
   int primary = code & 0xff;
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
-
-std::string UtcStamp() {
-  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
-
-// SQLite keeps a WAL file and its index beside the database; they travel with it.
-const char* const kCompanions[] = {"-wal", "-shm"};
-
-fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
-  return fs::path(path.native() + std::string(suffix));
-}
-
-bool AnyExists(const fs::path& base) {
-  std::error_code ec;
-  if (fs::exists(base, ec)) return true;
-  for (const char* companion : kCompanions)
-    if (fs::exists(WithSuffix(base, companion), ec)) return true;
-  return false;
-}
-
-// Renames the damaged file (and its companions) to a name no file has yet; never overwrites.
-bool MoveAside(const fs::path& path, fs::path& aside, std::string& reason) {
-  std::string base = path.native() + ".damaged-" + UtcStamp();
-  aside = base;
-  for (int n = 2; AnyExists(aside); ++n)
-    aside = base + "-" + std::to_string(n);
-  std::error_code ec;
-  fs::rename(path, aside, ec);
-  if (ec) {
-    reason = ec.message();
-    return false;
-  }
-  for (const char* companion : kCompanions) {
-    fs::path from = WithSuffix(path, companion);
-    if (fs::exists(from, ec)) fs::rename(from, WithSuffix(aside, companion), ec);
-  }
-  return true;
 }
 
 // A file URI for read-only opening: characters with a meaning in URIs are percent-encoded.
@@ -120,12 +76,13 @@ void StoreFile::Finalizer::operator()(sqlite3_stmt* statement) const {
 StoreFile::StoreFile() = default;
 
 StoreFile::StoreFile(fs::path path) : path_(std::move(path)) {
+  KeepOrphanedWal();
   std::string reason;
   Outcome outcome = OpenReadWrite(reason);
   if (outcome == Outcome::kDamaged) {
-    fs::path aside;
     std::string moveReason;
-    if (!MoveAside(path_, aside, moveReason)) {
+    std::optional<fs::path> aside = MoveAside(path_, "damaged", moveReason);
+    if (!aside) {
       Debug::LogError("prefs: " + path_.string() + " is not a readable store (" + reason +
                       ") and could not be moved aside (" + moveReason +
                       "); values are kept in memory for this run");
@@ -133,11 +90,12 @@ StoreFile::StoreFile(fs::path path) : path_(std::move(path)) {
       return;
     }
     Debug::LogWarning("prefs: " + path_.string() + " is not a readable store (" + reason +
-                      "); moved it to " + aside.string() + "; starting a fresh store");
+                      "); moved it to " + aside->string() + "; starting a fresh store");
     outcome = OpenReadWrite(reason);
   }
   if (outcome == Outcome::kOpened) {
     writable_ = sqlite3_db_readonly(db_.get(), "main") == 0;
+    if (writable_) NoteOpenedFiles();
     Debug::Log("prefs: opened " + path_.string() + (writable_ ? "" : " (read-only)"));
     return;
   }
@@ -154,10 +112,13 @@ StoreFile::StoreFile(fs::path path) : path_(std::move(path)) {
 }
 
 StoreFile::~StoreFile() {
+  // A store deleted after its last write would otherwise lose that write, and all before it.
+  StayAtPath();
   Close();
 }
 
 void StoreFile::Close() {
+  followsPath_ = false;
   select_.reset();
   upsert_.reset();
   erase_.reset();
@@ -234,6 +195,112 @@ StoreFile::Outcome StoreFile::Prepare(std::string& reason) {
   return Outcome::kOpened;
 }
 
+void StoreFile::KeepOrphanedWal() {
+  fs::path wal = WithSuffix(path_, kCompanions[0]);
+  std::error_code ec;
+  auto size = [&ec](const fs::path& file) {
+    std::uintmax_t bytes = fs::file_size(file, ec);
+    return ec ? std::uintmax_t{0} : bytes;
+  };
+  bool storeGone = !fs::exists(path_, ec) || (fs::is_regular_file(path_, ec) && size(path_) == 0);
+  if (!storeGone || size(wal) == 0) return;
+  std::string what = "prefs: " + wal.string() +
+                     " has no store file beside it (the store was deleted while a game had it "
+                     "open)";
+  std::string reason;
+  std::optional<fs::path> aside = MoveAside(path_, "orphaned", reason);
+  if (!aside) {
+    Debug::LogError(what + " and could not be moved aside (" + reason +
+                    "); SQLite discards it on open");
+    return;
+  }
+  Debug::LogWarning(what + "; moved it to " + WithSuffix(*aside, kCompanions[0]).string() +
+                    "; starting a fresh store");
+}
+
+void StoreFile::NoteOpenedFiles() {
+  opened_[0] = FileIdentity::Of(path_);
+  for (std::size_t i = 0; i < std::size(kCompanions); ++i)
+    opened_[1 + i] = FileIdentity::Of(WithSuffix(path_, kCompanions[i]));
+  followsPath_ = opened_[0].has_value();
+}
+
+void StoreFile::StayAtPath() {
+  if (!followsPath_) return;
+  std::optional<FileIdentity> now = FileIdentity::Of(path_);
+  if (now != opened_[0]) FollowPath(now.has_value());
+}
+
+void StoreFile::FollowPath(bool replaced) {
+  std::string what = "prefs: " + path_.string() +
+                     (replaced ? " was replaced by another file" : " was deleted") +
+                     " while the game had it open";
+  // Our own companions go, so the new file does not take them for its own: checkpointed first,
+  // a store that was renamed away (rather than deleted) is whole without them. Companions of
+  // another file came with it and go aside with it.
+  sqlite3_wal_checkpoint_v2(db_.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  std::error_code ec;
+  for (std::size_t i = 0; i < std::size(kCompanions); ++i) {
+    fs::path companion = WithSuffix(path_, kCompanions[i]);
+    if (opened_[1 + i] && FileIdentity::Of(companion) == opened_[1 + i]) fs::remove(companion, ec);
+  }
+  std::string reason;
+  std::optional<fs::path> aside;
+  if (replaced) aside = MoveAside(path_, "replaced", reason);
+  if (!replaced || aside) {
+    fs::create_directories(path_.parent_path(), ec);  // the whole folder may have gone
+    StoreFile fresh;  // opened here without the start's log lines: this event gets one
+    fresh.path_ = path_;
+    int copied = 0;
+    if (fresh.OpenReadWrite(reason) == Outcome::kOpened && CopyInto(fresh, copied, reason)) {
+      fresh.writable_ = true;
+      fresh.NoteOpenedFiles();
+      Swap(fresh);
+      fresh.Close();
+      Debug::LogWarning(what + "; wrote its " + std::to_string(copied) +
+                        " stored values to a new file there" +
+                        (aside ? "; the other file is now " + aside->string() : ""));
+      return;
+    }
+  }
+  Debug::LogError(what + " and no new file can be made there (" + reason +
+                  "); values stored from now on last only this run");
+  followsPath_ = false;
+}
+
+// One INSERT ... SELECT: the new file gets every row or, failing, none.
+bool StoreFile::CopyInto(const StoreFile& fresh, int& copied, std::string& reason) {
+  sqlite3_stmt* raw = nullptr;
+  int rc = sqlite3_prepare_v2(db_.get(), "ATTACH ?1 AS fresh", -1, &raw, nullptr);
+  Statement attach(raw);
+  if (rc == SQLITE_OK) rc = BindText(attach.get(), 1, fresh.path_.native());
+  if (rc == SQLITE_OK) rc = sqlite3_step(attach.get());
+  if (rc != SQLITE_DONE) {
+    reason = sqlite3_errmsg(db_.get());
+    return false;
+  }
+  rc = sqlite3_exec(db_.get(),
+                    "PRAGMA fresh.synchronous=FULL; "
+                    "INSERT INTO fresh.prefs(key, value) SELECT key, value FROM main.prefs",
+                    nullptr, nullptr, nullptr);
+  copied = sqlite3_changes(db_.get());
+  if (rc != SQLITE_OK) reason = sqlite3_errmsg(db_.get());
+  sqlite3_exec(db_.get(), "DETACH fresh", nullptr, nullptr, nullptr);
+  return rc == SQLITE_OK;
+}
+
+void StoreFile::Swap(StoreFile& other) {
+  std::swap(db_, other.db_);
+  std::swap(select_, other.select_);
+  std::swap(upsert_, other.upsert_);
+  std::swap(erase_, other.erase_);
+  std::swap(eraseAll_, other.eraseAll_);
+  std::swap(writable_, other.writable_);
+  std::swap(unavailable_, other.unavailable_);
+  std::swap(opened_, other.opened_);
+  std::swap(followsPath_, other.followsPath_);
+}
+
 bool StoreFile::Run(sqlite3_stmt* statement, std::string& reason) {
   int rc = sqlite3_step(statement);
   if (rc == SQLITE_DONE) return true;
@@ -272,6 +339,7 @@ bool StoreFile::Write(std::string_view key, const StoredValue& value, std::strin
     reason = unavailable_;
     return false;
   }
+  StayAtPath();
   sqlite3_stmt* statement =
       std::holds_alternative<std::monostate>(value) ? erase_.get() : upsert_.get();
   Use use(statement);
@@ -292,6 +360,7 @@ bool StoreFile::EraseAll(std::string& reason) {
     reason = unavailable_;
     return false;
   }
+  StayAtPath();
   Use use(eraseAll_.get());
   return Run(eraseAll_.get(), reason);
 }

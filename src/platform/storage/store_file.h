@@ -1,14 +1,21 @@
 // The SQLite file behind the preferences store: opening it (moving a damaged file aside, falling
-// back to reading a file the folder will not let us write), and the four statements the store
-// runs. Keys and values are always bound as parameters.
+// back to reading a file the folder will not let us write), the four statements the store runs,
+// and staying at its path: a store file deleted or replaced while open would take every later
+// write into a file nobody opens again, so each write (and the close) first checks that the path
+// still names the open file and, when it does not, carries every value over to a new file there.
+// Keys and values are always bound as parameters.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "platform/storage/store_paths.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -34,7 +41,8 @@ class StoreFile {
   // Each returns false with `reason` set when SQLite refused. Values of types the store never
   // writes (real numbers, blobs: only a hand-edited file has them) read as nothing.
   bool Read(std::string_view key, StoredValue& value, std::string& reason);
-  // Writes `value` under `key` in one transaction; an empty value erases the key.
+  // Writes `value` under `key` in one transaction; an empty value erases the key. Writes go to the
+  // file at the path, also when it is no longer the one opened (see above).
   bool Write(std::string_view key, const StoredValue& value, std::string& reason);
   bool EraseAll(std::string& reason);
 
@@ -56,12 +64,24 @@ class StoreFile {
   Outcome Fail(int code, std::string& reason);
   void Close();
   bool Run(sqlite3_stmt* statement, std::string& reason);
+  // Sets aside a -wal that has no store file left (SQLite would discard it unseen).
+  void KeepOrphanedWal();
+  void NoteOpenedFiles();
+  // Checks with one stat() that the path still names the open file; when not, follows it.
+  void StayAtPath();
+  void FollowPath(bool replaced);
+  bool CopyInto(const StoreFile& fresh, int& copied, std::string& reason);
+  void Swap(StoreFile& other);
 
   std::filesystem::path path_;
   std::unique_ptr<sqlite3, Closer> db_;
   Statement select_, upsert_, erase_, eraseAll_;
   bool writable_ = false;
   std::string unavailable_ = "no store file is open";
+  // The store file and its companions as the connection opened them (kCompanions order), and
+  // whether writes still follow the path (not after a new file could not be made there).
+  std::optional<FileIdentity> opened_[1 + std::size(kCompanions)];
+  bool followsPath_ = false;
 };
 
 }  // namespace sw
