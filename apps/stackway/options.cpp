@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/storage/data_folder.h"
+
 namespace stackway {
 namespace {
 
@@ -67,6 +69,11 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       if (!value(o.scene)) return std::nullopt;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
+      // An empty value would quietly mean the player's own data folder.
+      if (o.dataDir.empty()) {
+        error = "--data-dir expects a folder, got an empty value";
+        return std::nullopt;
+      }
     } else if (a == "--content-dir") {
       if (!value(o.contentDir)) return std::nullopt;
     } else if (a == "--record") {
@@ -85,6 +92,10 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
         error = "--replay takes the run from the recording; " + a + " cannot go with it";
         return std::nullopt;
       }
+  }
+  if (o.dataDir.empty() && o.replay.empty()) {
+    error = sw::DataFolder::VariableFault();
+    if (!error.empty()) return std::nullopt;
   }
   if (!o.screenshot.empty() && (o.headless || !o.frames)) {
     error = "--screenshot needs the window and --frames N (it is taken after frame N)";

@@ -24,7 +24,8 @@ struct AppOptions {
   bool help = false;
 };
 
-// Parses argv; on bad input returns nullopt and sets `error` to a message naming the flag.
+// Parses argv; on bad input returns nullopt and sets `error` to a message naming the flag (or
+// the environment variable standing in for it).
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
 std::string Usage();
 

@@ -38,6 +38,7 @@ TEST(RecordReplayTest, AReplayOfARecordedBotRunPrintsTheSameHashes) {
   EXPECT_EQ(LinesStarting(replayed, "frame="), expected);
   // Only the bot's touches come back in a replay, not the bot.
   EXPECT_TRUE(LinesStarting(replayed, "level=").empty());
+  EXPECT_EQ(ReadFile(dir.path() / "replay.err").find("has no 'end' line"), std::string::npos);
 }
 
 // Level 2's end offers a car the coins cannot pay for, and the bot watches the rewarded ad for
@@ -78,6 +79,38 @@ TEST(RecordReplayTest, ADamagedRecordingIsRefusedNamingItsLine) {
   EXPECT_NE(err.find("bad.replay:4: 'touch' takes a kind, a finger and a position"),
             std::string::npos)
       << err;
+}
+
+// A recording cut short (no 'end' line, as a killed run leaves it) plays to its last event and
+// says so; one whose end lies far past its last event is refused rather than run for days.
+TEST(RecordReplayTest, ACutRecordingIsPlayedWithAWarningAndAnUnboundedOneIsRefused) {
+  const std::string events = "stackway-replay 1\nseed 1\nscene 0\nevent 30 key escape down\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    int code;
+    std::string logged;
+  };
+  const Case cases[] = {
+      {"no end line", events, 0,
+       "warning: {file} has no 'end' line (the recording may be cut short); playing it to its "
+       "last event, frame 30"},
+      {"end far past the last event", events + "end 99999999999\n", 2,
+       "{file}:5: 'end 99999999999' lies more than an hour of frames (216000) past the last "
+       "event (frame 30)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sw::testing::TempFolder dir;
+    std::filesystem::path file = dir.path() / "cut.replay";
+    std::ofstream(file) << c.text;
+    AppProcess replay({"--replay", file.string()}, dir.path() / "out", dir.path() / "err");
+    EXPECT_EQ(replay.Wait(), c.code);
+    std::string expected = c.logged;
+    expected.replace(expected.find("{file}"), 6, file.string());
+    std::string err = ReadFile(dir.path() / "err");
+    EXPECT_NE(err.find(expected), std::string::npos) << err;
+  }
 }
 
 }  // namespace

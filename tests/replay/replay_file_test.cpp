@@ -92,6 +92,15 @@ TEST(ReplayFileTest, ARunThatDiedEndsAtItsLastEvent) {
   EXPECT_EQ(file->LastFrame(), 9);
 }
 
+TEST(ReplayFileTest, AnEndUpToAnHourOfFramesAfterTheLastEventIsKept) {
+  for (const char* tail : {"end 216000\n", "event 5 key a down\nend 216005\n"}) {
+    std::string error;
+    auto file = Parsed(std::string("stackway-replay 1\nseed 3\nscene 0\n") + tail, error);
+    ASSERT_TRUE(file) << error;
+    EXPECT_EQ(file->LastFrame(), file->events.empty() ? 216000 : 216005);
+  }
+}
+
 TEST(ReplayFileTest, BadFilesAreRefusedNamingLineAndFault) {
   const std::string head = "stackway-replay 1\nseed 3\nscene 0\n";
   struct Case {
@@ -131,6 +140,9 @@ TEST(ReplayFileTest, BadFilesAreRefusedNamingLineAndFault) {
       {head + "event 9 key a down\nseed 4\n", ":5: 'seed' after the first event"},
       {head + "end 10\nevent 11 key a down\n", ":5: nothing may follow the 'end' line"},
       {head + "event 9 key a down\nend 8\n", "frame 8 comes after frame 9"},
+      {head + "event 5 key a down\nend 216006\n",
+       ":5: 'end 216006' lies more than an hour of frames (216000) past the last event (frame 5)"},
+      {head + "end 99999999999\n", ":4: 'end 99999999999' lies more than an hour of frames"},
       {head + "speed 3\n", ":4: unknown line kind 'speed'"},
       {head + "event 5 ad open\n", ":4: 'ad' takes close"},
       {head + "ads timed\n", ":4: 'ads' takes closed-by-player"},

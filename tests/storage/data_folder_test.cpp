@@ -1,36 +1,12 @@
 #include "platform/storage/data_folder.h"
 
-#include <cstdlib>
 #include <optional>
 
 #include "storage_fixture.h"
+#include "support/scoped_variable.h"
 
 namespace sw::testing {
 namespace {
-
-// Sets (or unsets) an environment variable for one scope and restores it after.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      setenv(name, value->c_str(), 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedVariable() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 TEST(DataFolderTest, FlagThenVariableThenXdgThenHome) {
   struct Case {
@@ -54,6 +30,23 @@ TEST(DataFolderTest, FlagThenVariableThenXdgThenHome) {
     ScopedVariable variable("STACKWAY_DATA_DIR", c.variable);
     ScopedVariable xdg("XDG_DATA_HOME", c.xdg);
     EXPECT_EQ(DataFolder::Resolve(c.flag), fs::path(c.expected));
+  }
+}
+
+TEST(DataFolderTest, AVariableSetButEmptyIsAFault) {
+  struct Case {
+    std::optional<std::string> variable;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {std::nullopt, ""},
+      {"/var", ""},
+      {"", "STACKWAY_DATA_DIR is set but empty; name a folder or unset it"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.variable.value_or("(unset)"));
+    ScopedVariable variable("STACKWAY_DATA_DIR", c.variable);
+    EXPECT_EQ(DataFolder::VariableFault(), c.fault);
   }
 }
 

@@ -11,6 +11,9 @@ namespace {
 
 // A day of play at 60 frames a second is far below this; larger numbers are damage.
 constexpr int64_t kMaxFrame = int64_t(1) << 40;
+// An hour of frames at the fixed 60 a second: a recorded run that long without any input is
+// taken for damage, not played for days.
+constexpr int64_t kMaxFramesAfterLastEvent = 60 * 60 * 60;
 
 std::vector<std::string_view> Words(std::string_view line) {
   std::vector<std::string_view> words;
@@ -173,6 +176,11 @@ class Parser {
     int64_t frame = 0;
     if (words.size() != 2) return Fail("'end' takes the last frame");
     if (!Frame(words[1], frame)) return false;
+    int64_t last = file_.events.empty() ? 0 : file_.events.back().frame;
+    if (frame - last > kMaxFramesAfterLastEvent)
+      return Fail("'end " + std::string(words[1]) + "' lies more than an hour of frames (" +
+                  std::to_string(kMaxFramesAfterLastEvent) + ") past the last event (frame " +
+                  std::to_string(last) + ")");
     file_.endFrame = frame;
     return true;
   }

@@ -19,8 +19,8 @@
 // mouse button left|right|middle down|up, key <name> down|up, screen <width> <height>,
 // text type "<text>"|backspace|submit, ad close.
 // Numbers are written so that they read back bit for bit. Events come in frame order; "end" is
-// the frame the run stopped at (a run that died leaves none: the replay stops after the last
-// event).
+// the frame the run stopped at, at most an hour of frames after the last event (a run that died
+// leaves none: the replay stops after the last event, with a warning that the file may be cut).
 #pragma once
 
 #include <cstdint>

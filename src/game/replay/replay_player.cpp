@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/engine/log.h"
 #include "platform/input/input.h"
 
 namespace stackway {
@@ -12,7 +13,13 @@ std::optional<ReplayFile> LoadReplay(const std::string& path, std::string& error
     error = path + ": cannot be opened";
     return std::nullopt;
   }
-  return ParseReplay(in, path, error);
+  auto file = ParseReplay(in, path, error);
+  if (file && !file->endFrame)
+    sw::Debug::LogWarning(path +
+                          " has no 'end' line (the recording may be cut short); playing it "
+                          "to its last event, frame " +
+                          std::to_string(file->LastFrame()));
+  return file;
 }
 
 void QueueReplayEvents(const ReplayFile& file) {

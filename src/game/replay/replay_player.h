@@ -9,7 +9,8 @@
 
 namespace stackway {
 
-// Reads and checks a recording; on failure `error` names the file, the line and the fault.
+// Reads and checks a recording; on failure `error` names the file, the line and the fault. A file
+// without its 'end' line is played all the same, with a logged warning.
 std::optional<ReplayFile> LoadReplay(const std::string& path, std::string& error);
 
 // Queues every recorded event into the scripted input.

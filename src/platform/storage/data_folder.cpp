@@ -38,6 +38,12 @@ fs::path DataFolder::Resolve(std::string_view flag) {
   return HomeFolder() / ".local" / "share" / "stackway";
 }
 
+std::string DataFolder::VariableFault() {
+  const char* value = std::getenv(kEnvironmentVariable);
+  if (!value || *value) return {};
+  return std::string(kEnvironmentVariable) + " is set but empty; name a folder or unset it";
+}
+
 fs::path DataFolder::Prepare(std::string_view flag) {
   fs::path folder = Resolve(flag);
   std::error_code ec;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace sw {
@@ -14,6 +15,9 @@ class DataFolder {
 
   // `flag` is the value given to --data-dir, empty when the flag was not given.
   static std::filesystem::path Resolve(std::string_view flag = {});
+  // What is wrong with the variable, or "" when nothing is: set but empty, it would quietly
+  // stand for the player's own folder. The command line refuses that before resolving.
+  static std::string VariableFault();
   // Resolves and creates the folder with its parents. A folder that cannot be created is logged
   // and returned all the same: the store opened there keeps its values in memory.
   static std::filesystem::path Prepare(std::string_view flag = {});
