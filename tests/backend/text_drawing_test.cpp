@@ -30,6 +30,8 @@ class TextDrawingTest : public WindowTest {
     backend->Present();
     return image;
   }
+
+ public:
   void Paint(const std::string& text, const UiRect& box, float size, FontStyle style) {
     int w = 0, h = 0;
     backend->DrawableSize(w, h);
@@ -40,6 +42,8 @@ class TextDrawingTest : public WindowTest {
     text_.Draw(text, box, {size, TextAnchor::MiddleCenter, style, Color::white()});
     painter_.End();
   }
+
+ protected:
   // Lit pixels inside and outside `box` (grown by a pixel for antialiased edges).
   static std::pair<int, int> LitInAndOut(const RgbaImage& image, const UiRect& box) {
     UiRect grown{box.x - 1, box.y - 1, box.width + 2, box.height + 2};
@@ -91,17 +95,35 @@ TEST_F(TextDrawingTest, BoldLabelsUseTheHeavierFace) {
   EXPECT_GT(bold, normal * 6 / 5);
 }
 
+// Fills the atlas with large Cyrillic glyphs until it starts over.
+void FillTheAtlas(TextDrawingTest& t, FontCache& fonts) {
+  uint32_t before = fonts.atlas().generation();
+  const UiRect big{0, 300, 540, 400};
+  for (char32_t c = 0x410; c < 0x470 && fonts.atlas().generation() == before; ++c) {
+    std::string glyph{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+    t.Paint(glyph, big, 180, FontStyle::Normal);
+  }
+}
+
 TEST_F(TextDrawingTest, AFullAtlasStartsOverAndTextKeepsDrawing) {
   // About sixty glyphs this large fill the atlas; Cyrillic has more than enough.
   uint32_t before = fonts_.atlas().generation();
-  const UiRect big{0, 300, 540, 400};
-  for (char32_t c = 0x410; c < 0x470; ++c) {
-    std::string glyph{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
-    Paint(glyph, big, 180, FontStyle::Normal);
-  }
+  FillTheAtlas(*this, fonts_);
   EXPECT_GT(fonts_.atlas().generation(), before);
   const UiRect box{100, 400, 340, 80};
   EXPECT_GT(LitInAndOut(Draw("OK", box), box).first, 20);
+}
+
+TEST_F(TextDrawingTest, TextLooksTheSameAfterTheAtlasStartsOver) {
+  // Drawn between raster sizes, so samples at a glyph's edge reach the texels around it; after
+  // a start-over those once held other glyphs, and showed as faint boxes round the letters.
+  const UiRect box{20, 400, 500, 100};
+  for (float size : {50.0f, 37.0f}) {
+    RgbaImage first = Draw("STACKWAY RETRY", box, size, FontStyle::Bold);
+    FillTheAtlas(*this, fonts_);
+    RgbaImage again = Draw("STACKWAY RETRY", box, size, FontStyle::Bold);
+    EXPECT_EQ(again.rgba, first.rgba) << size;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/backend/sdl/glyph_atlas.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace sw {
@@ -24,22 +25,27 @@ void GlyphAtlas::Create() {
 
 std::optional<AtlasRegion> GlyphAtlas::Add(const uint8_t* coverage, int width, int height,
                                            int pitch) {
-  if (width <= 0 || height <= 0 || width + kPadding > kSize || height + kPadding > kSize)
-    return std::nullopt;
-  if (shelfX_ + width + kPadding > kSize) {  // next shelf
+  // Each picture goes up inside a cleared border: after a Reset the texture still holds older
+  // pictures, and bilinear samples at a picture's edge read the texels just outside it.
+  int cellWidth = width + 2 * kPadding, cellHeight = height + 2 * kPadding;
+  if (width <= 0 || height <= 0 || cellWidth > kSize || cellHeight > kSize) return std::nullopt;
+  if (shelfX_ + cellWidth > kSize) {  // next shelf
     shelfY_ += shelfHeight_;
     shelfX_ = 0;
     shelfHeight_ = 0;
   }
-  if (shelfY_ + height + kPadding > kSize) return std::nullopt;
-  int x = shelfX_, y = shelfY_;
+  if (shelfY_ + cellHeight > kSize) return std::nullopt;
+  std::vector<uint8_t> cell(static_cast<size_t>(cellWidth) * cellHeight, 0);
+  for (int y = 0; y < height; ++y)
+    std::copy_n(coverage + static_cast<size_t>(y) * pitch, width,
+                cell.begin() + static_cast<ptrdiff_t>((y + kPadding) * cellWidth + kPadding));
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RED, GL_UNSIGNED_BYTE, coverage);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  shelfX_ += width + kPadding;
-  if (height + kPadding > shelfHeight_) shelfHeight_ = height + kPadding;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, shelfX_, shelfY_, cellWidth, cellHeight, GL_RED,
+                  GL_UNSIGNED_BYTE, cell.data());
+  int x = shelfX_ + kPadding, y = shelfY_ + kPadding;
+  shelfX_ += cellWidth;
+  shelfHeight_ = std::max(shelfHeight_, cellHeight);
   float s = 1.0f / kSize;
   // Texture rows go up from v = 0, and the picture's first row landed at row y: v0 is its top.
   return AtlasRegion{x * s, y * s, (x + width) * s, (y + height) * s};

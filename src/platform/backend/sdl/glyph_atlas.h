@@ -38,7 +38,7 @@ class GlyphAtlas {
 
  private:
   static constexpr int kSolidBlock = 4;
-  static constexpr int kPadding = 1;  // keeps neighbours out of bilinear samples
+  static constexpr int kPadding = 1;  // cleared texels around each picture, for bilinear samples
 
   GLuint texture_ = 0;
   uint32_t generation_ = 0;
