@@ -200,6 +200,14 @@ TEST_F(DesktopUiTest, TypingGoesIntoTheFocusedFieldAndStaysOutOfTheGame) {
   for (int i = 0; i < 3; ++i)
     Frame();
   ASSERT_TRUE(field->isFocused());
+  UiRect box = RectOf("NameField");
+  int greyText = 0;  // the placeholder's letters
+  RgbaImage editing = Frame();
+  for (float x = box.x; x < box.x + box.width; ++x) {
+    auto c = At(editing, x, box.center().y);
+    greyText += c[0] < 200 && c[0] > 60;
+  }
+  EXPECT_LT(greyText, 4) << "the placeholder goes when editing starts (a caret may be there)";
   Type("Zoë");
   Type("😀");
   Key(SDLK_w);

@@ -35,6 +35,7 @@ TEST_F(InputFieldTest, ATapFocusesItTypedTextShowsAndSubmitEndsTheEditOnce) {
   TapAt(kName);
   ASSERT_TRUE(field->isFocused());
   EXPECT_EQ(EventSystem::currentSelectedGameObject(), &field->gameObject());
+  EXPECT_FALSE(hint->enabled()) << "the placeholder goes as soon as editing starts";
   InputField::TypeText(" Ann");
   EXPECT_EQ(typed->text(), " Ann");
   EXPECT_FALSE(hint->enabled());
@@ -51,6 +52,16 @@ TEST_F(InputFieldTest, APressElsewhereEndsTheEdit) {
   TapAt(kEmpty);
   EXPECT_THAT(Recorder::log, ElementsAre("endEdit"));
   EXPECT_EQ(field->text(), "Bo");
+}
+
+TEST_F(InputFieldTest, AFieldLeftEmptyShowsItsPlaceholderAgain) {
+  TapAt(kName);
+  InputField::TypeText("Al");
+  InputField::Backspace();
+  InputField::Backspace();
+  EXPECT_FALSE(hint->enabled()) << "still editing";
+  TapAt(kEmpty);
+  EXPECT_TRUE(hint->enabled());
 }
 
 TEST_F(InputFieldTest, TheLimitCountsCharactersAndBackspaceTakesAWholeOne) {

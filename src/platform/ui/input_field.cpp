@@ -89,6 +89,7 @@ void InputField::Focus() {
   Submit();
   Focused() = this;
   EventSystem::SetSelectedGameObject(&gameObject());
+  Show();
 }
 
 void InputField::EndEdit() {
@@ -96,12 +97,14 @@ void InputField::EndEdit() {
   Focused().reset();
   if (EventSystem::currentSelectedGameObject() == &gameObject())
     EventSystem::SetSelectedGameObject(nullptr);
+  Show();
   onEndEdit.Invoke();
 }
 
 void InputField::Show() {
   if (Text* t = textComponent.get()) t->text(text_);
-  if (Graphic* p = placeholder.get()) p->enabled(text_.empty());
+  // The placeholder goes while the player edits, so the caret never sits inside its words.
+  if (Graphic* p = placeholder.get()) p->enabled(text_.empty() && !isFocused());
 }
 
 }  // namespace sw

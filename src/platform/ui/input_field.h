@@ -1,7 +1,8 @@
 // A one-line text input (the player's name). A tap on it gives it the keyboard focus; typed text
 // arrives through TypeText and Backspace (the desktop backend forwards the keyboard, tests and
-// the bot call them directly) and shows in `textComponent`, or `placeholder` while it is empty.
-// Editing ends with Submit, or when a press lands anywhere else; `onEndEdit` then runs once.
+// the bot call them directly) and shows in `textComponent`, or `placeholder` while it is empty and
+// not being edited. Editing ends with Submit, or when a press lands anywhere else; `onEndEdit` then
+// runs once.
 #pragma once
 
 #include <string>
