@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "game/replay/hash_reporter.h"
+#include "game/replay/player_line.h"
 #include "game/replay/progress_snapshot.h"
 #include "game/replay/replay_player.h"
 #include "game/replay/replay_recorder.h"
@@ -90,6 +91,7 @@ int RunReplay(const std::string& path, const std::string& contentDir) {
   while (sw::Time::frameCount() < file->LastFrame())
     engine.Frame();
   reporter.Final();
+  PrintLine(PlayerLine());
   return 0;
 }
 

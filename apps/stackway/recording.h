@@ -1,6 +1,7 @@
 // --record FILE and --replay FILE: a run written down as it is played (desktop or headless), and
 // a recording played back headless. Both print the state hash every 60 frames and at the end
-// ("frame=<n> hash=<16 hex digits>"), so a replay shows where it parts from its recording.
+// ("frame=<n> hash=<16 hex digits>"), so a replay shows where it parts from its recording; a
+// replay ends with the player line of its last frame (game/replay/player_line.h).
 #pragma once
 
 #include <cstdint>

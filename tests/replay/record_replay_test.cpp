@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <string>
 
 #include "reliability/app_process.h"
 #include "support/temp_folder.h"
@@ -110,6 +112,48 @@ TEST(RecordReplayTest, ACutRecordingIsPlayedWithAWarningAndAnUnboundedOneIsRefus
     expected.replace(expected.find("{file}"), 6, file.string());
     std::string err = ReadFile(dir.path() / "err");
     EXPECT_NE(err.find(expected), std::string::npos) << err;
+  }
+}
+
+// The closing player line of a replay, read off hand-written recordings.
+struct PlayerLineCase {
+  const char* name;
+  const char* scene;
+  std::string events;
+  const char* line;  // a pattern; a heading in parentheses must lie within 15 degrees of...
+  float heading;     // ...this
+};
+
+TEST(RecordReplayTest, AReplayEndsWithThePlayerLineOfItsLastFrame) {
+  std::string slideLeft = "event 1 screen 540 960\nevent 30 touch down 0 270 320\n";
+  for (int i = 1; i <= 18; ++i)
+    slideLeft += "event " + std::to_string(30 + i) + " touch move 0 " +
+                 std::to_string(270 - 60 * i / 18) + " 320\n";
+  const PlayerLineCase cases[] = {
+      {"a slide left, held", "0", slideLeft + "end 150\n",
+       R"(player scene=0 x=-\d+\.\d\d z=-?\d+\.\d\d heading=(\d+\.\d) stack=\d+ platform=0 paused=0)",
+       270},
+      {"the back key in a level", "0", "event 40 key escape down\nevent 41 key escape up\nend 60\n",
+       R"(player scene=0 x=0\.00 z=0\.00 heading=(0\.0) stack=1 platform=0 paused=1)", 0},
+      {"no car in the scene", "MainMenu", "end 10\n",
+       R"(player scene=MainMenu x=- z=- heading=- stack=- platform=- paused=0)", 0},
+  };
+  for (const PlayerLineCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    sw::testing::TempFolder dir;
+    std::ofstream(dir.path() / "run.replay")
+        << "stackway-replay 1\nseed 1\nscene " << c.scene << "\n"
+        << c.events;
+    AppProcess replay({"--replay", (dir.path() / "run.replay").string()}, dir.path() / "out",
+                      dir.path() / "err");
+    ASSERT_EQ(replay.Wait(), 0) << ReadFile(dir.path() / "err");
+    auto lines = LinesStarting(ReadFile(dir.path() / "out"), "player ");
+    ASSERT_EQ(lines.size(), 1u);
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(lines[0], match, std::regex(c.line))) << lines[0];
+    if (match.size() > 1) {
+      EXPECT_NEAR(std::stof(match[1]), c.heading, 15) << lines[0];
+    }
   }
 }
 

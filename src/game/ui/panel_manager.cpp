@@ -3,6 +3,7 @@
 #include "game/progress/prefbs.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
+#include "platform/input/input.h"
 
 namespace stackway {
 namespace {
@@ -20,6 +21,16 @@ void Show(const sw::Ref<sw::GameObject>& panel, bool shown) {
 void PanelManager::OnStart() {
   finished = false;
   remainRate -= 1;
+}
+
+void PanelManager::OnFrame() {
+  if (!sw::Input::backKeyDown()) return;
+  if (pauseDialogPanel && pauseDialogPanel->activeSelf()) {
+    ResumeGame();
+  } else if (!finished && sw::Time::timeScale() != 0) {
+    // Only while the level plays: over an end panel or a frozen bridge panel the key waits.
+    PauseGame();
+  }
 }
 
 void PanelManager::OpenLevelCompleteMenu() {

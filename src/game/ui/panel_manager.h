@@ -1,7 +1,8 @@
 // The level scene's overlay panels: level complete, level lost, pause, bridge completed and the
 // rating prompt. Opening a panel shows its object; every panel that stops play freezes the
 // game-time scale at 0 and resuming sets it back to 1. Only one end panel (complete or lost)
-// opens per level, and the rating prompt is paced across the levels of one app run.
+// opens per level, and the rating prompt is paced across the levels of one app run. The back key
+// opens the pause menu while the level plays and, with the pause menu up, resumes.
 #pragma once
 
 #include "game/core/singleton_script.h"
@@ -24,6 +25,7 @@ class PanelManager final : public SingletonScript<PanelManager> {
   sw::Ref<sw::GameObject> BridgeCompletedPanel;
 
   void OnStart() override;
+  void OnFrame() override;
 
   void OpenLevelCompleteMenu();
   // One second of game time later (the wait stands still while the game is frozen), unless an

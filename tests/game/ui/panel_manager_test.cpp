@@ -20,6 +20,11 @@ class PanelManagerTest : public MenuTest {
       flow->enabled(false);
   }
   static bool Shown(const sw::Ref<sw::GameObject>& panel) { return panel->activeSelf(); }
+  // Escape through the input room, as the desktop's key (a phone's back key) arrives.
+  void PressBack() {
+    sw::Input::script().Press(sw::Time::frameCount() + 1, sw::Key::Escape);
+    engine->RunFrames(2);
+  }
 
   PanelManager* panels = nullptr;
 };
@@ -82,6 +87,35 @@ TEST_F(PanelManagerTest, PauseTogglesAndResumesTheBridgePanelToo) {
   EXPECT_FALSE(Shown(panels->BridgeCompletedPanel));
   EXPECT_FALSE(Shown(panels->pauseDialogPanel));
   EXPECT_EQ(sw::Time::timeScale(), 1);
+}
+
+TEST_F(PanelManagerTest, TheBackKeyOpensThePauseMenuAndClosesItAgain) {
+  PressBack();
+  EXPECT_TRUE(Shown(panels->pauseDialogPanel));
+  EXPECT_EQ(sw::Time::timeScale(), 0);
+  PressBack();
+  EXPECT_FALSE(Shown(panels->pauseDialogPanel));
+  EXPECT_EQ(sw::Time::timeScale(), 1);
+
+  panels->PauseGame();  // the pause button
+  PressBack();
+  EXPECT_FALSE(Shown(panels->pauseDialogPanel)) << "closes a pause opened by the button";
+  EXPECT_EQ(sw::Time::timeScale(), 1);
+}
+
+TEST_F(PanelManagerTest, TheBackKeyLeavesTheBridgeAndEndPanelsAlone) {
+  panels->OpenBridgeCompleteMenu();
+  PressBack();
+  EXPECT_TRUE(Shown(panels->BridgeCompletedPanel));
+  EXPECT_FALSE(Shown(panels->pauseDialogPanel));
+  EXPECT_EQ(sw::Time::timeScale(), 0);
+  panels->ResumeGame();
+
+  panels->OpenLevelCompleteMenu();
+  sw::Time::timeScale(1);  // even with the game running again, the level has ended
+  PressBack();
+  EXPECT_FALSE(Shown(panels->pauseDialogPanel));
+  EXPECT_TRUE(Shown(panels->levelCompletePanel));
 }
 
 TEST_F(PanelManagerTest, TheRatingPromptIsDueAtTheFifthLevelOfARunThenEverySixth) {
