@@ -124,6 +124,7 @@ class BaseCar : public sw::Behaviour {
   void Load(float value) { loadValue = value; }
   sw::Vector3 _CarTurnPoint() const;
   int PlatformIndex() const { return onPlatformIndex; }
+  bool InBridge() const { return inBridge; }
   // A car goes onto a bridge only from the platform it is on: driven back over a finished
   // bridge, it must not lay that bridge again and count it as the one it is on.
   bool TakesBridge(const Bridge& bridge) const;

@@ -43,6 +43,8 @@ constexpr float kPitchTweenTime = 0.1f;
 constexpr float kWheelTime = 0.2f;
 constexpr float kWheelMaxAngle = 45;
 constexpr float kSharpTurn = 1;  // a change of heading over 60 degrees
+// Degrees a held stick lets the heading stray (a bump, a wall) before it turns the car back.
+constexpr float kHeldHeadingSlack = 3;
 constexpr sw::Freeze kFreeOnPlatform = sw::Freeze::RotationX | sw::Freeze::RotationZ;
 
 void PaintCar(GameColors color) {
@@ -83,11 +85,13 @@ void Car::TouchSystem_TouchDowned() {
   oldDirection = rigidbody ? rigidbody->velocity().normalized() : sw::Vector3::zero();
   speedType = true;
   firstPos = TouchSystem::TouchPosition();
+  heldAim_ = sw::Vector3::zero();
 }
 
 void Car::TouchSystem_TouchUpped() {
   speedType = false;
   hasTouching = false;
+  heldAim_ = sw::Vector3::zero();
 }
 
 void Car::TouchSystem_Touching() {
@@ -127,9 +131,34 @@ void Car::Steer(sw::Vector3 touch) {
     tx = car.x + h;
     tz = car.z + v;
   }
+  heldAim_ = {h, 0, v};
   newPosition = {tx, car.y, tz};
-  // Earlier turns are left running: every move adds one.
-  sw::Tween::LookAt(transform(), newPosition, turnSpeed);
+  TurnTowards(newPosition);
+}
+
+void Car::TurnTowards(sw::Vector3 target) {
+  // One turn at a time: the latest aim replaces the one before instead of fighting it.
+  turn_.Kill();
+  turn_ = sw::Tween::LookAt(transform(), target, turnSpeed);
+}
+
+void Car::OnFrame() {
+  BaseCar::OnFrame();
+  HoldHeading();
+}
+
+void Car::HoldHeading() {
+  // A finger held still on a stick it steered by keeps the car on that direction: whatever
+  // turned the car meanwhile (a bump, a wall), it is turned back once the last turn is over.
+  if (!speedType || gameFinished || inBridge || turn_.active()) return;
+  if (heldAim_ == sw::Vector3::zero()) return;
+  sw::Joystick* stick = sw::Joystick::instance();
+  if (!stick || stick->value() == sw::Vector2::zero()) return;  // the finger left the stick
+  sw::Vector3 facing = transform().forward();
+  facing.y = 0;
+  if (sw::Vector3::Angle(facing, heldAim_) <= kHeldHeadingSlack) return;
+  newPosition = transform().position() + heldAim_;
+  TurnTowards(newPosition);
 }
 
 void Car::OnPhysicsStep() {
@@ -138,6 +167,8 @@ void Car::OnPhysicsStep() {
     if (inBridge) {
       MoveInBridge();
     } else {
+      // Only steering turns the car: a bump may push it but must not leave it spinning.
+      if (rigidbody) rigidbody->angularVelocity(sw::Vector3::zero());
       MoveInFree();
     }
     return;

@@ -7,6 +7,7 @@
 
 #include "game/cars/base_car.h"
 #include "platform/math/vector3.h"
+#include "platform/tween/tween.h"
 
 namespace sw {
 class Collider;
@@ -33,6 +34,10 @@ class Car : public BaseCar {
   sw::Vector3 newRotPosition;
   float angleScale = -0.62f;  // pitch step of the finish run, degrees per physics step
   sw::Vector3 oldDirection{0, 0, 1};
+  sw::Tween turn_;  // the steering turn under way
+  // The stick's direction (x, 0, z) of the last steering move of the finger still down; zero
+  // when it has not steered or steered with the stick at rest.
+  sw::Vector3 heldAim_;
 
  public:
   void TouchSystem_TouchDowned();
@@ -47,6 +52,7 @@ class Car : public BaseCar {
   void CreateCollideForBricks();
 
   void OnStart() override;
+  void OnFrame() override;
   void OnPhysicsStep() override;
   void OnTriggerEnter(sw::Collider& other) override;
   void OnTriggerExit(sw::Collider& other) override;
@@ -65,6 +71,8 @@ class Car : public BaseCar {
   void FinishRun();
   void SwipeOnBridge(sw::Vector3 touch);
   void Steer(sw::Vector3 touch);
+  void TurnTowards(sw::Vector3 target);
+  void HoldHeading();
   void EnterBridgeTrigger(Bridge& entered);
   void LeaveBridgeTrigger(Bridge& left);
 };

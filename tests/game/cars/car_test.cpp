@@ -22,6 +22,7 @@
 #include "platform/input/input_system.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
+#include "platform/physics/physics_body.h"
 #include "platform/render/material.h"
 #include "platform/sdk/vibration.h"
 #include "platform/ui/joystick.h"
@@ -139,6 +140,28 @@ TEST_F(PlayerCarTest, MovingTheFingerSteersTowardsTheJoystick) {
   Touch(Kind::Move, {400, 300});  // stick to the right: aim one step along world +x
   Run(0.8f);
   EXPECT_GT(car->transform().forward().x, 0.99f);
+}
+
+TEST_F(PlayerCarTest, AHeldStickTurnsTheCarBackAfterABumpAndNoSpinLingers) {
+  PlayerProbe* car = StartCar();
+  auto* body = car->GetComponent<sw::PhysicsBody>();
+  Touch(Kind::Down, {300, 300});
+  Touch(Kind::Move, {400, 300});  // stick to the right, then held still
+  Run(0.8f);
+  ASSERT_GT(car->transform().forward().x, 0.99f);
+
+  // A bump: the car knocked round to face +z and set spinning.
+  car->transform().rotation(sw::Quaternion::identity());
+  body->angularVelocity({0, 3, 0});
+  Steps(1);
+  EXPECT_FLOAT_EQ(body->angularVelocity().y, 0) << "free driving clears the spin";
+  Run(0.8f);
+  EXPECT_GT(car->transform().forward().x, 0.99f) << "back on the stick with no finger move";
+
+  Touch(Kind::Up, {400, 300});
+  car->transform().rotation(sw::Quaternion::identity());
+  Run(0.8f);
+  EXPECT_TRUE(Near(car->transform().forward(), {0, 0, 1})) << "a lifted finger steers nothing";
 }
 
 TEST_F(PlayerCarTest, MovesBelowAFifthOfAPixelDoNotSteer) {
