@@ -60,7 +60,7 @@ class AutoplayTest : public ::testing::Test {
 TEST_F(AutoplayTest, PlaysThreeLevelsThroughTheMenusAndTheNextRunContinues) {
   fs::path data = Data("player");
   // A seed on which the bot wins its first three levels.
-  PlayResult first = Play("--levels 3 --seed 2 --data-dir " + data.string());
+  PlayResult first = Play("--levels 3 --seed 4 --data-dir " + data.string());
   ASSERT_EQ(first.exitCode, 0);
   ASSERT_EQ(first.levelLines.size(), 3u);
   std::vector<std::string> expected;
@@ -88,7 +88,7 @@ TEST_F(AutoplayTest, PlaysThreeLevelsThroughTheMenusAndTheNextRunContinues) {
     if (e.ends_with("Completed") || e.ends_with("Failed")) ends.push_back(e);
   EXPECT_EQ(ends, expected);
 
-  PlayResult second = Play("--levels 1 --seed 2 --data-dir " + data.string());
+  PlayResult second = Play("--levels 1 --seed 4 --data-dir " + data.string());
   ASSERT_EQ(second.exitCode, 0);
   ASSERT_EQ(second.levelLines.size(), 1u);
   EXPECT_EQ(Parse(second.levelLines[0]).number, 4) << "the stored progress carries on";
