@@ -134,7 +134,7 @@ TEST_F(MovedStoreTest, ADeletionAfterTheLastWriteIsCaughtAtClose) {
   EXPECT_EQ(PreferencesStore(folder_.path()).GetInt("coin"), 1250);
 }
 
-TEST_F(MovedStoreTest, WhenNoNewFileCanBeMadeItSaysSoOnceAndPlaysOnForTheRun) {
+TEST_F(MovedStoreTest, WhenNoNewFileCanBeMadeWritesFailAndPlayGoesOnFromMemory) {
   PreferencesStore store(folder_.path());
   store.SetInt("coin", 1250);
   // A plain file where the folder was: nothing can be created at the path.
@@ -143,8 +143,12 @@ TEST_F(MovedStoreTest, WhenNoNewFileCanBeMadeItSaysSoOnceAndPlaysOnForTheRun) {
   Debug::ClearCapture();
   for (int coin = 1300; coin < 1305; ++coin)
     store.SetInt("coin", coin);
-  EXPECT_EQ(CountCaptured("no new file can be made there"), 1);
-  EXPECT_EQ(CountCaptured("error: prefs: "), 1);
+  EXPECT_EQ(CountCaptured(" was deleted while the game had it open and no new file can be made"),
+            1);
+  // Nothing is acknowledged that the next start would not find: each write fails, in memory.
+  EXPECT_EQ(CountCaptured("error: prefs: could not store coin: the store file is gone"), 5);
+  EXPECT_EQ(CountCaptured("prefs: stored"), 0);
+  EXPECT_FALSE(store.writable());
   EXPECT_EQ(store.GetInt("coin"), 1304);
   fs::remove(folder_.path());
   fs::create_directories(folder_.path());

@@ -264,8 +264,13 @@ void StoreFile::FollowPath(bool replaced) {
     }
   }
   Debug::LogError(what + " and no new file can be made there (" + reason +
-                  "); values stored from now on last only this run");
+                  "); values stored from now on are kept in memory for this run");
+  // Writes into the open file would be acknowledged and then lost: they fail instead, and the
+  // store keeps their values in memory as for any failed write.
   followsPath_ = false;
+  pathLost_ = true;
+  writable_ = false;
+  unavailable_ = "the store file is gone and no new one can be made there";
 }
 
 // One INSERT ... SELECT: the new file gets every row or, failing, none.
@@ -299,6 +304,7 @@ void StoreFile::Swap(StoreFile& other) {
   std::swap(unavailable_, other.unavailable_);
   std::swap(opened_, other.opened_);
   std::swap(followsPath_, other.followsPath_);
+  std::swap(pathLost_, other.pathLost_);
 }
 
 bool StoreFile::Run(sqlite3_stmt* statement, std::string& reason) {
@@ -335,11 +341,11 @@ bool StoreFile::Read(std::string_view key, StoredValue& value, std::string& reas
 }
 
 bool StoreFile::Write(std::string_view key, const StoredValue& value, std::string& reason) {
-  if (!db_) {
+  StayAtPath();
+  if (!db_ || pathLost_) {
     reason = unavailable_;
     return false;
   }
-  StayAtPath();
   sqlite3_stmt* statement =
       std::holds_alternative<std::monostate>(value) ? erase_.get() : upsert_.get();
   Use use(statement);
@@ -356,11 +362,11 @@ bool StoreFile::Write(std::string_view key, const StoredValue& value, std::strin
 }
 
 bool StoreFile::EraseAll(std::string& reason) {
-  if (!db_) {
+  StayAtPath();
+  if (!db_ || pathLost_) {
     reason = unavailable_;
     return false;
   }
-  StayAtPath();
   Use use(eraseAll_.get());
   return Run(eraseAll_.get(), reason);
 }

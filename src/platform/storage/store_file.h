@@ -78,10 +78,11 @@ class StoreFile {
   Statement select_, upsert_, erase_, eraseAll_;
   bool writable_ = false;
   std::string unavailable_ = "no store file is open";
-  // The store file and its companions as the connection opened them (kCompanions order), and
-  // whether writes still follow the path (not after a new file could not be made there).
+  // The store file and its companions as the connection opened them (kCompanions order);
+  // whether writes still follow the path; whether it was lost (no new file could be made there).
   std::optional<FileIdentity> opened_[1 + std::size(kCompanions)];
   bool followsPath_ = false;
+  bool pathLost_ = false;
 };
 
 }  // namespace sw
