@@ -93,7 +93,7 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
         return std::nullopt;
       }
   }
-  if (o.dataDir.empty() && o.replay.empty()) {
+  if (!o.help && o.dataDir.empty() && o.replay.empty()) {
     error = sw::DataFolder::VariableFault();
     if (!error.empty()) return std::nullopt;
   }
