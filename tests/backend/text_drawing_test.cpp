@@ -3,6 +3,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "platform/backend/sdl/font_cache.h"
@@ -90,8 +92,15 @@ TEST_F(TextDrawingTest, GlyphsTheFontLacksDrawTheReplacementMark) {
 
 TEST_F(TextDrawingTest, BoldLabelsUseTheHeavierFace) {
   const UiRect box{20, 400, 500, 100};
-  int normal = LitInAndOut(Draw("STACKWAY", box, 60, FontStyle::Normal), box).first;
-  int bold = LitInAndOut(Draw("STACKWAY", box, 60, FontStyle::Bold), box).first;
+  // More ink: the sum of every pixel's brightness.
+  auto ink = [](const RgbaImage& image) {
+    long sum = 0;
+    for (size_t i = 0; i < image.rgba.size(); i += 4)
+      sum += image.rgba[i];
+    return sum;
+  };
+  long normal = ink(Draw("STACKWAY", box, 60, FontStyle::Normal));
+  long bold = ink(Draw("STACKWAY", box, 60, FontStyle::Bold));
   EXPECT_GT(bold, normal * 6 / 5);
 }
 
@@ -122,7 +131,12 @@ TEST_F(TextDrawingTest, TextLooksTheSameAfterTheAtlasStartsOver) {
     RgbaImage first = Draw("STACKWAY RETRY", box, size, FontStyle::Bold);
     FillTheAtlas(*this, fonts_);
     RgbaImage again = Draw("STACKWAY RETRY", box, size, FontStyle::Bold);
-    EXPECT_EQ(again.rgba, first.rgba) << size;
+    int most = 0;
+    for (size_t i = 0; i < again.rgba.size(); ++i)
+      most = std::max(most, std::abs(int{again.rgba[i]} - int{first.rgba[i]}));
+    // A picture elsewhere in the atlas may round a level differently; a stale border shows far
+    // stronger.
+    EXPECT_LE(most, 2) << size;
   }
 }
 

@@ -1,4 +1,5 @@
-// Placing glyphs in a label's rectangle, measured with a font of fixed-width glyphs.
+// Placing glyphs in a label's rectangle, shaped by a font of fixed-width glyphs (glyph index =
+// code point).
 #include "platform/backend/sdl/text_layout.h"
 
 #include <gtest/gtest.h>
@@ -7,11 +8,20 @@ namespace sw::test {
 namespace {
 
 // Every glyph is half the size wide; lines are 1.2 sizes apart with the baseline 0.9 down.
-class FixedMetrics final : public FontMetrics {
+class FixedShaper final : public LineShaper {
  public:
   float size = 0;
-  float Advance(char32_t) override { return size / 2; }
-  float Kerning(char32_t, char32_t) override { return 0; }
+  ShapedLine Shape(std::u32string_view line) override {
+    ShapedLine out;
+    for (size_t i = 0; i < line.size(); ++i)
+      out.glyphs.push_back({{0, line[i]}, out.width, 0, i});
+    out.width = static_cast<float>(line.size()) * size / 2;
+    for (size_t i = 0; i < line.size(); ++i)
+      out.glyphs[i].x = static_cast<float>(i) * size / 2;
+    // A line of Hebrew letters reads right to left (their order is the real shaper's to set).
+    out.rightToLeft = !line.empty() && line[0] >= 0x5D0 && line[0] <= 0x5EA;
+    return out;
+  }
   float ascent() override { return size * 0.9f; }
   float lineHeight() override { return size * 1.2f; }
 };
@@ -20,7 +30,7 @@ class TextLayoutTest : public ::testing::Test {
  protected:
   TextLayout Lay(const std::u32string& text, float w, float h, float size,
                  TextAnchor a = TextAnchor::UpperLeft) {
-    return LayOutText(text, w, h, a, size, [this](float s) -> FontMetrics& {
+    return LayOutText(text, w, h, a, size, [this](float s) -> LineShaper& {
       metrics_.size = s;
       return metrics_;
     });
@@ -32,7 +42,7 @@ class TextLayoutTest : public ::testing::Test {
       if (out.empty() || out.back() != g.baseline) out.push_back(g.baseline);
     return out;
   }
-  FixedMetrics metrics_;
+  FixedShaper metrics_;
 };
 
 TEST_F(TextLayoutTest, WordsWrapAtSpacesAndLinesBreakAtNewlines) {
@@ -41,9 +51,9 @@ TEST_F(TextLayoutTest, WordsWrapAtSpacesAndLinesBreakAtNewlines) {
   EXPECT_EQ(l.fontSize, 20);
   ASSERT_EQ(l.glyphs.size(), 9u) << "the wrapping space is not drawn";
   EXPECT_EQ(Baselines(l), (std::vector<float>{200 - 18, 200 - 18 - 24, 200 - 18 - 48}));
-  EXPECT_EQ(l.glyphs[2].codepoint, U'F');
+  EXPECT_EQ(l.glyphs[2].id.index, U'F');
   EXPECT_EQ(l.glyphs[2].x, 0);
-  EXPECT_EQ(l.glyphs[6].codepoint, U'N');
+  EXPECT_EQ(l.glyphs[6].id.index, U'N');
 }
 
 TEST_F(TextLayoutTest, TheBlockSitsWhereTheAlignmentSays) {
@@ -86,15 +96,24 @@ TEST_F(TextLayoutTest, PastHalfItsSizeLongWordsBreakAndTheRestGivesWayToAnEllips
   TextLayout l = Lay(std::u32string(1000, U'W'), 100, 50, 20);
   EXPECT_EQ(l.fontSize, 10);
   ASSERT_EQ(l.glyphs.size(), 20u * 3 + 19 + 1);
-  EXPECT_EQ(l.glyphs.back().codepoint, U'\u2026');
+  EXPECT_EQ(l.glyphs.back().id.index, U'\u2026');
   for (const PlacedGlyph& g : l.glyphs) {
     EXPECT_LE(g.x + 5, 100.01f);
     EXPECT_GE(g.baseline - 0.3f * 10, -0.01f) << "every line stays in the box";
   }
   // Words that fit stay whole: the break falls between them.
   TextLayout words = Lay(U"AAAA BBBBBBBBBBBBBBBBBBBBBBBBBBB", 100, 12, 20);
-  EXPECT_EQ(words.glyphs[0].codepoint, U'A');
-  EXPECT_EQ(words.glyphs.back().codepoint, U'\u2026');
+  EXPECT_EQ(words.glyphs[0].id.index, U'A');
+  EXPECT_EQ(words.glyphs.back().id.index, U'\u2026');
+}
+
+TEST_F(TextLayoutTest, GlyphsKeepTheirSourceAndACaretGoesWhereTheLineEnds) {
+  TextLayout latin = Lay(U"GO\nAB", 100, 60, 20, TextAnchor::MiddleCenter);
+  ASSERT_EQ(latin.glyphs.size(), 4u);
+  EXPECT_EQ(latin.glyphs[2].cluster, 3u) << "the code point of the text, past the line break";
+  EXPECT_FLOAT_EQ(latin.endX, 60);
+  TextLayout hebrew = Lay(U"\u05E9\u05DC\u05D5\u05DD", 100, 60, 20, TextAnchor::MiddleCenter);
+  EXPECT_FLOAT_EQ(hebrew.endX, 30) << "a right-to-left line ends at its left";
 }
 
 TEST_F(TextLayoutTest, EmptyTextStillPlacesTheCaret) {

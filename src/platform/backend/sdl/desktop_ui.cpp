@@ -34,7 +34,8 @@ DesktopUi::~DesktopUi() = default;
 
 bool DesktopUi::Attach(DesktopBackend& backend, std::string& error) {
   std::string fontProblem;
-  if (!parts_->fonts.Open(fontProblem)) error = fontProblem;
+  parts_->fonts.Open(fontProblem);  // a missing fallback font is reported too
+  if (!fontProblem.empty()) error = fontProblem;
   std::string glProblem;
   if (!parts_->painter.Init(parts_->fonts.atlas(), glProblem)) {
     error = glProblem;

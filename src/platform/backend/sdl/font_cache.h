@@ -1,63 +1,53 @@
-// The DejaVu faces (Debian's fonts-dejavu-core) through SDL2_ttf. A face is opened per style and
-// raster size the first time a label needs it (sizes are rounded to a few steps, and drawn
-// scaled from the nearest one); each glyph is rasterised once into the glyph atlas and measured
-// once. A code point the face lacks falls back to U+FFFD, or to '?'.
+// The game's fonts and the pictures of their glyphs. Each style is a chain of faces from
+// Debian's archive, tried in turn for each character: Quicksand (fonts-quicksand, rounded and
+// clear at phone size), then DejaVu Sans (fonts-dejavu-core: Greek, Cyrillic, Hebrew, Arabic
+// and more, and the replacement mark), then Noto Color Emoji (fonts-noto-color-emoji). A glyph is
+// drawn once per raster size (sizes are rounded to a few steps, and drawn scaled from the
+// nearest one) into the glyph atlas; shaping and layout never touch the atlas.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
+#include <tuple>
+#include <vector>
 
+#include "platform/backend/sdl/font_face.h"
 #include "platform/backend/sdl/glyph_atlas.h"
 #include "platform/backend/sdl/text_layout.h"
+#include "platform/backend/sdl/text_shaper.h"
 #include "platform/ui/text.h"
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace sw {
 
-// A glyph's picture: where it lies from the pen on the baseline (pixels at the face's raster
-// size, y up) and where it lies in the atlas.
+// A glyph's picture: where it lies from its origin on the baseline (pixels at the raster size,
+// y up) and where it lies in the atlas.
 struct GlyphPicture {
   float left, top, width, height;
   AtlasRegion region;
+  bool colour;  // its own colours (an emoji), not coverage to tint
 };
 
 class FontCache {
  public:
-  class Face;
-
-  // A face seen at one pixel size: its metrics scale from the raster size to that size.
-  class SizedFace final : public FontMetrics {
-   public:
-    SizedFace() = default;
-    SizedFace(Face* face, float scale) : face_(face), scale_(scale) {}
-    float Advance(char32_t c) override;
-    float Kerning(char32_t previous, char32_t c) override;
-    float ascent() override;
-    float lineHeight() override;
-    Face* face() const { return face_; }
-    float scale() const { return scale_; }
-
-   private:
-    Face* face_ = nullptr;
-    float scale_ = 1;
-  };
-
   FontCache();
   FontCache(const FontCache&) = delete;
   FontCache& operator=(const FontCache&) = delete;
   ~FontCache();
 
-  // Needs a current GL context. False with `error` naming the missing piece (SDL_ttf, a font
-  // file); the caller then draws no text.
+  // Needs a current GL context. False with `error` naming the missing font file and its Debian
+  // package when a style has no face at all (the caller then draws no text); true with `error`
+  // set when only a fallback is missing (its characters then show as replacement marks).
   bool Open(std::string& error);
+  // The fonts alone, as Open finds them, without the atlas (no GL context needed): enough to
+  // shape and lay out text.
+  bool OpenFonts(std::string& error);
 
-  SizedFace At(FontStyle style, float pixelSize);
-  // The picture of `c` in that face (its fallback's, when the face lacks it), rasterised on
-  // first use; nullptr for a blank glyph (a space) or when the atlas has no room this frame.
-  const GlyphPicture* Picture(const SizedFace& face, char32_t c);
+  // The style's chain shaping at `pixelSize`.
+  TextShaper::Sized At(FontStyle style, float pixelSize);
+  // The picture of a shaped glyph drawn at `rasterSize`, on first use; nullptr for a blank
+  // glyph (a space) or when the atlas has no room this frame.
+  const GlyphPicture* Picture(GlyphId glyph, int rasterSize);
   // Starts the atlas over when it ran out of room during the last frame.
   void BeginFrame();
 
@@ -66,9 +56,17 @@ class FontCache {
   static int RasterSize(float pixelSize);
 
  private:
+  struct Entry {
+    uint32_t generation = 0;  // atlas generation the picture belongs to; 0: not drawn yet
+    std::optional<GlyphPicture> picture;
+  };
+
   GlyphAtlas atlas_;
-  std::map<std::pair<FontStyle, int>, std::unique_ptr<Face>> faces_;
-  bool ttfStarted_ = false;
+  struct FreeType;
+  std::unique_ptr<FreeType> freeType_;
+  std::vector<std::unique_ptr<FontFace>> faces_;  // every face of every chain, by GlyphId::face
+  std::map<FontStyle, std::unique_ptr<TextShaper>> shapers_;
+  std::map<std::tuple<uint16_t, uint32_t, int>, Entry> pictures_;
   bool atlasFull_ = false;
 };
 

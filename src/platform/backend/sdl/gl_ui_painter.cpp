@@ -28,7 +28,8 @@ void main() {
 }
 )";
 
-// Rounded shapes are cut by their signed distance, which also smooths their edges.
+// Rounded shapes are cut by their signed distance, which also smooths their edges. The output
+// is premultiplied, as the atlas' colour glyphs are.
 const char* const kFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
@@ -39,9 +40,13 @@ uniform sampler2D uAtlas;
 uniform sampler2D uPicture;
 out vec4 fragColor;
 void main() {
+  if (vPicture > 1.5) {  // a colour glyph: its own premultiplied colours, faded by the alpha
+    fragColor = texture(uAtlas, vUv) * vColor.a;
+    return;
+  }
   vec4 c = vColor;
   if (vPicture > 0.5) c *= texture(uPicture, vUv);
-  else c.a *= texture(uAtlas, vUv).r;
+  else c.a *= texture(uAtlas, vUv).a;
   float radius = vShape.z, ring = vShape.w;
   if (radius > 0.0 || ring > 0.0) {
     vec2 q = abs(vLocal) - vShape.xy + radius;
@@ -50,11 +55,13 @@ void main() {
     if (ring > 0.0) inside *= clamp(0.5 + d + ring, 0.0, 1.0);
     c.a *= inside;
   }
-  fragColor = c;
+  fragColor = vec4(c.rgb * c.a, c.a);
 }
 )";
 
 constexpr GLuint kAtlasUnit = 0, kPictureUnit = 1;
+// Where a quad's colour comes from, as the fragment shader reads `aPicture`.
+constexpr float kAtlasCoverage = 0, kPictureSample = 1, kAtlasColour = 2;
 
 }  // namespace
 
@@ -97,7 +104,7 @@ void GlUiPainter::Begin(int width, int height) {
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   // The frame's alpha stays opaque: screenshots read it back.
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   program_.Use();
   glUniform2f(program_.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
   program_.Set("uAtlas", static_cast<int>(kAtlasUnit));
@@ -108,7 +115,7 @@ void GlUiPainter::Begin(int width, int height) {
 
 void GlUiPainter::Shape(const UiRect& r, Color color, float radius, float ring) {
   float u = atlas_->solidU(), v = atlas_->solidV();
-  Quad(r, u, v, u, v, color, radius, ring, false);
+  Quad(r, u, v, u, v, color, radius, ring, kAtlasCoverage);
 }
 
 void GlUiPainter::Picture(const UiRect& r, Texture& texture, Color color) {
@@ -117,19 +124,20 @@ void GlUiPainter::Picture(const UiRect& r, Texture& texture, Color color) {
   picture_ = id;
   queuedPictures_ = true;
   // Textures store their bottom row first, so v runs up with the screen.
-  Quad(r, 0, 0, 1, 1, color, 0, 0, true);
+  Quad(r, 0, 0, 1, 1, color, 0, 0, kPictureSample);
 }
 
-void GlUiPainter::Glyph(const UiRect& r, const AtlasRegion& region, Color color) {
+void GlUiPainter::Glyph(const UiRect& r, const AtlasRegion& region, Color color, bool colour) {
   // The atlas holds pictures top row first: the rectangle's bottom takes v1.
-  Quad(r, region.u0, region.v1, region.u1, region.v0, color, 0, 0, false);
+  Quad(r, region.u0, region.v1, region.u1, region.v0, color, 0, 0,
+       colour ? kAtlasColour : kAtlasCoverage);
 }
 
 void GlUiPainter::Quad(const UiRect& r, float u0, float v0, float u1, float v1, Color c,
-                       float radius, float ring, bool picture) {
+                       float radius, float ring, float source) {
   if (r.width <= 0 || r.height <= 0 || c.a <= 0) return;
   float hw = r.width / 2, hh = r.height / 2;
-  float p = picture ? 1.0f : 0.0f;
+  float p = source;
   auto corner = [&](float fx, float fy) {
     return Vertex{r.x + fx * r.width,
                   r.y + fy * r.height,

@@ -35,8 +35,9 @@ class GlUiPainter {
   void Shape(const UiRect& r, Color color, float radius = 0, float ring = 0);
   // A picture stretched over the rectangle, tinted by `color`.
   void Picture(const UiRect& r, Texture& texture, Color color);
-  // A glyph's coverage from the atlas over the rectangle, in `color`.
-  void Glyph(const UiRect& r, const AtlasRegion& region, Color color);
+  // A glyph from the atlas over the rectangle: its coverage in `color`, or with `colour` its own
+  // colours at `color`'s alpha.
+  void Glyph(const UiRect& r, const AtlasRegion& region, Color color, bool colour = false);
   // Issues what is queued.
   void End();
 
@@ -49,10 +50,10 @@ class GlUiPainter {
     float r, g, b, a;
     float localX, localY;  // pixels from the shape's centre
     float halfWidth, halfHeight, radius, ring;
-    float picture;  // 1: sample the picture, 0: the atlas' coverage
+    float picture;  // 0: the atlas' coverage, 1: sample the picture, 2: the atlas' colours
   };
   void Quad(const UiRect& r, float u0, float v0, float u1, float v1, Color c, float radius,
-            float ring, bool picture);
+            float ring, float source);
   void Flush();
 
   GlProgram program_;

@@ -12,9 +12,9 @@ GlyphAtlas::~GlyphAtlas() {
 void GlyphAtlas::Create() {
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
-  std::vector<uint8_t> zero(static_cast<size_t>(kSize) * kSize, 0);
+  std::vector<uint8_t> zero(static_cast<size_t>(kSize) * kSize * 4, 0);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, zero.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, zero.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -23,8 +23,19 @@ void GlyphAtlas::Create() {
   Reset();
 }
 
-std::optional<AtlasRegion> GlyphAtlas::Add(const uint8_t* coverage, int width, int height,
-                                           int pitch) {
+std::optional<AtlasRegion> GlyphAtlas::AddCoverage(const uint8_t* coverage, int width, int height,
+                                                   int pitch) {
+  if (width <= 0 || height <= 0) return std::nullopt;
+  std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      std::fill_n(rgba.begin() + (static_cast<ptrdiff_t>(y) * width + x) * 4, 4,
+                  coverage[static_cast<ptrdiff_t>(y) * pitch + x]);
+  return AddColour(rgba.data(), width, height, width * 4);
+}
+
+std::optional<AtlasRegion> GlyphAtlas::AddColour(const uint8_t* rgba, int width, int height,
+                                                 int pitch) {
   // Each picture goes up inside a cleared border: after a Reset the texture still holds older
   // pictures, and bilinear samples at a picture's edge read the texels just outside it.
   int cellWidth = width + 2 * kPadding, cellHeight = height + 2 * kPadding;
@@ -35,13 +46,13 @@ std::optional<AtlasRegion> GlyphAtlas::Add(const uint8_t* coverage, int width, i
     shelfHeight_ = 0;
   }
   if (shelfY_ + cellHeight > kSize) return std::nullopt;
-  std::vector<uint8_t> cell(static_cast<size_t>(cellWidth) * cellHeight, 0);
+  std::vector<uint8_t> cell(static_cast<size_t>(cellWidth) * cellHeight * 4, 0);
   for (int y = 0; y < height; ++y)
-    std::copy_n(coverage + static_cast<size_t>(y) * pitch, width,
-                cell.begin() + static_cast<ptrdiff_t>((y + kPadding) * cellWidth + kPadding));
+    std::copy_n(rgba + static_cast<ptrdiff_t>(y) * pitch, width * 4,
+                cell.begin() + static_cast<ptrdiff_t>((y + kPadding) * cellWidth + kPadding) * 4);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, shelfX_, shelfY_, cellWidth, cellHeight, GL_RED,
+  glTexSubImage2D(GL_TEXTURE_2D, 0, shelfX_, shelfY_, cellWidth, cellHeight, GL_RGBA,
                   GL_UNSIGNED_BYTE, cell.data());
   int x = shelfX_ + kPadding, y = shelfY_ + kPadding;
   shelfX_ += cellWidth;
@@ -52,10 +63,10 @@ std::optional<AtlasRegion> GlyphAtlas::Add(const uint8_t* coverage, int width, i
 }
 
 void GlyphAtlas::Reset() {
-  std::vector<uint8_t> solid(kSolidBlock * kSolidBlock, 255);
+  std::vector<uint8_t> solid(kSolidBlock * kSolidBlock * 4, 255);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSolidBlock, kSolidBlock, GL_RED, GL_UNSIGNED_BYTE,
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSolidBlock, kSolidBlock, GL_RGBA, GL_UNSIGNED_BYTE,
                   solid.data());
   // Old pictures stay in the texture until overwritten; nothing points at them any more.
   shelfX_ = kSolidBlock + kPadding;

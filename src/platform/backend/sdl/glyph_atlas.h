@@ -1,7 +1,9 @@
-// One GL texture that holds glyph pictures as coverage (a single red channel), packed in
-// shelves. A small block of full coverage in its corner lets solid shapes share the texture
-// with text, so a whole interface draws in one call. When the atlas fills up it starts over:
-// Reset() empties it and bumps generation(), and pictures of older generations are redrawn.
+// One GL texture that holds glyph pictures as premultiplied RGBA, packed in shelves: a glyph of
+// coverage is white at that alpha, a colour emoji its own colours. Whatever draws the glyphs
+// (FreeType here) only hands pictures in. A small block of full coverage in its corner lets solid
+// shapes share the texture with text, so a whole interface draws in one call. When the atlas fills
+// up it starts over: Reset() empties it and bumps generation(), and pictures of older generations
+// are redrawn.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -25,9 +27,11 @@ class GlyphAtlas {
   ~GlyphAtlas();
 
   void Create();  // needs a current GL context
-  // Copies a `width` x `height` picture (rows top down, one byte each, `pitch` bytes apart)
-  // into free space; nullopt when there is none left.
-  std::optional<AtlasRegion> Add(const uint8_t* coverage, int width, int height, int pitch);
+  // Copies a `width` x `height` picture (rows top down, `pitch` bytes apart) into free space;
+  // nullopt when there is none left. Coverage has a byte a pixel, colour four (premultiplied
+  // RGBA).
+  std::optional<AtlasRegion> AddCoverage(const uint8_t* coverage, int width, int height, int pitch);
+  std::optional<AtlasRegion> AddColour(const uint8_t* rgba, int width, int height, int pitch);
   void Reset();
 
   GLuint texture() const { return texture_; }

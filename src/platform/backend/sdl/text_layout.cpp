@@ -16,14 +16,8 @@ struct Line {
   bool ellipsis = false;  // the text went on past this line, cut for want of room
 };
 
-float Measure(const std::u32string& text, size_t begin, size_t end, FontMetrics& m) {
-  float w = 0;
-  char32_t previous = 0;
-  for (size_t i = begin; i < end; ++i) {
-    w += m.Kerning(previous, text[i]) + m.Advance(text[i]);
-    previous = text[i];
-  }
-  return w;
+float Measure(const std::u32string& text, size_t begin, size_t end, LineShaper& m) {
+  return begin < end ? m.Shape(std::u32string_view(text).substr(begin, end - begin)).width : 0;
 }
 
 size_t TrimEnd(const std::u32string& text, size_t begin, size_t end) {
@@ -34,7 +28,7 @@ size_t TrimEnd(const std::u32string& text, size_t begin, size_t end) {
 
 // The longest start of [begin, end) no wider than `width`, at least one code point.
 size_t FittingPrefix(const std::u32string& text, size_t begin, size_t end, float width,
-                     FontMetrics& m) {
+                     LineShaper& m) {
   size_t cut = begin + 1;
   while (cut < end && Measure(text, begin, cut + 1, m) <= width)
     ++cut;
@@ -44,7 +38,7 @@ size_t FittingPrefix(const std::u32string& text, size_t begin, size_t end, float
 // Breaks one paragraph (no '\n' inside) into lines no wider than `width` where spaces allow;
 // with `breakWords`, a word wider than a whole line breaks where it reaches the edge.
 void Wrap(const std::u32string& text, size_t begin, size_t end, float width, bool breakWords,
-          FontMetrics& m, std::vector<Line>& lines) {
+          LineShaper& m, std::vector<Line>& lines) {
   size_t lineStart = begin;
   while (true) {
     size_t lastFit = lineStart;  // end of the longest run of whole words that fits
@@ -73,7 +67,7 @@ void Wrap(const std::u32string& text, size_t begin, size_t end, float width, boo
 }
 
 std::vector<Line> BreakLines(const std::u32string& text, float width, bool breakWords,
-                             FontMetrics& m) {
+                             LineShaper& m) {
   std::vector<Line> lines;
   size_t start = 0;
   while (true) {
@@ -89,13 +83,13 @@ std::vector<Line> BreakLines(const std::u32string& text, float width, bool break
 }
 
 // Keeps the lines that fit in `height` (one at least); the last kept one ends in an ellipsis.
-void Truncate(const std::u32string& text, float width, float height, FontMetrics& m,
+void Truncate(const std::u32string& text, float width, float height, LineShaper& m,
               std::vector<Line>& lines) {
   size_t fit = std::max<size_t>(1, static_cast<size_t>(std::floor(height / m.lineHeight())));
   if (lines.size() <= fit) return;
   lines.resize(fit);
   Line& last = lines.back();
-  float mark = m.Advance(kEllipsis);
+  float mark = m.Shape(std::u32string_view(&kEllipsis, 1)).width;
   while (last.end > last.begin && Measure(text, last.begin, last.end, m) + mark > width)
     --last.end;
   last.end = TrimEnd(text, last.begin, last.end);
@@ -107,7 +101,7 @@ struct Extent {
   float widest = 0, tall = 0;
 };
 
-Extent Measure(const std::vector<Line>& lines, FontMetrics& m) {
+Extent Measure(const std::vector<Line>& lines, LineShaper& m) {
   Extent e;
   for (const Line& l : lines)
     e.widest = std::max(e.widest, l.width);
@@ -116,7 +110,7 @@ Extent Measure(const std::vector<Line>& lines, FontMetrics& m) {
 }
 
 // Wraps `text` at spaces into `lines`; whether they fit in the box.
-bool Fits(const std::u32string& text, float width, float height, FontMetrics& m,
+bool Fits(const std::u32string& text, float width, float height, LineShaper& m,
           std::vector<Line>& lines) {
   lines = BreakLines(text, width, false, m);
   Extent e = Measure(lines, m);
@@ -156,27 +150,27 @@ float Row(TextAnchor a) {  // 0 bottom, 1 top
 }  // namespace
 
 TextLayout LayOutText(const std::u32string& text, float width, float height, TextAnchor alignment,
-                      float fontSize, const MetricsAtSize& metricsAt) {
+                      float fontSize, const ShaperAtSize& shaperAt) {
   float size = std::max(fontSize, kSmallestFontSize);
   std::vector<Line> lines, tried;
-  if (!Fits(text, width, height, metricsAt(size), lines)) {
+  if (!Fits(text, width, height, shaperAt(size), lines)) {
     float low = std::max(kSmallestFontSize, size * kSmallestShare), high = size;
-    if (Fits(text, width, height, metricsAt(low), lines)) {
+    if (Fits(text, width, height, shaperAt(low), lines)) {
       // The largest size that fits: wrapping makes the fit jump as words move between lines, so
       // search for it rather than scale by how far the text spills over.
       for (int step = 0; step < 8; ++step) {
         float mid = (low + high) / 2;
-        (Fits(text, width, height, metricsAt(mid), tried) ? low : high) = mid;
+        (Fits(text, width, height, shaperAt(mid), tried) ? low : high) = mid;
       }
-      Fits(text, width, height, metricsAt(low), lines);
+      Fits(text, width, height, shaperAt(low), lines);
     } else {
-      FontMetrics& m = metricsAt(low);
+      LineShaper& m = shaperAt(low);
       lines = BreakLines(text, width, true, m);
       Truncate(text, width, height, m, lines);
     }
     size = low;
   }
-  FontMetrics& m = metricsAt(size);
+  LineShaper& m = shaperAt(size);
 
   TextLayout layout;
   layout.fontSize = size;
@@ -185,18 +179,13 @@ TextLayout LayOutText(const std::u32string& text, float width, float height, Tex
   float top = block + Row(alignment) * (height - block);  // the block's top edge
   float baseline = top - m.ascent();
   for (const Line& l : lines) {
-    float x = Column(alignment) * (width - l.width);
-    char32_t previous = 0;
-    auto place = [&](char32_t c) {
-      x += m.Kerning(previous, c);
-      layout.glyphs.push_back({c, x, baseline});
-      x += m.Advance(c);
-      previous = c;
-    };
-    for (size_t i = l.begin; i < l.end; ++i)
-      place(text[i]);
-    if (l.ellipsis) place(kEllipsis);
-    layout.endX = x;
+    std::u32string line = text.substr(l.begin, l.end - l.begin);
+    if (l.ellipsis) line += kEllipsis;
+    ShapedLine shaped = m.Shape(line);
+    float left = Column(alignment) * (width - shaped.width);
+    for (const ShapedGlyph& g : shaped.glyphs)
+      layout.glyphs.push_back({g.id, l.begin + g.cluster, left + g.x, baseline + g.y});
+    layout.endX = shaped.rightToLeft ? left : left + shaped.width;
     layout.endBaseline = baseline;
     baseline -= layout.lineHeight;
   }

@@ -1,5 +1,5 @@
-// Draws labels: decodes the UTF-8, lays it out in the label's rectangle and queues one atlas
-// quad per visible glyph.
+// Draws labels: decodes the UTF-8, shapes and lays it out in the label's rectangle and queues
+// one atlas quad per visible glyph.
 #pragma once
 
 #include <string_view>
