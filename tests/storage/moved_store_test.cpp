@@ -143,7 +143,8 @@ TEST_F(MovedStoreTest, WhenNoNewFileCanBeMadeWritesFailAndPlayGoesOnFromMemory) 
   Debug::ClearCapture();
   for (int coin = 1300; coin < 1305; ++coin)
     store.SetInt("coin", coin);
-  EXPECT_EQ(CountCaptured(" was deleted while the game had it open and no new file can be made"),
+  EXPECT_EQ(CountCaptured(" was deleted or moved away while the game had it open and no new file "
+                          "can be made there"),
             1);
   // Nothing is acknowledged that the next start would not find: each write fails, in memory.
   EXPECT_EQ(CountCaptured("error: prefs: could not store coin: the store file is gone"), 5);

@@ -233,7 +233,7 @@ void StoreFile::StayAtPath() {
 
 void StoreFile::FollowPath(bool replaced) {
   std::string what = "prefs: " + path_.string() +
-                     (replaced ? " was replaced by another file" : " was deleted") +
+                     (replaced ? " was replaced by another file" : " was deleted or moved away") +
                      " while the game had it open";
   // Our own companions go, so the new file does not take them for its own: checkpointed first,
   // a store that was renamed away (rather than deleted) is whole without them. Companions of
