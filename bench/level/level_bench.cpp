@@ -27,7 +27,11 @@ void BM_WholeLevelByTheBot(benchmark::State& state) {
       stackway::GameRuntime runtime(o);
       sw::Engine& engine = runtime.engine();
       auto& bot = engine.Install<stackway::Autoplay>(1, [](const std::string&) {});
-      engine.LoadSceneNow("0");
+      if (std::string error = engine.LoadSceneNow("0"); !error.empty()) {
+        state.SkipWithError(error.c_str());
+        std::filesystem::remove_all(data);
+        break;
+      }
       state.ResumeTiming();
       engine.RunUntil([&] { return bot.done(); }, 60 * 600);
       state.PauseTiming();

@@ -57,12 +57,12 @@ TEST_F(InputTest, TouchesAreReadByIndexAndAWrongIndexIsNamed) {
   ASSERT_EQ(Input::touchCount(), 2);
   EXPECT_EQ(Input::GetTouch(1).fingerId, 9);
   try {
-    Input::GetTouch(2);
+    (void)Input::GetTouch(2);
     FAIL() << "expected out_of_range";
   } catch (const std::out_of_range& e) {
     EXPECT_NE(std::string(e.what()).find("no touch 2 (2 on the screen)"), std::string::npos);
   }
-  EXPECT_THROW(Input::GetTouch(-1), std::out_of_range);
+  EXPECT_THROW((void)Input::GetTouch(-1), std::out_of_range);
 }
 
 TEST_F(InputTest, BackKeyMouseAndScreenReadTheFrame) {

@@ -298,7 +298,7 @@ TEST_F(SimulationTest, RemovedBodyLeavesItsCollidersStaticWhereTheyAre) {
   ExpectNear(sim.ColliderWorldPose(c).position, {1, 3, 0});
   Steps(10);
   ExpectNear(sim.ColliderWorldPose(c).position, {1, 3, 0});
-  EXPECT_THROW(sim.Velocity(body), std::out_of_range);
+  EXPECT_THROW((void)sim.Velocity(body), std::out_of_range);
 }
 
 TEST_F(SimulationTest, BodyWithoutSolidCollidersStillMovesAndSpins) {

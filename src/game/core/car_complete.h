@@ -56,13 +56,13 @@ class CarComplete final : public Quorvel::SingletonScriptObject<CarComplete> {
   int GetCar(int scene, bool& completed);
   // The template of the car with this carId, or entry 0's when the car has none. Throws
   // std::out_of_range naming the id when no entry carries it.
-  sw::GameObject* GetCar(int id) const;
+  [[nodiscard]] sw::GameObject* GetCar(int id) const;
   // The entry with this carId. Throws std::out_of_range naming the id when there is none.
-  const CarEditComplete& GetCarEdits(int id) const;
+  [[nodiscard]] const CarEditComplete& GetCarEdits(int id) const;
 
   // What breaks the catalogue's rules (entry k without carId k, carCount beyond the list), one
   // message per fault; empty when the catalogue is sound.
-  std::vector<std::string> Problems() const;
+  [[nodiscard]] std::vector<std::string> Problems() const;
 
   template <class Info>
   static void Describe(Info& t) {
@@ -74,7 +74,7 @@ class CarComplete final : public Quorvel::SingletonScriptObject<CarComplete> {
   void OnLoaded() override;
 
  private:
-  const CarEditComplete* Find(int id) const;
+  [[nodiscard]] const CarEditComplete* Find(int id) const;
 };
 
 }  // namespace stackway

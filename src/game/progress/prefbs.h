@@ -24,7 +24,7 @@ class Prefbs final : public sw::Behaviour {
   static inline int OpeningCoinValue = 250;
 
   // True until OpenedGame has granted the opening coins.
-  static bool IsFirstOpening();
+  [[nodiscard]] static bool IsFirstOpening();
   // Reads OpeningCoinValue while IsFirstOpening, whatever "coin" holds.
   static int CoinCount();
   static void CoinCount(int value);
@@ -46,9 +46,9 @@ class Prefbs final : public sw::Behaviour {
   static int ColorChoice();
   static void ColorChoice(int value);
 
-  static bool IsOnSound();
+  [[nodiscard]] static bool IsOnSound();
   static void IsOnSound(bool value);
-  static bool IsOnVibrate();
+  [[nodiscard]] static bool IsOnVibrate();
   static void IsOnVibrate(bool value);
   static bool isRated();
   static void isRated(bool value);

@@ -15,7 +15,7 @@ class HashReporter final : public sw::System {
 
   explicit HashReporter(std::function<void(const std::string&)> print) : print_(std::move(print)) {}
 
-  int order() const override { return sw::SystemOrder::Render + 100; }
+  [[nodiscard]] int order() const override { return sw::SystemOrder::Render + 100; }
   void LateFrame() override;
   // The closing line, for the frame the run stopped at.
   void Final();

@@ -63,7 +63,7 @@ struct ReplayFile {
   std::optional<int64_t> endFrame;
 
   // The frame a replay stops at: the recorded end, else the last event's frame.
-  int64_t LastFrame() const;
+  [[nodiscard]] int64_t LastFrame() const;
 };
 
 // Parses a whole file. On bad input returns nullopt with `error` naming the file (`name`), the

@@ -24,12 +24,12 @@ class ReplayRecorder final : public sw::System {
   ReplayRecorder(const ReplayRecorder&) = delete;
   ReplayRecorder& operator=(const ReplayRecorder&) = delete;
 
-  int order() const override { return sw::SystemOrder::Input + 1; }
+  [[nodiscard]] int order() const override { return sw::SystemOrder::Input + 1; }
   void BeginFrame() override;
 
   // Writes the last frame of the run and closes the file.
   void Finish(int64_t lastFrame);
-  const std::string& error() const { return error_; }
+  [[nodiscard]] const std::string& error() const { return error_; }
 
  private:
   void Check();

@@ -10,9 +10,9 @@
 
 namespace stackway {
 
-uint64_t HashGameState(const sw::Engine& engine);
+[[nodiscard]] uint64_t HashGameState(const sw::Engine& engine);
 
 // "frame=<n> hash=<16 hex digits>"
-std::string HashLine(int64_t frame, uint64_t hash);
+[[nodiscard]] std::string HashLine(int64_t frame, uint64_t hash);
 
 }  // namespace stackway

@@ -33,7 +33,7 @@ class AudioListener {
 // game-time scale is 0, as the menus expect).
 class AudioSystem final : public System {
  public:
-  int order() const override { return SystemOrder::Audio; }
+  [[nodiscard]] int order() const override { return SystemOrder::Audio; }
   void Frame() override;
 };
 

@@ -15,10 +15,10 @@ class AudioClip final : public Asset {
   AudioClip() = default;
   AudioClip(std::string name, PcmSound sound);
 
-  const PcmSound& sound() const { return sound_; }
-  float length() const { return float(sound_.duration()); }
+  [[nodiscard]] const PcmSound& sound() const { return sound_; }
+  [[nodiscard]] float length() const { return float(sound_.duration()); }
   // Never reused within a run, so devices can key what they cache for a clip by it.
-  uint64_t id() const { return instanceId(); }
+  [[nodiscard]] uint64_t id() const { return instanceId(); }
 
   // The loader behind Resources::Load<AudioClip>(name); throws LoadError naming the file.
   static std::unique_ptr<Asset> LoadFromContent(const std::string& name);

@@ -20,7 +20,7 @@ class AudioDevice {
   virtual void Stop(AudioSourceId source) = 0;
   virtual void SetVolume(AudioSourceId source, float volume) = 0;
   virtual void SetMasterVolume(float volume) = 0;
-  virtual bool IsPlaying(AudioSourceId source) const = 0;
+  [[nodiscard]] virtual bool IsPlaying(AudioSourceId source) const = 0;
   // The source is gone: stop it and free whatever the device keeps for it.
   virtual void Release(AudioSourceId source) = 0;
   // Real seconds since the last call; a device without its own clock keeps time by it.

@@ -12,22 +12,22 @@ class AudioSource final : public Component {
  public:
   AudioSource();
 
-  AudioClip* clip() const { return clip_.get(); }
+  [[nodiscard]] AudioClip* clip() const { return clip_.get(); }
   // A different clip stops the one playing; Play starts the new one.
   void clip(AudioClip* value);
-  float volume() const { return volume_; }
+  [[nodiscard]] float volume() const { return volume_; }
   void volume(float value);  // clamped to 0..1
-  bool loop() const { return loop_; }
+  [[nodiscard]] bool loop() const { return loop_; }
   void loop(bool value) { loop_ = value; }
-  bool playOnAwake() const { return playOnAwake_; }
+  [[nodiscard]] bool playOnAwake() const { return playOnAwake_; }
 
   // Starts the clip from its beginning; logs and does nothing without a clip or while the
   // source is not active and enabled.
   void Play();
   void Stop();
-  bool isPlaying() const;
+  [[nodiscard]] bool isPlaying() const;
   // The device channel's key, for tests reading the recording device.
-  AudioSourceId id() const { return id_; }
+  [[nodiscard]] AudioSourceId id() const { return id_; }
 
   void OnEnabled() override;
   void OnDisabled() override;

@@ -19,8 +19,8 @@ struct PlayRecord {
   float masterVolume = 1;  // the listener's at that moment
   bool loop = false;
 
-  float audibleVolume() const { return volume * masterVolume; }
-  bool audible() const { return audibleVolume() > 0; }
+  [[nodiscard]] float audibleVolume() const { return volume * masterVolume; }
+  [[nodiscard]] bool audible() const { return audibleVolume() > 0; }
 };
 
 class RecordingAudioDevice final : public AudioDevice {
@@ -29,18 +29,18 @@ class RecordingAudioDevice final : public AudioDevice {
   void Stop(AudioSourceId source) override;
   void SetVolume(AudioSourceId source, float volume) override;
   void SetMasterVolume(float volume) override { masterVolume_ = volume; }
-  bool IsPlaying(AudioSourceId source) const override;
+  [[nodiscard]] bool IsPlaying(AudioSourceId source) const override;
   void Release(AudioSourceId source) override { channels_.erase(source); }
   void Advance(double seconds) override { clock_ += seconds; }
 
   // Every play request, oldest first (a long run keeps only the most recent ones).
-  const std::vector<PlayRecord>& plays() const { return plays_; }
-  std::vector<PlayRecord> PlaysOn(AudioSourceId source) const;
+  [[nodiscard]] const std::vector<PlayRecord>& plays() const { return plays_; }
+  [[nodiscard]] std::vector<PlayRecord> PlaysOn(AudioSourceId source) const;
   // The clip a source is playing now, if any.
-  std::optional<std::string> ClipPlayingOn(AudioSourceId source) const;
+  [[nodiscard]] std::optional<std::string> ClipPlayingOn(AudioSourceId source) const;
   // The source's volume as last set (0 for a source the device has not seen).
-  float VolumeOn(AudioSourceId source) const;
-  float masterVolume() const { return masterVolume_; }
+  [[nodiscard]] float VolumeOn(AudioSourceId source) const;
+  [[nodiscard]] float masterVolume() const { return masterVolume_; }
   void Clear() { plays_.clear(); }
 
  private:

@@ -15,7 +15,7 @@ struct PcmSound {
   int channels = 1;
   std::vector<int16_t> samples;  // interleaved by channel
 
-  int frameCount() const { return channels > 0 ? int(samples.size()) / channels : 0; }
+  [[nodiscard]] int frameCount() const { return channels > 0 ? int(samples.size()) / channels : 0; }
   double duration() const { return sampleRate > 0 ? double(frameCount()) / sampleRate : 0; }
 };
 
@@ -27,8 +27,8 @@ struct WavDecoding {
 
 WavDecoding DecodeWav(std::span<const uint8_t> bytes);
 // Reads and decodes a file; errors start with the path.
-WavDecoding ReadWavFile(const std::string& path);
+[[nodiscard]] WavDecoding ReadWavFile(const std::string& path);
 
-std::vector<uint8_t> EncodeWav(const PcmSound& sound);
+[[nodiscard]] std::vector<uint8_t> EncodeWav(const PcmSound& sound);
 
 }  // namespace sw

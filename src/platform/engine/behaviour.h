@@ -16,7 +16,7 @@ class Behaviour : public Component {
   // Calls the described method `method` of this component after `delay` seconds of game time.
   void Invoke(std::string_view method, float delay);
   void CancelInvoke();
-  bool IsInvoking() const;
+  [[nodiscard]] bool IsInvoking() const;
 };
 
 }  // namespace sw

@@ -22,9 +22,9 @@ namespace sw {
 
 namespace detail {
 std::string JsonKind(const nlohmann::json& j);
-float ReadFloat(const nlohmann::json& j, LoadContext& ctx);
+[[nodiscard]] float ReadFloat(const nlohmann::json& j, LoadContext& ctx);
 void ReadFloats(const nlohmann::json& j, LoadContext& ctx, float* out, size_t n, const char* what);
-Color ReadColor(const nlohmann::json& j, LoadContext& ctx);
+[[nodiscard]] Color ReadColor(const nlohmann::json& j, LoadContext& ctx);
 // Picks the object, its transform or its component of type T from a resolved object.
 template <class T>
 T* Pick(GameObject* go, LoadContext& ctx, const std::string& where) {
@@ -201,7 +201,7 @@ struct Codec<Hook> {
 // Plain nested records with their own Describe table.
 template <class R>
 struct RecordFields {
-  static const std::vector<FieldDesc>& Get() {
+  [[nodiscard]] static const std::vector<FieldDesc>& Get() {
     static const std::vector<FieldDesc> fields = [] {
       std::vector<FieldDesc> f;
       Fields<R> info(f);

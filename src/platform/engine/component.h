@@ -22,17 +22,17 @@ struct PointerEvent {
 
 class Component : public Object {
  public:
-  GameObject& gameObject() const { return *gameObject_; }
-  Transform& transform() const;
+  [[nodiscard]] GameObject& gameObject() const { return *gameObject_; }
+  [[nodiscard]] Transform& transform() const;
 
-  bool enabled() const { return enabled_; }
+  [[nodiscard]] bool enabled() const { return enabled_; }
   void enabled(bool value);
   // Enabled and on an object that is active in the hierarchy.
-  bool isActiveAndEnabled() const;
+  [[nodiscard]] bool isActiveAndEnabled() const;
 
   // The first component of type T on this component's object (this one included), or nullptr.
   template <class T>
-  T* GetComponent() const {
+  [[nodiscard]] T* GetComponent() const {
     for (Component* c : Siblings())
       if (auto* t = dynamic_cast<T*>(c); t && !c->destroyPending_) return t;
     return nullptr;
@@ -53,13 +53,13 @@ class Component : public Object {
   virtual void OnDestroyed() {}
 
   // Lifecycle state, read by the engine.
-  bool created() const { return created_; }
-  bool started() const { return started_; }
-  bool destroyPending() const { return destroyPending_; }
+  [[nodiscard]] bool created() const { return created_; }
+  [[nodiscard]] bool started() const { return started_; }
+  [[nodiscard]] bool destroyPending() const { return destroyPending_; }
 
  private:
   // The components of this one's object, in order (a copy: hooks may add or remove).
-  std::vector<Component*> Siblings() const;
+  [[nodiscard]] std::vector<Component*> Siblings() const;
 
   friend class GameObject;
   friend class ObjectFactory;

@@ -37,7 +37,7 @@ class System {
  public:
   virtual ~System() = default;
   // Lower runs first within each phase.
-  virtual int order() const { return 0; }
+  [[nodiscard]] virtual int order() const { return 0; }
   virtual void BeginFrame() {}
   virtual void PhysicsStep(float) {}
   virtual void Frame() {}
@@ -73,8 +73,8 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine& current();
-  static bool exists();
+  [[nodiscard]] static Engine& current();
+  [[nodiscard]] static bool exists();
 
   // One frame on the simulated clock (options.frameTime of real time).
   void Frame();
@@ -87,7 +87,7 @@ class Engine {
   void AddSystem(System* system);
   void RemoveSystem(System* system);
   template <class S>
-  S* FindSystem() const {
+  [[nodiscard]] S* FindSystem() const {
     for (System* s : systems_)
       if (auto* t = dynamic_cast<S*>(s)) return t;
     return nullptr;
@@ -102,15 +102,15 @@ class Engine {
     return ref;
   }
 
-  const ProjectSettings& project() const { return project_; }
-  const std::filesystem::path& contentDir() const { return contentDir_; }
+  [[nodiscard]] const ProjectSettings& project() const { return project_; }
+  [[nodiscard]] const std::filesystem::path& contentDir() const { return contentDir_; }
 
   // Loads a scene now, outside the frame (tests and start-up). Returns "" or the error.
-  std::string LoadSceneNow(const std::string& name);
+  [[nodiscard]] std::string LoadSceneNow(const std::string& name);
   void RequestScene(const std::string& name) { pendingScene_ = name; }
-  const std::string& activeSceneName() const { return sceneName_; }
+  [[nodiscard]] const std::string& activeSceneName() const { return sceneName_; }
   // How many scenes were loaded so far (a reload of the same scene counts too).
-  int sceneLoads() const { return sceneLoads_; }
+  [[nodiscard]] int sceneLoads() const { return sceneLoads_; }
 
   // Every live object of the scene (and persistent ones), in creation order.
   template <class F>
@@ -149,7 +149,7 @@ class Engine {
   void StopRoutines(const Component& owner);
   void InvokeLater(Component& target, std::string method, float delay);
   void CancelInvokes(const Component& target);
-  bool HasInvokes(const Component& target) const;
+  [[nodiscard]] bool HasInvokes(const Component& target) const;
   void QueueStart(Component& c);
   void RegisterComponent(Component& c);
   Caches& caches() { return *caches_; }

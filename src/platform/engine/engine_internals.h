@@ -26,7 +26,9 @@ struct EngineInternals {
     e.InvokeLater(target, std::move(method), delay);
   }
   static void CancelInvokes(Engine& e, const Component& target) { e.CancelInvokes(target); }
-  static bool HasInvokes(const Engine& e, const Component& target) { return e.HasInvokes(target); }
+  [[nodiscard]] static bool HasInvokes(const Engine& e, const Component& target) {
+    return e.HasInvokes(target);
+  }
   static void QueueStart(Engine& e, Component& c) { e.QueueStart(c); }
   static void RegisterComponent(Engine& e, Component& c) { e.RegisterComponent(c); }
   static Engine::Caches& Caches(Engine& e) { return e.caches(); }

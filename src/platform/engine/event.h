@@ -40,7 +40,7 @@ class Event {
     for (const Handler& h : *snapshot)
       if (!h.life || h.life->alive) h.call(args...);
   }
-  size_t size() const { return handlers_ ? handlers_->size() : 0; }
+  [[nodiscard]] size_t size() const { return handlers_ ? handlers_->size() : 0; }
   void Clear() { handlers_.reset(); }
 
  private:
@@ -49,14 +49,14 @@ class Event {
     std::type_index type = typeid(void);
     std::array<unsigned char, 32> method{};
     template <class T, class M>
-    static Key Of(T* t, M m) {
+    [[nodiscard]] static Key Of(T* t, M m) {
       static_assert(sizeof(M) <= 32);
       Key k{t, typeid(M), {}};
       std::memcpy(k.method.data(), &m, sizeof(M));
       return k;
     }
     template <class F>
-    static Key Of(F* fn) {
+    [[nodiscard]] static Key Of(F* fn) {
       return Of(static_cast<void*>(nullptr), fn);
     }
     bool operator==(const Key&) const = default;

@@ -18,22 +18,22 @@ class GameObject final : public Object {
   static GameObject* Create(std::string name = "GameObject");
   ~GameObject() override;
 
-  Transform& transform() const { return *transform_; }
+  [[nodiscard]] Transform& transform() const { return *transform_; }
 
-  const std::string& tag() const { return tag_; }
+  [[nodiscard]] const std::string& tag() const { return tag_; }
   void tag(std::string t) { tag_ = std::move(t); }
-  bool CompareTag(std::string_view t) const { return tag_ == t; }
-  int layer() const { return layer_; }
+  [[nodiscard]] bool CompareTag(std::string_view t) const { return tag_ == t; }
+  [[nodiscard]] int layer() const { return layer_; }
   void layer(int l) { layer_ = l; }
 
-  bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  [[nodiscard]] bool activeSelf() const { return activeSelf_; }
+  [[nodiscard]] bool activeInHierarchy() const;
   void SetActive(bool active);
 
   // Templates are the loaded originals that clones are made from; they never run.
-  bool isTemplate() const { return template_; }
-  bool persistent() const { return persistent_; }
-  bool destroyPending() const { return destroyPending_; }
+  [[nodiscard]] bool isTemplate() const { return template_; }
+  [[nodiscard]] bool persistent() const { return persistent_; }
+  [[nodiscard]] bool destroyPending() const { return destroyPending_; }
 
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
@@ -46,13 +46,13 @@ class GameObject final : public Object {
   Component* Attach(std::unique_ptr<Component> component);
 
   template <class T>
-  T* GetComponent() const {
+  [[nodiscard]] T* GetComponent() const {
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) return t;
     return nullptr;
   }
   template <class T>
-  std::vector<T*> GetComponents() const {
+  [[nodiscard]] std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) out.push_back(t);
@@ -60,7 +60,7 @@ class GameObject final : public Object {
   }
   // This object first, then its children depth first; inactive children only when asked.
   template <class T>
-  T* GetComponentInChildren(bool includeInactive = false) const {
+  [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy() && !isTemplate()) return nullptr;
     if (T* t = GetComponent<T>()) return t;
     for (Transform* child : transform_->children()) {
@@ -70,24 +70,26 @@ class GameObject final : public Object {
     return nullptr;
   }
   template <class T>
-  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+  [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> out;
     CollectInChildren(out, includeInactive);
     return out;
   }
   template <class T>
-  T* GetComponentInParent() const {
+  [[nodiscard]] T* GetComponentInParent() const {
     for (Transform* t = transform_; t; t = t->parent())
       if (T* c = t->gameObject().GetComponent<T>()) return c;
     return nullptr;
   }
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const {
+    return components_;
+  }
 
   // First active object of the active scene with this tag, or nullptr.
-  static GameObject* FindWithTag(std::string_view tag);
-  static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+  [[nodiscard]] static GameObject* FindWithTag(std::string_view tag);
+  [[nodiscard]] static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
   // First active object with this name, or nullptr.
-  static GameObject* Find(std::string_view name);
+  [[nodiscard]] static GameObject* Find(std::string_view name);
 
  private:
   friend class Engine;

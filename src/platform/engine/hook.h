@@ -32,8 +32,8 @@ class Hook {
   // Binds `method` (a described method of the target's type) with the argument it is called
   // with; false when there is no such method or it takes another kind of argument.
   bool AddAction(Component& target, const std::string& method, MethodArgument argument = {});
-  size_t actionCount() const { return actions_.size(); }
-  size_t listenerCount() const { return listeners_.size(); }
+  [[nodiscard]] size_t actionCount() const { return actions_.size(); }
+  [[nodiscard]] size_t listenerCount() const { return listeners_.size(); }
 
   void Remap(const CloneMap& map);
 

@@ -29,7 +29,7 @@ class LoadContext {
   std::vector<std::string> fieldPath;
 
   // "<file>: object '<o>': component '<C>': field '<f>'" for the current position.
-  std::string Where() const;
+  [[nodiscard]] std::string Where() const;
   [[noreturn]] void Fail(const std::string& what) const;
 
   // Runs `work` once every object of the file exists (references may point forward).

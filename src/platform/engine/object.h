@@ -24,13 +24,13 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
-  const std::string& name() const { return name_; }
+  [[nodiscard]] const std::string& name() const { return name_; }
   void name(std::string n) { name_ = std::move(n); }
-  uint64_t instanceId() const { return id_; }
+  [[nodiscard]] uint64_t instanceId() const { return id_; }
   // True once destruction took effect; references to the object then test empty.
-  bool destroyed() const { return !liveness_->alive; }
+  [[nodiscard]] bool destroyed() const { return !liveness_->alive; }
 
-  const std::shared_ptr<detail::Liveness>& liveness() const { return liveness_; }
+  [[nodiscard]] const std::shared_ptr<detail::Liveness>& liveness() const { return liveness_; }
 
  protected:
   // Marks the object dead for every reference; memory is freed by its owner afterwards.
@@ -62,12 +62,12 @@ class Ref {
   requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
       : Ref(static_cast<T*>(other.get())) {}
 
-  T* get() const { return life_ && life_->alive ? ptr_ : nullptr; }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
-  explicit operator bool() const { return get() != nullptr; }
+  [[nodiscard]] T* get() const { return life_ && life_->alive ? ptr_ : nullptr; }
+  [[nodiscard]] T* operator->() const { return get(); }
+  [[nodiscard]] T& operator*() const { return *get(); }
+  [[nodiscard]] explicit operator bool() const { return get() != nullptr; }
   // True when the reference was set to an object, alive or not.
-  bool wasSet() const { return life_ != nullptr; }
+  [[nodiscard]] bool wasSet() const { return life_ != nullptr; }
   void reset() {
     ptr_ = nullptr;
     life_.reset();
@@ -78,7 +78,7 @@ class Ref {
   friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
 
   // The raw target even when dead; only for identity (remapping clones), never dereferenced.
-  T* rawTarget() const { return ptr_; }
+  [[nodiscard]] T* rawTarget() const { return ptr_; }
 
  private:
   T* ptr_ = nullptr;
@@ -91,7 +91,7 @@ inline std::type_index DynamicType(const Object& o) {
 }
 
 // Live test for a raw pointer the way references do it.
-inline bool IsAlive(const Object* o) {
+[[nodiscard]] inline bool IsAlive(const Object* o) {
   return o && !o->destroyed();
 }
 

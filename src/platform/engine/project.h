@@ -26,8 +26,8 @@ struct ProjectSettings {
 class Layers {
  public:
   // The layer index of `name`, or -1 when the project has no such layer.
-  static int NameToLayer(std::string_view name);
-  static std::string LayerToName(int layer);
+  [[nodiscard]] static int NameToLayer(std::string_view name);
+  [[nodiscard]] static std::string LayerToName(int layer);
   static bool Collide(int a, int b);
 };
 

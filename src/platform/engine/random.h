@@ -10,11 +10,11 @@ class Random {
  public:
   static void InitState(uint64_t seed);
   // Uniform in [min, max); returns min when max <= min.
-  static int Range(int min, int max);
+  [[nodiscard]] static int Range(int min, int max);
   // Uniform in the closed range [min, max] (the bounds swap when min > max).
-  static float Range(float min, float max);
+  [[nodiscard]] static float Range(float min, float max);
   // Uniform in [0, 1].
-  static float value();
+  [[nodiscard]] static float value();
   // Raw 64 random bits, for stand-ins that need their own draws from the same source.
   static uint64_t NextBits();
 };

@@ -28,7 +28,7 @@ class LoadContext;
 class CloneMap {
  public:
   void Add(const Object* original, Object* clone) { map_[original] = clone; }
-  Object* Find(const Object* original) const {
+  [[nodiscard]] Object* Find(const Object* original) const {
     auto it = map_.find(original);
     return it == map_.end() ? nullptr : it->second;
   }
@@ -68,8 +68,8 @@ struct TypeDesc {
   std::vector<FieldDesc> fields;
   std::vector<MethodDesc> methods;
 
-  const FieldDesc* FindField(std::string_view n) const;
-  const MethodDesc* FindMethod(std::string_view n) const;
+  [[nodiscard]] const FieldDesc* FindField(std::string_view n) const;
+  [[nodiscard]] const MethodDesc* FindMethod(std::string_view n) const;
   // Copies every described field of `original` into `clone` (same type).
   void CopyFields(Object& clone, const Object& original) const;
   void RemapFields(Object& clone, const CloneMap& map) const;
@@ -77,9 +77,9 @@ struct TypeDesc {
 
 class TypeRegistry {
  public:
-  static const TypeDesc* Find(std::string_view name);
-  static const TypeDesc* Find(std::type_index type);
-  static const TypeDesc* Of(const Object& object) { return Find(typeid(object)); }
+  [[nodiscard]] static const TypeDesc* Find(std::string_view name);
+  [[nodiscard]] static const TypeDesc* Find(std::type_index type);
+  [[nodiscard]] static const TypeDesc* Of(const Object& object) { return Find(typeid(object)); }
   // Registering the same name twice keeps the first (rooms may register shared types).
   static void Add(TypeDesc desc);
 };

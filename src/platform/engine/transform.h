@@ -11,44 +11,44 @@ namespace sw {
 
 class Transform final : public Component {
  public:
-  Vector3 position() const;
+  [[nodiscard]] Vector3 position() const;
   void position(Vector3 world);
-  Vector3 localPosition() const { return localPosition_; }
+  [[nodiscard]] Vector3 localPosition() const { return localPosition_; }
   void localPosition(Vector3 v) { localPosition_ = v; }
 
-  Quaternion rotation() const;
+  [[nodiscard]] Quaternion rotation() const;
   void rotation(Quaternion world);
-  Quaternion localRotation() const { return localRotation_; }
+  [[nodiscard]] Quaternion localRotation() const { return localRotation_; }
   void localRotation(Quaternion q) { localRotation_ = q.normalized(); }
-  Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+  [[nodiscard]] Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void eulerAngles(Vector3 e) { rotation(Quaternion::Euler(e)); }
-  Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+  [[nodiscard]] Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
   void localEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
 
-  Vector3 localScale() const { return localScale_; }
+  [[nodiscard]] Vector3 localScale() const { return localScale_; }
   void localScale(Vector3 s) { localScale_ = s; }
   // World scale, ignoring the skew that rotated non-uniform parents would add.
-  Vector3 lossyScale() const;
+  [[nodiscard]] Vector3 lossyScale() const;
 
-  Vector3 forward() const { return rotation() * Vector3::forward(); }
+  [[nodiscard]] Vector3 forward() const { return rotation() * Vector3::forward(); }
   void forward(Vector3 dir) { rotation(Quaternion::LookRotation(dir)); }
-  Vector3 up() const { return rotation() * Vector3::up(); }
-  Vector3 right() const { return rotation() * Vector3::right(); }
+  [[nodiscard]] Vector3 up() const { return rotation() * Vector3::up(); }
+  [[nodiscard]] Vector3 right() const { return rotation() * Vector3::right(); }
 
-  Transform* parent() const { return parent_; }
+  [[nodiscard]] Transform* parent() const { return parent_; }
   // With worldPositionStays the world pose is kept; otherwise the local pose is.
   void SetParent(Transform* newParent, bool worldPositionStays = true);
-  int childCount() const { return static_cast<int>(children_.size()); }
-  Transform* GetChild(int index) const;
-  const std::vector<Transform*>& children() const { return children_; }
-  int GetSiblingIndex() const;
+  [[nodiscard]] int childCount() const { return static_cast<int>(children_.size()); }
+  [[nodiscard]] Transform* GetChild(int index) const;
+  [[nodiscard]] const std::vector<Transform*>& children() const { return children_; }
+  [[nodiscard]] int GetSiblingIndex() const;
   Transform& root();
-  bool IsChildOf(const Transform& ancestor) const;
+  [[nodiscard]] bool IsChildOf(const Transform& ancestor) const;
 
-  Vector3 TransformPoint(Vector3 local) const;
-  Vector3 InverseTransformPoint(Vector3 world) const;
-  Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
-  Vector3 InverseTransformDirection(Vector3 world) const {
+  [[nodiscard]] Vector3 TransformPoint(Vector3 local) const;
+  [[nodiscard]] Vector3 InverseTransformPoint(Vector3 world) const;
+  [[nodiscard]] Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+  [[nodiscard]] Vector3 InverseTransformDirection(Vector3 world) const {
     return Quaternion::Inverse(rotation()) * world;
   }
   // Moves by `delta`, in world axes or in the object's own axes.

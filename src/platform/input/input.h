@@ -17,22 +17,22 @@ class Input {
  public:
   static int touchCount();
   // Throws std::out_of_range, naming the index, outside [0, touchCount()).
-  static const Touch& GetTouch(int index);
+  [[nodiscard]] static const Touch& GetTouch(int index);
   static const std::vector<Touch>& touches();
 
   static Vector3 mousePosition();  // pixels, origin lower-left, z = 0
-  static bool GetMouseButton(MouseButton button);
-  static bool GetMouseButtonDown(MouseButton button);  // went down this frame
-  static bool GetMouseButtonUp(MouseButton button);    // went up this frame
+  [[nodiscard]] static bool GetMouseButton(MouseButton button);
+  [[nodiscard]] static bool GetMouseButtonDown(MouseButton button);  // went down this frame
+  [[nodiscard]] static bool GetMouseButtonUp(MouseButton button);    // went up this frame
 
-  static bool GetKey(Key key);
-  static bool GetKeyDown(Key key);
-  static bool GetKeyUp(Key key);
+  [[nodiscard]] static bool GetKey(Key key);
+  [[nodiscard]] static bool GetKeyDown(Key key);
+  [[nodiscard]] static bool GetKeyUp(Key key);
   static bool backKeyDown() { return GetKeyDown(Key::Escape); }
 
   // "Horizontal" (left/A -1, right/D +1) or "Vertical" (down/S -1, up/W +1); opposite keys
   // cancel out. Any other name logs an error naming it and reads 0.
-  static float GetAxisRaw(std::string_view axis);
+  [[nodiscard]] static float GetAxisRaw(std::string_view axis);
 
   static InputState& state();
   static ScriptedInput& script();

@@ -41,20 +41,20 @@ class InputState {
   void BeginFrame();
 
   // The frame's view.
-  const std::vector<Touch>& touches() const { return touches_; }
-  Vector2 mousePosition() const { return mousePosition_; }
-  bool mouseHeld(MouseButton b) const { return mouseHeld_[size_t(b)]; }
-  bool mousePressed(MouseButton b) const { return mousePressed_[size_t(b)]; }
-  bool mouseReleased(MouseButton b) const { return mouseReleased_[size_t(b)]; }
-  bool keyHeld(Key k) const { return keyHeld_[size_t(k)]; }
-  bool keyPressed(Key k) const { return keyPressed_[size_t(k)]; }
-  bool keyReleased(Key k) const { return keyReleased_[size_t(k)]; }
+  [[nodiscard]] const std::vector<Touch>& touches() const { return touches_; }
+  [[nodiscard]] Vector2 mousePosition() const { return mousePosition_; }
+  [[nodiscard]] bool mouseHeld(MouseButton b) const { return mouseHeld_[size_t(b)]; }
+  [[nodiscard]] bool mousePressed(MouseButton b) const { return mousePressed_[size_t(b)]; }
+  [[nodiscard]] bool mouseReleased(MouseButton b) const { return mouseReleased_[size_t(b)]; }
+  [[nodiscard]] bool keyHeld(Key k) const { return keyHeld_[size_t(k)]; }
+  [[nodiscard]] bool keyPressed(Key k) const { return keyPressed_[size_t(k)]; }
+  [[nodiscard]] bool keyReleased(Key k) const { return keyReleased_[size_t(k)]; }
   // This frame's edits of the focused text field, in the order they were made.
-  const std::vector<TextEvent>& textEdits() const { return textEdits_; }
+  [[nodiscard]] const std::vector<TextEvent>& textEdits() const { return textEdits_; }
   // The player closed the full-screen ad this frame.
-  bool adClosePressed() const { return adClosePressed_; }
-  int screenWidth() const { return screenWidth_; }
-  int screenHeight() const { return screenHeight_; }
+  [[nodiscard]] bool adClosePressed() const { return adClosePressed_; }
+  [[nodiscard]] int screenWidth() const { return screenWidth_; }
+  [[nodiscard]] int screenHeight() const { return screenHeight_; }
 
  private:
   void Queue(const InputEvent& event);

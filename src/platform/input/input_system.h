@@ -9,7 +9,7 @@ namespace sw {
 
 class InputSystem final : public System {
  public:
-  int order() const override { return SystemOrder::Input; }
+  [[nodiscard]] int order() const override { return SystemOrder::Input; }
   void BeginFrame() override;
 };
 

@@ -24,7 +24,7 @@ class ScriptedInput {
 
   // Hands every event due by `frame` to `state`; a frame that was skipped loses nothing.
   void Feed(int64_t frame, InputState& state);
-  bool empty() const { return events_.empty(); }
+  [[nodiscard]] bool empty() const { return events_.empty(); }
   void Clear() { events_.clear(); }
 
  private:

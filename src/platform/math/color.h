@@ -12,13 +12,13 @@ struct Color {
   constexpr Color() = default;
   constexpr Color(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
 
-  static constexpr Color white() { return {1, 1, 1, 1}; }
-  static constexpr Color black() { return {0, 0, 0, 1}; }
-  static constexpr Color clear() { return {0, 0, 0, 0}; }
-  static constexpr Color gray() { return {0.5f, 0.5f, 0.5f, 1}; }
+  [[nodiscard]] static constexpr Color white() { return {1, 1, 1, 1}; }
+  [[nodiscard]] static constexpr Color black() { return {0, 0, 0, 1}; }
+  [[nodiscard]] static constexpr Color clear() { return {0, 0, 0, 0}; }
+  [[nodiscard]] static constexpr Color gray() { return {0.5f, 0.5f, 0.5f, 1}; }
 
   constexpr bool operator==(const Color&) const = default;
-  static Color Lerp(Color x, Color y, float t) {
+  [[nodiscard]] static Color Lerp(Color x, Color y, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
             x.a + (y.a - x.a) * t};

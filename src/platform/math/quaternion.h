@@ -15,61 +15,61 @@ struct Quaternion {
   constexpr Quaternion() = default;
   constexpr Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
 
-  static constexpr Quaternion identity() { return {0, 0, 0, 1}; }
+  [[nodiscard]] static constexpr Quaternion identity() { return {0, 0, 0, 1}; }
 
-  static Quaternion AngleAxis(float degrees, Vector3 axis) {
+  [[nodiscard]] static Quaternion AngleAxis(float degrees, Vector3 axis) {
     Vector3 a = axis.normalized();
     float h = degrees * kDegToRad * 0.5f, s = std::sin(h);
     return {a.x * s, a.y * s, a.z * s, std::cos(h)};
   }
-  static Quaternion Euler(float xDeg, float yDeg, float zDeg) {
+  [[nodiscard]] static Quaternion Euler(float xDeg, float yDeg, float zDeg) {
     return AngleAxis(yDeg, Vector3::up()) * AngleAxis(xDeg, Vector3::right()) *
            AngleAxis(zDeg, Vector3::forward());
   }
-  static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
+  [[nodiscard]] static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
 
   // The rotation whose forward (+z) is `forward` and whose up leans towards `up`.
-  static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
+  [[nodiscard]] static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
 
-  constexpr Quaternion operator*(Quaternion q) const {
+  [[nodiscard]] constexpr Quaternion operator*(Quaternion q) const {
     return {w * q.x + x * q.w + y * q.z - z * q.y, w * q.y - x * q.z + y * q.w + z * q.x,
             w * q.z + x * q.y - y * q.x + z * q.w, w * q.w - x * q.x - y * q.y - z * q.z};
   }
-  constexpr Vector3 operator*(Vector3 v) const {
+  [[nodiscard]] constexpr Vector3 operator*(Vector3 v) const {
     Vector3 u{x, y, z};
     Vector3 t = Vector3::Cross(u, v) * 2.0f;
     return v + t * w + Vector3::Cross(u, t);
   }
   constexpr bool operator==(const Quaternion&) const = default;
 
-  static constexpr float Dot(Quaternion a, Quaternion b) {
+  [[nodiscard]] static constexpr float Dot(Quaternion a, Quaternion b) {
     return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
   }
-  static Quaternion Inverse(Quaternion q) {
+  [[nodiscard]] static Quaternion Inverse(Quaternion q) {
     float n = Dot(q, q);
     if (n < 1e-12f) return identity();
     return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
   }
-  Quaternion normalized() const {
+  [[nodiscard]] Quaternion normalized() const {
     float n = std::sqrt(Dot(*this, *this));
     return n < 1e-12f ? identity() : Quaternion{x / n, y / n, z / n, w / n};
   }
   // Angle between two rotations in degrees.
-  static float Angle(Quaternion a, Quaternion b) {
+  [[nodiscard]] static float Angle(Quaternion a, Quaternion b) {
     float d = std::fabs(Dot(a.normalized(), b.normalized()));
     return d > 0.999999f ? 0.0f : 2.0f * std::acos(std::fmin(d, 1.0f)) * kRadToDeg;
   }
-  static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+  [[nodiscard]] static Quaternion Slerp(Quaternion a, Quaternion b, float t);
 
   // Euler angles in degrees, each in [0, 360).
-  Vector3 eulerAngles() const;
+  [[nodiscard]] Vector3 eulerAngles() const;
 };
 
 inline std::ostream& operator<<(std::ostream& os, Quaternion q) {
   return os << "(" << q.x << ", " << q.y << ", " << q.z << ", " << q.w << ")";
 }
 
-inline Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+[[nodiscard]] inline Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
   Vector3 f = forward.normalized();
   if (f == Vector3::zero()) return identity();
   Vector3 r = Vector3::Cross(up, f).normalized();
@@ -102,7 +102,7 @@ inline Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
   return q.normalized();
 }
 
-inline Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
+[[nodiscard]] inline Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
   t = std::fmin(std::fmax(t, 0.0f), 1.0f);
   float d = Dot(a, b);
   if (d < 0) {
@@ -119,7 +119,7 @@ inline Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
   return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
 }
 
-inline Vector3 Quaternion::eulerAngles() const {
+[[nodiscard]] inline Vector3 Quaternion::eulerAngles() const {
   // Inverse of Euler(): q = Ry * Rx * Rz.
   Quaternion q = normalized();
   float sinX = 2 * (q.w * q.x - q.y * q.z);

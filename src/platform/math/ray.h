@@ -11,7 +11,7 @@ struct Ray {
 
   Ray() = default;
   Ray(Vector3 o, Vector3 d) : origin(o), direction(d.normalized()) {}
-  Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+  [[nodiscard]] Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
 }  // namespace sw

@@ -16,38 +16,38 @@ struct Vector2 {
   constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
   constexpr explicit Vector2(Vector3 v) : x(v.x), y(v.y) {}
 
-  static constexpr Vector2 zero() { return {0, 0}; }
-  static constexpr Vector2 one() { return {1, 1}; }
+  [[nodiscard]] static constexpr Vector2 zero() { return {0, 0}; }
+  [[nodiscard]] static constexpr Vector2 one() { return {1, 1}; }
 
-  constexpr Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
-  constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
-  constexpr Vector2 operator-() const { return {-x, -y}; }
-  constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
-  constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
+  [[nodiscard]] constexpr Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
+  [[nodiscard]] constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
+  [[nodiscard]] constexpr Vector2 operator-() const { return {-x, -y}; }
+  [[nodiscard]] constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
+  [[nodiscard]] constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
   constexpr Vector2& operator+=(Vector2 o) { return *this = *this + o; }
   constexpr Vector2& operator-=(Vector2 o) { return *this = *this - o; }
   constexpr bool operator==(const Vector2&) const = default;
-  constexpr explicit operator Vector3() const { return {x, y, 0}; }
+  [[nodiscard]] constexpr explicit operator Vector3() const { return {x, y, 0}; }
 
-  float magnitude() const { return std::sqrt(x * x + y * y); }
-  constexpr float sqrMagnitude() const { return x * x + y * y; }
-  Vector2 normalized() const {
+  [[nodiscard]] float magnitude() const { return std::sqrt(x * x + y * y); }
+  [[nodiscard]] constexpr float sqrMagnitude() const { return x * x + y * y; }
+  [[nodiscard]] Vector2 normalized() const {
     float m = magnitude();
     return m > kNormalizeEpsilon ? *this / m : zero();
   }
-  static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
-  static float Distance(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
-  static Vector2 Lerp(Vector2 a, Vector2 b, float t) {
+  [[nodiscard]] static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+  [[nodiscard]] static float Distance(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
+  [[nodiscard]] static Vector2 Lerp(Vector2 a, Vector2 b, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     return a + (b - a) * t;
   }
-  static Vector2 ClampMagnitude(Vector2 v, float max) {
+  [[nodiscard]] static Vector2 ClampMagnitude(Vector2 v, float max) {
     float m = v.magnitude();
     return m > max && m > 0 ? v / m * max : v;
   }
 };
 
-constexpr Vector2 operator*(float s, Vector2 v) {
+[[nodiscard]] constexpr Vector2 operator*(float s, Vector2 v) {
   return v * s;
 }
 

@@ -19,69 +19,75 @@ struct Vector3 {
   constexpr Vector3() = default;
   constexpr Vector3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
 
-  static constexpr Vector3 zero() { return {0, 0, 0}; }
-  static constexpr Vector3 one() { return {1, 1, 1}; }
-  static constexpr Vector3 up() { return {0, 1, 0}; }
-  static constexpr Vector3 down() { return {0, -1, 0}; }
-  static constexpr Vector3 forward() { return {0, 0, 1}; }
-  static constexpr Vector3 back() { return {0, 0, -1}; }
-  static constexpr Vector3 right() { return {1, 0, 0}; }
-  static constexpr Vector3 left() { return {-1, 0, 0}; }
+  [[nodiscard]] static constexpr Vector3 zero() { return {0, 0, 0}; }
+  [[nodiscard]] static constexpr Vector3 one() { return {1, 1, 1}; }
+  [[nodiscard]] static constexpr Vector3 up() { return {0, 1, 0}; }
+  [[nodiscard]] static constexpr Vector3 down() { return {0, -1, 0}; }
+  [[nodiscard]] static constexpr Vector3 forward() { return {0, 0, 1}; }
+  [[nodiscard]] static constexpr Vector3 back() { return {0, 0, -1}; }
+  [[nodiscard]] static constexpr Vector3 right() { return {1, 0, 0}; }
+  [[nodiscard]] static constexpr Vector3 left() { return {-1, 0, 0}; }
 
-  constexpr float operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
-  constexpr float& operator[](int i) { return i == 0 ? x : (i == 1 ? y : z); }
+  [[nodiscard]] constexpr float operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
+  [[nodiscard]] constexpr float& operator[](int i) { return i == 0 ? x : (i == 1 ? y : z); }
 
-  constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
-  constexpr Vector3 operator-(Vector3 o) const { return {x - o.x, y - o.y, z - o.z}; }
-  constexpr Vector3 operator-() const { return {-x, -y, -z}; }
-  constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
-  constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
+  [[nodiscard]] constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+  [[nodiscard]] constexpr Vector3 operator-(Vector3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+  [[nodiscard]] constexpr Vector3 operator-() const { return {-x, -y, -z}; }
+  [[nodiscard]] constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
+  [[nodiscard]] constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
   constexpr Vector3& operator+=(Vector3 o) { return *this = *this + o; }
   constexpr Vector3& operator-=(Vector3 o) { return *this = *this - o; }
   constexpr Vector3& operator*=(float s) { return *this = *this * s; }
   constexpr Vector3& operator/=(float s) { return *this = *this / s; }
   constexpr bool operator==(const Vector3&) const = default;
 
-  float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
-  constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
-  Vector3 normalized() const {
+  [[nodiscard]] float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+  [[nodiscard]] constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
+  [[nodiscard]] Vector3 normalized() const {
     float m = magnitude();
     return m > kNormalizeEpsilon ? *this / m : zero();
   }
   void Normalize() { *this = normalized(); }
 
-  static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-  static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
+  [[nodiscard]] static constexpr float Dot(Vector3 a, Vector3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+  }
+  [[nodiscard]] static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
   }
-  static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-  static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
+  [[nodiscard]] static constexpr Vector3 Scale(Vector3 a, Vector3 b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+  }
+  [[nodiscard]] static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
   // Angle between two directions in degrees, 0..180; 0 when either is (almost) zero.
-  static float Angle(Vector3 a, Vector3 b) {
+  [[nodiscard]] static float Angle(Vector3 a, Vector3 b) {
     float d = std::sqrt(a.sqrMagnitude() * b.sqrMagnitude());
     if (d < 1e-15f) return 0;
     return std::acos(std::clamp(Dot(a, b) / d, -1.0f, 1.0f)) * kRadToDeg;
   }
-  static Vector3 Lerp(Vector3 a, Vector3 b, float t) {
+  [[nodiscard]] static Vector3 Lerp(Vector3 a, Vector3 b, float t) {
     return LerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
   }
-  static constexpr Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
-  static Vector3 MoveTowards(Vector3 from, Vector3 to, float maxStep) {
+  [[nodiscard]] static constexpr Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) {
+    return a + (b - a) * t;
+  }
+  [[nodiscard]] static Vector3 MoveTowards(Vector3 from, Vector3 to, float maxStep) {
     Vector3 d = to - from;
     float m = d.magnitude();
     if (m <= maxStep || m == 0) return to;
     return from + d / m * maxStep;
   }
-  static Vector3 ClampMagnitude(Vector3 v, float max) {
+  [[nodiscard]] static Vector3 ClampMagnitude(Vector3 v, float max) {
     float m = v.magnitude();
     return m > max && m > 0 ? v / m * max : v;
   }
   // Spherical interpolation of two vectors from the origin: their directions turn into each
   // other by angle, their lengths blend linearly; t is clamped to [0, 1].
-  static Vector3 Slerp(Vector3 a, Vector3 b, float t);
+  [[nodiscard]] static Vector3 Slerp(Vector3 a, Vector3 b, float t);
 };
 
-constexpr Vector3 operator*(float s, Vector3 v) {
+[[nodiscard]] constexpr Vector3 operator*(float s, Vector3 v) {
   return v * s;
 }
 
@@ -89,7 +95,7 @@ inline std::ostream& operator<<(std::ostream& os, Vector3 v) {
   return os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
 }
 
-inline Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
+[[nodiscard]] inline Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
   t = std::clamp(t, 0.0f, 1.0f);
   float la = a.magnitude(), lb = b.magnitude();
   if (la < kNormalizeEpsilon || lb < kNormalizeEpsilon) return LerpUnclamped(a, b, t);

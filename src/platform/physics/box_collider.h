@@ -7,7 +7,7 @@ namespace sw {
 
 class BoxCollider final : public Collider {
  public:
-  Vector3 size() const { return size_; }
+  [[nodiscard]] Vector3 size() const { return size_; }
   void size(Vector3 value);
 
   template <class Info>
@@ -17,7 +17,7 @@ class BoxCollider final : public Collider {
   }
 
  protected:
-  ShapeDesc Shape(Vector3 scale) const override;
+  [[nodiscard]] ShapeDesc Shape(Vector3 scale) const override;
 
  private:
   Vector3 size_{1, 1, 1};

@@ -52,8 +52,8 @@ struct ColliderRecord {
   std::unique_ptr<btCollisionObject> object;
   bool inWorld = false;
 
-  bool standsAlone() const { return body == nullptr || desc.trigger; }
-  bool shapesBody() const { return body != nullptr && !desc.trigger && enabled; }
+  [[nodiscard]] bool standsAlone() const { return body == nullptr || desc.trigger; }
+  [[nodiscard]] bool shapesBody() const { return body != nullptr && !desc.trigger && enabled; }
 };
 
 struct BodyRecord {
@@ -81,7 +81,8 @@ struct Side {
 
 struct LayerFilter : btOverlapFilterCallback {
   explicit LayerFilter(const Scene& s) : scene(s) {}
-  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+  [[nodiscard]] bool needBroadphaseCollision(btBroadphaseProxy* p0,
+                                             btBroadphaseProxy* p1) const override;
   const Scene& scene;
 };
 
@@ -89,13 +90,14 @@ struct Scene {
   explicit Scene(Vector3 gravity);
   ~Scene();
 
-  ColliderRecord& collider(ColliderId id) const;
-  BodyRecord& body(BodyId id) const;
-  Side SideOf(const btCollisionObject* object) const;
+  [[nodiscard]] ColliderRecord& collider(ColliderId id) const;
+  [[nodiscard]] BodyRecord& body(BodyId id) const;
+  [[nodiscard]] Side SideOf(const btCollisionObject* object) const;
   static ColliderRecord* Resolve(const btCollisionObject* object, int childIndex);
 
-  btTransform FrameOf(const ColliderRecord& c) const;  // the collider frame in the world
-  btTransform ShapeTransform(const ColliderRecord& c) const {
+  [[nodiscard]] btTransform FrameOf(
+      const ColliderRecord& c) const;  // the collider frame in the world
+  [[nodiscard]] btTransform ShapeTransform(const ColliderRecord& c) const {
     return FrameOf(c) * Shift(c.desc.shape.center);
   }
 

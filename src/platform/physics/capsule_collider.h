@@ -8,11 +8,11 @@ namespace sw {
 
 class CapsuleCollider final : public Collider {
  public:
-  float radius() const { return radius_; }
+  [[nodiscard]] float radius() const { return radius_; }
   void radius(float value);
-  float height() const { return height_; }
+  [[nodiscard]] float height() const { return height_; }
   void height(float value);
-  int direction() const { return direction_; }
+  [[nodiscard]] int direction() const { return direction_; }
   void direction(int value);
 
   template <class Info>
@@ -24,7 +24,7 @@ class CapsuleCollider final : public Collider {
   }
 
  protected:
-  ShapeDesc Shape(Vector3 scale) const override;
+  [[nodiscard]] ShapeDesc Shape(Vector3 scale) const override;
 
  private:
   float radius_ = 0.5f;

@@ -16,13 +16,13 @@ class PhysicsBody;
 
 class Collider : public Component {
  public:
-  bool isTrigger() const { return isTrigger_; }
+  [[nodiscard]] bool isTrigger() const { return isTrigger_; }
   void isTrigger(bool value);
-  Vector3 center() const { return center_; }
+  [[nodiscard]] Vector3 center() const { return center_; }
   void center(Vector3 value);
 
   // The body this collider belongs to, or nullptr while it is static or not in the world.
-  PhysicsBody* attachedBody() const;
+  [[nodiscard]] PhysicsBody* attachedBody() const;
 
   void OnEnabled() override;
   void OnDisabled() override;
@@ -30,7 +30,7 @@ class Collider : public Component {
 
  protected:
   // The shape in world units for an object of world scale `scale`.
-  virtual ShapeDesc Shape(Vector3 scale) const = 0;
+  [[nodiscard]] virtual ShapeDesc Shape(Vector3 scale) const = 0;
   // Derived setters call this so the world picks up the new geometry.
   void GeometryChanged();
 

@@ -17,15 +17,15 @@ class Collision {
   Collision(Collider& other, std::vector<ContactPoint> contacts, Vector3 relativeVelocity);
 
   // The collider that was touched, its object and the body it belongs to (nullptr: static).
-  Collider& collider() const { return *other_; }
-  GameObject& gameObject() const;
-  PhysicsBody* body() const;
+  [[nodiscard]] Collider& collider() const { return *other_; }
+  [[nodiscard]] GameObject& gameObject() const;
+  [[nodiscard]] PhysicsBody* body() const;
 
   // Where the shapes touched; each normal points from the other collider towards this side.
   // Empty when the contact ends.
-  const std::vector<ContactPoint>& contacts() const { return contacts_; }
+  [[nodiscard]] const std::vector<ContactPoint>& contacts() const { return contacts_; }
   // The other side's velocity as seen from this side, as they moved when they met.
-  Vector3 relativeVelocity() const { return relativeVelocity_; }
+  [[nodiscard]] Vector3 relativeVelocity() const { return relativeVelocity_; }
 
  private:
   Collider* other_;

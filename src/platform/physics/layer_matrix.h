@@ -15,7 +15,7 @@ class LayerMatrix {
 
   LayerMatrix() { rows_.fill(~std::uint32_t{0}); }
 
-  bool Collides(int a, int b) const { return (rows_[Checked(a)] >> Checked(b)) & 1u; }
+  [[nodiscard]] bool Collides(int a, int b) const { return (rows_[Checked(a)] >> Checked(b)) & 1u; }
 
   void SetCollides(int a, int b, bool collide) {
     std::uint32_t bitA = Bit(a), bitB = Bit(b);
@@ -29,7 +29,7 @@ class LayerMatrix {
   }
 
   // The layers that `layer` collides with, one bit each.
-  std::uint32_t Mask(int layer) const { return rows_[Checked(layer)]; }
+  [[nodiscard]] std::uint32_t Mask(int layer) const { return rows_[Checked(layer)]; }
 
   static std::uint32_t Bit(int layer) { return std::uint32_t{1} << Checked(layer); }
 

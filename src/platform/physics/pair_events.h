@@ -26,7 +26,7 @@ struct PairKey {
   ColliderId a = 0, b = 0;
   bool trigger = false;
 
-  static PairKey Of(ColliderId x, ColliderId y, bool trigger) {
+  [[nodiscard]] static PairKey Of(ColliderId x, ColliderId y, bool trigger) {
     return x < y ? PairKey{x, y, trigger} : PairKey{y, x, trigger};
   }
   auto operator<=>(const PairKey&) const = default;

@@ -25,7 +25,7 @@ class PairTracker {
   // Drops one pair without events; if it still touches at the next update, it begins anew.
   void Forget(const PairKey& key);
 
-  const std::vector<PairKey>& active() const { return active_; }
+  [[nodiscard]] const std::vector<PairKey>& active() const { return active_; }
 
  private:
   static PairEvent Began(const Sample* first, const Sample* last);

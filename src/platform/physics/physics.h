@@ -13,13 +13,13 @@ class Physics {
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
   // Every layer except "IgnoreRaycast".
-  static std::uint32_t DefaultRaycastLayers();
+  [[nodiscard]] static std::uint32_t DefaultRaycastLayers();
 
   // The nearest collider along the ray (triggers included); colliders that contain the origin
   // are not hit. False, with `hit` untouched, when nothing is hit.
-  static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit,
-                      float maxDistance = kInfinity,
-                      std::uint32_t layerMask = DefaultRaycastLayers());
+  [[nodiscard]] static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit,
+                                    float maxDistance = kInfinity,
+                                    std::uint32_t layerMask = DefaultRaycastLayers());
 };
 
 // Registers PhysicsBody, BoxCollider and CapsuleCollider for scene data.

@@ -14,35 +14,35 @@ namespace sw {
 
 // Rotation axes a body may not turn about (world axes), combinable with |.
 enum class Freeze : int { None = 0, RotationX = 1, RotationY = 2, RotationZ = 4, Rotation = 7 };
-constexpr Freeze operator|(Freeze a, Freeze b) {
+[[nodiscard]] constexpr Freeze operator|(Freeze a, Freeze b) {
   return Freeze(int(a) | int(b));
 }
-constexpr bool Has(Freeze set, Freeze axis) {
+[[nodiscard]] constexpr bool Has(Freeze set, Freeze axis) {
   return (int(set) & int(axis)) == int(axis);
 }
 
 class PhysicsBody final : public Component {
  public:
-  Vector3 velocity() const;
+  [[nodiscard]] Vector3 velocity() const;
   void velocity(Vector3 value);
-  Vector3 angularVelocity() const;  // radians per second
+  [[nodiscard]] Vector3 angularVelocity() const;  // radians per second
   void angularVelocity(Vector3 value);
-  bool useGravity() const { return useGravity_; }
+  [[nodiscard]] bool useGravity() const { return useGravity_; }
   void useGravity(bool value);
-  Freeze constraints() const;
+  [[nodiscard]] Freeze constraints() const;
   void constraints(Freeze value);
-  float mass() const { return mass_; }
+  [[nodiscard]] float mass() const { return mass_; }
   void mass(float value);
   // In the object's frame; follows the colliders until set.
-  Vector3 centerOfMass() const;
+  [[nodiscard]] Vector3 centerOfMass() const;
   void centerOfMass(Vector3 local);
   // Turns the body during the next physics step.
   void AddTorque(Vector3 torque);
 
   // The pose of the object; setting moves it (the world takes it up before the next step).
-  Vector3 position() const;
+  [[nodiscard]] Vector3 position() const;
   void position(Vector3 value);
-  Quaternion rotation() const;
+  [[nodiscard]] Quaternion rotation() const;
   void rotation(Quaternion value);
 
   template <class Info>
@@ -57,7 +57,7 @@ class PhysicsBody final : public Component {
   void OnEnabled() override;
   void OnDisabled() override;
 
-  bool inWorld() const { return synced_.id != kNoBody; }
+  [[nodiscard]] bool inWorld() const { return synced_.id != kNoBody; }
 
  private:
   friend class PhysicsWorld;

@@ -36,16 +36,16 @@ class PhysicsWorld final : public System {
   // The world of the current engine, installed on first use.
   static PhysicsWorld& Get();
   // The world of the current engine, or nullptr when none is installed.
-  static PhysicsWorld* Find();
+  [[nodiscard]] static PhysicsWorld* Find();
 
-  int order() const override { return SystemOrder::Physics; }
+  [[nodiscard]] int order() const override { return SystemOrder::Physics; }
   void PhysicsStep(float dt) override;
 
   std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                     std::uint32_t layerMask, bool hitTriggers);
 
-  Simulation& simulation() { return simulation_; }
-  std::size_t colliderCount() const { return colliders_.size(); }
+  [[nodiscard]] Simulation& simulation() { return simulation_; }
+  [[nodiscard]] std::size_t colliderCount() const { return colliders_.size(); }
 
   // Called by the components.
   void Add(Collider& c);
@@ -66,8 +66,8 @@ class PhysicsWorld final : public System {
   // Finds the body `c` belongs to and hands the simulation its frame and shape.
   void Attach(Collider& c);
   void Reattach(GameObject& subtree);
-  bool Receives(const Collider& c) const;
-  Collider* Find(ColliderId id) const;
+  [[nodiscard]] bool Receives(const Collider& c) const;
+  [[nodiscard]] Collider* Find(ColliderId id) const;
 
   Simulation simulation_;
   std::vector<Collider*> colliders_;

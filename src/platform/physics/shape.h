@@ -10,11 +10,11 @@ struct Pose {
   Vector3 position;
   Quaternion rotation;
 
-  Vector3 TransformPoint(Vector3 p) const { return position + rotation * p; }
-  Pose operator*(const Pose& local) const {
+  [[nodiscard]] Vector3 TransformPoint(Vector3 p) const { return position + rotation * p; }
+  [[nodiscard]] Pose operator*(const Pose& local) const {
     return {TransformPoint(local.position), (rotation * local.rotation).normalized()};
   }
-  Pose Inverse() const {
+  [[nodiscard]] Pose Inverse() const {
     Quaternion inv = Quaternion::Inverse(rotation);
     return {inv * -position, inv};
   }

@@ -61,35 +61,35 @@ class Simulation {
   // Bodies. A body's pose is the pose of its own frame (not of its centre of mass).
   BodyId AddBody(const Pose& pose);
   void RemoveBody(BodyId body);  // its colliders stay, static where they are
-  Pose BodyPose(BodyId body) const;
+  [[nodiscard]] Pose BodyPose(BodyId body) const;
   void SetBodyPose(BodyId body, const Pose& pose);  // teleports, keeps the velocity
-  Vector3 Velocity(BodyId body) const;
+  [[nodiscard]] Vector3 Velocity(BodyId body) const;
   void SetVelocity(BodyId body, Vector3 velocity);
-  Vector3 AngularVelocity(BodyId body) const;  // radians per second
+  [[nodiscard]] Vector3 AngularVelocity(BodyId body) const;  // radians per second
   void SetAngularVelocity(BodyId body, Vector3 velocity);
   void SetGravityEnabled(BodyId body, bool enabled);
   void SetRotationLock(BodyId body, RotationLock lock);
   void SetMass(BodyId body, float mass);
   // In the body's frame; follows the solid colliders' centroid until set.
-  Vector3 CenterOfMass(BodyId body) const;
+  [[nodiscard]] Vector3 CenterOfMass(BodyId body) const;
   void SetCenterOfMass(BodyId body, Vector3 local);
   void AddTorque(BodyId body, Vector3 torque);  // acts during the next step
 
   // Colliders.
   ColliderId AddCollider(const ColliderDesc& desc);
   void RemoveCollider(ColliderId collider);
-  const ColliderDesc& Collider(ColliderId collider) const;
+  [[nodiscard]] const ColliderDesc& Collider(ColliderId collider) const;
   void SetColliderEnabled(ColliderId collider, bool enabled);
   void SetColliderLayer(ColliderId collider, int layer);
   void SetColliderTrigger(ColliderId collider, bool trigger);
   void SetColliderShape(ColliderId collider, const ShapeDesc& shape);
   void SetColliderPose(ColliderId collider, const Pose& pose);
   void SetColliderBody(ColliderId collider, BodyId body, const Pose& pose);
-  Pose ColliderWorldPose(ColliderId collider) const;  // of the collider's frame
+  [[nodiscard]] Pose ColliderWorldPose(ColliderId collider) const;  // of the collider's frame
 
   // Advances by dt seconds; events() then holds what changed in this step.
   void Step(float dt);
-  const std::vector<PairEvent>& events() const;
+  [[nodiscard]] const std::vector<PairEvent>& events() const;
   // Treats a pair as never having met: no end for it, and a new begin if it still touches.
   void ForgetPair(const PairKey& key);
 
@@ -99,8 +99,8 @@ class Simulation {
                                 std::uint32_t layerMask = ~std::uint32_t{0},
                                 bool hitTriggers = true) const;
 
-  std::size_t colliderCount() const;
-  std::size_t touchingPairCount() const;
+  [[nodiscard]] std::size_t colliderCount() const;
+  [[nodiscard]] std::size_t touchingPairCount() const;
 
  private:
   struct Impl;

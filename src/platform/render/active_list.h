@@ -14,7 +14,7 @@ class ActiveList {
     if (std::find(items_.begin(), items_.end(), item) == items_.end()) items_.push_back(item);
   }
   void Remove(T* item) { std::erase(items_, item); }
-  const std::vector<T*>& items() const { return items_; }
+  [[nodiscard]] const std::vector<T*>& items() const { return items_; }
 
  private:
   std::vector<T*> items_;

@@ -21,14 +21,14 @@ class Animation final : public Component {
   bool Play(std::string_view clipName);
   // Stops where it is; the pose stays.
   void Stop();
-  bool isPlaying() const { return static_cast<bool>(playing_); }
-  bool IsPlaying(std::string_view clipName) const;
+  [[nodiscard]] bool isPlaying() const { return static_cast<bool>(playing_); }
+  [[nodiscard]] bool IsPlaying(std::string_view clipName) const;
 
-  AnimationClip* clip() const { return clip_.get(); }
+  [[nodiscard]] AnimationClip* clip() const { return clip_.get(); }
   void clip(AnimationClip* c) { clip_ = c; }
-  AnimationClip* GetClip(std::string_view clipName) const;
+  [[nodiscard]] AnimationClip* GetClip(std::string_view clipName) const;
   void AddClip(AnimationClip* c) { clips_.push_back(c); }
-  float time() const { return time_; }
+  [[nodiscard]] float time() const { return time_; }
 
   // Moves the playing clip on by `dt` seconds, poses the object and fires due events.
   void Advance(float dt);

@@ -53,7 +53,7 @@ struct AnimationCurve {
   std::vector<Keyframe> keys;  // in time order
 
   // Linear between keys; the first and last values hold before and after them.
-  Vector3 Evaluate(float time) const;
+  [[nodiscard]] Vector3 Evaluate(float time) const;
 
   template <class Info>
   static void Describe(Info& t) {
@@ -77,10 +77,10 @@ struct AnimationEvent {
 class AnimationClip final : public Asset {
  public:
   // The set length, or the last key's time when none was set.
-  float length() const;
-  WrapMode wrapMode() const { return wrapMode_; }
-  const std::vector<AnimationCurve>& curves() const { return curves_; }
-  const std::vector<AnimationEvent>& events() const { return events_; }
+  [[nodiscard]] float length() const;
+  [[nodiscard]] WrapMode wrapMode() const { return wrapMode_; }
+  [[nodiscard]] const std::vector<AnimationCurve>& curves() const { return curves_; }
+  [[nodiscard]] const std::vector<AnimationEvent>& events() const { return events_; }
 
   void length(float seconds) { length_ = seconds; }
   void wrapMode(WrapMode mode) { wrapMode_ = mode; }

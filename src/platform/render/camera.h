@@ -27,24 +27,24 @@ class Camera final : public Component {
   // The main camera, else the first active camera, else nullptr.
   static Camera* Drawing();
 
-  float fieldOfView() const { return fieldOfView_; }  // vertical, degrees
+  [[nodiscard]] float fieldOfView() const { return fieldOfView_; }  // vertical, degrees
   void fieldOfView(float degrees) { fieldOfView_ = degrees; }
-  float nearClipPlane() const { return near_; }
-  float farClipPlane() const { return far_; }
-  CameraClearFlags clearFlags() const { return clearFlags_; }
-  Color backgroundColor() const { return background_; }
+  [[nodiscard]] float nearClipPlane() const { return near_; }
+  [[nodiscard]] float farClipPlane() const { return far_; }
+  [[nodiscard]] CameraClearFlags clearFlags() const { return clearFlags_; }
+  [[nodiscard]] Color backgroundColor() const { return background_; }
   void backgroundColor(Color c) { background_ = c; }
 
   // Width over height of the screen (Screen::width() / Screen::height()).
-  float aspect() const;
-  Matrix4 worldToCameraMatrix() const;
-  Matrix4 projectionMatrix() const;
+  [[nodiscard]] float aspect() const;
+  [[nodiscard]] Matrix4 worldToCameraMatrix() const;
+  [[nodiscard]] Matrix4 projectionMatrix() const;
 
   // Screen pixels from the lower-left corner; z is the distance in front of the camera
   // (negative behind it).
-  Vector3 WorldToScreenPoint(Vector3 world) const;
+  [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 world) const;
   // The ray from the camera through a screen pixel.
-  Ray ScreenPointToRay(Vector3 screen) const;
+  [[nodiscard]] Ray ScreenPointToRay(Vector3 screen) const;
 
   void OnEnabled() override;
   void OnDisabled() override;

@@ -79,7 +79,7 @@ struct DrawList {
   std::vector<DrawBatch> batches;  // opaque first, then transparent ones far to near
   std::vector<BillboardBatch> particles;
 
-  int drawCalls() const {
+  [[nodiscard]] int drawCalls() const {
     return (sky.enabled ? 1 : 0) +
            static_cast<int>(shadowBatches.size() + batches.size() + particles.size());
   }

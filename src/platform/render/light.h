@@ -23,13 +23,13 @@ class Light final : public Component {
  public:
   static Light* Active();
 
-  Color color() const { return color_; }
+  [[nodiscard]] Color color() const { return color_; }
   void color(Color c) { color_ = c; }
-  float intensity() const { return intensity_; }
+  [[nodiscard]] float intensity() const { return intensity_; }
   void intensity(float v) { intensity_ = v; }
-  LightShadows shadows() const { return shadows_; }
+  [[nodiscard]] LightShadows shadows() const { return shadows_; }
   void shadows(LightShadows s) { shadows_ = s; }
-  float shadowStrength() const { return shadowStrength_; }
+  [[nodiscard]] float shadowStrength() const { return shadowStrength_; }
 
   void OnEnabled() override;
   void OnDisabled() override;

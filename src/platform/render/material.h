@@ -31,24 +31,24 @@ class Material final : public Asset {
   static constexpr std::string_view kBaseMap = "_BaseMap";
 
   // A copy with the same shader and properties and a new identity.
-  std::unique_ptr<Material> Clone() const;
+  [[nodiscard]] std::unique_ptr<Material> Clone() const;
 
-  const std::string& shader() const { return shader_; }
-  MaterialSurface surface() const { return surface_; }
+  [[nodiscard]] const std::string& shader() const { return shader_; }
+  [[nodiscard]] MaterialSurface surface() const { return surface_; }
   void surface(MaterialSurface s) { surface_ = s; }
 
-  bool HasProperty(std::string_view name) const;
+  [[nodiscard]] bool HasProperty(std::string_view name) const;
   // Absent colours read white (the neutral tint), absent numbers 0, absent textures nullptr.
-  Color GetColor(std::string_view name) const;
+  [[nodiscard]] Color GetColor(std::string_view name) const;
   void SetColor(std::string_view name, Color value);
-  Texture* GetTexture(std::string_view name) const;
+  [[nodiscard]] Texture* GetTexture(std::string_view name) const;
   void SetTexture(std::string_view name, Texture* value);
-  float GetFloat(std::string_view name) const;
+  [[nodiscard]] float GetFloat(std::string_view name) const;
   void SetFloat(std::string_view name, float value);
 
-  Color color() const { return GetColor(kBaseColor); }
+  [[nodiscard]] Color color() const { return GetColor(kBaseColor); }
   void color(Color value) { SetColor(kBaseColor, value); }
-  Texture* mainTexture() const { return GetTexture(kBaseMap); }
+  [[nodiscard]] Texture* mainTexture() const { return GetTexture(kBaseMap); }
   void mainTexture(Texture* value) { SetTexture(kBaseMap, value); }
 
   template <class Info>

@@ -14,12 +14,12 @@ namespace sw {
 struct Matrix4 {
   std::array<float, 16> m{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
-  static constexpr Matrix4 Identity() { return {}; }
+  [[nodiscard]] static constexpr Matrix4 Identity() { return {}; }
 
-  constexpr float at(int row, int column) const { return m[column * 4 + row]; }
-  constexpr float& at(int row, int column) { return m[column * 4 + row]; }
+  [[nodiscard]] constexpr float at(int row, int column) const { return m[column * 4 + row]; }
+  [[nodiscard]] constexpr float& at(int row, int column) { return m[column * 4 + row]; }
 
-  constexpr Matrix4 operator*(const Matrix4& o) const {
+  [[nodiscard]] constexpr Matrix4 operator*(const Matrix4& o) const {
     Matrix4 r;
     for (int c = 0; c < 4; ++c)
       for (int row = 0; row < 4; ++row) {
@@ -31,21 +31,21 @@ struct Matrix4 {
     return r;
   }
 
-  constexpr Vector3 MultiplyPoint(Vector3 p) const {
+  [[nodiscard]] constexpr Vector3 MultiplyPoint(Vector3 p) const {
     float x = at(0, 0) * p.x + at(0, 1) * p.y + at(0, 2) * p.z + at(0, 3);
     float y = at(1, 0) * p.x + at(1, 1) * p.y + at(1, 2) * p.z + at(1, 3);
     float z = at(2, 0) * p.x + at(2, 1) * p.y + at(2, 2) * p.z + at(2, 3);
     float w = at(3, 0) * p.x + at(3, 1) * p.y + at(3, 2) * p.z + at(3, 3);
     return w != 0 && w != 1 ? Vector3{x / w, y / w, z / w} : Vector3{x, y, z};
   }
-  constexpr Vector3 MultiplyVector(Vector3 v) const {
+  [[nodiscard]] constexpr Vector3 MultiplyVector(Vector3 v) const {
     return {at(0, 0) * v.x + at(0, 1) * v.y + at(0, 2) * v.z,
             at(1, 0) * v.x + at(1, 1) * v.y + at(1, 2) * v.z,
             at(2, 0) * v.x + at(2, 1) * v.y + at(2, 2) * v.z};
   }
 
   // Scale, then rotate, then translate: how a transform places its mesh.
-  static Matrix4 TRS(Vector3 t, Quaternion q, Vector3 s) {
+  [[nodiscard]] static Matrix4 TRS(Vector3 t, Quaternion q, Vector3 s) {
     Vector3 x = q * Vector3::right(), y = q * Vector3::up(), z = q * Vector3::forward();
     Matrix4 r;
     r.m = {x.x * s.x, x.y * s.x, x.z * s.x, 0, y.x * s.y, y.y * s.y, y.z * s.y, 0,
@@ -64,7 +64,7 @@ struct Matrix4 {
   }
 
   // View-space z in [near, far] maps to depth [-1, 1]; fovY in degrees.
-  static Matrix4 Perspective(float fovYDegrees, float aspect, float near, float far) {
+  [[nodiscard]] static Matrix4 Perspective(float fovYDegrees, float aspect, float near, float far) {
     float f = 1.0f / std::tan(fovYDegrees * kDegToRad * 0.5f);
     Matrix4 r;
     r.m = {f / aspect,
@@ -87,7 +87,8 @@ struct Matrix4 {
   }
 
   // A box [-halfWidth, halfWidth] x [-halfHeight, halfHeight] x [near, far] onto the unit cube.
-  static Matrix4 Orthographic(float halfWidth, float halfHeight, float near, float far) {
+  [[nodiscard]] static Matrix4 Orthographic(float halfWidth, float halfHeight, float near,
+                                            float far) {
     Matrix4 r;
     r.m = {1 / halfWidth,
            0,
@@ -109,10 +110,10 @@ struct Matrix4 {
   }
 
   // General inverse (cofactors); the identity for a singular matrix.
-  Matrix4 Inverse() const;
+  [[nodiscard]] Matrix4 Inverse() const;
 };
 
-inline Matrix4 Matrix4::Inverse() const {
+[[nodiscard]] inline Matrix4 Matrix4::Inverse() const {
   const auto& a = m;
   std::array<float, 16> inv{};
   inv[0] = a[5] * a[10] * a[15] - a[5] * a[11] * a[14] - a[9] * a[6] * a[15] + a[9] * a[7] * a[14] +

@@ -27,7 +27,7 @@ struct MeshData {
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;  // three per triangle
 
-  size_t triangleCount() const { return indices.size() / 3; }
+  [[nodiscard]] size_t triangleCount() const { return indices.size() / 3; }
   // Appends another mesh's triangles placed by `placement` (car models out of primitives).
   void Append(const MeshData& other, const Matrix4& placement = Matrix4::Identity());
 };

@@ -41,9 +41,9 @@ struct MeshPart {
 
 class Mesh final : public Asset {
  public:
-  const MeshData& data() const { return data_; }
+  [[nodiscard]] const MeshData& data() const { return data_; }
   void data(MeshData d) { data_ = std::move(d); }
-  float boundingRadius() const { return radius_; }  // around the mesh origin
+  [[nodiscard]] float boundingRadius() const { return radius_; }  // around the mesh origin
 
   // Builds the triangles from the fields; throws LoadError naming the asset and what failed.
   void Build();

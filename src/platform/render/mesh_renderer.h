@@ -9,16 +9,16 @@ namespace sw {
 
 class MeshRenderer final : public Renderer {
  public:
-  MeshKind mesh() const { return mesh_; }
+  [[nodiscard]] MeshKind mesh() const { return mesh_; }
   void mesh(MeshKind kind) { mesh_ = kind; }
-  Mesh* model() const { return model_.get(); }
+  [[nodiscard]] Mesh* model() const { return model_.get(); }
   void model(Mesh* m) { model_ = m; }
 
   // What is drawn: the model when set (and built), else the built-in shape.
-  const MeshData& meshData() const;
+  [[nodiscard]] const MeshData& meshData() const;
   // Identity of meshData() for batching and GPU caches.
-  uint64_t meshKey() const;
-  float boundingRadius() const;  // in the object's own units
+  [[nodiscard]] uint64_t meshKey() const;
+  [[nodiscard]] float boundingRadius() const;  // in the object's own units
 
   template <class Info>
   static void Describe(Info& t) {

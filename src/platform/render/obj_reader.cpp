@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <tuple>
 
@@ -75,11 +76,10 @@ class Reader {
     std::vector<uint32_t> corners;
     bool flat = false;
     for (size_t i = 1; i < words.size(); ++i) {
-      uint32_t v;
-      bool hasNormal;
-      if (!Corner(words[i], v, hasNormal)) return false;
-      flat = flat || !hasNormal;
-      corners.push_back(v);
+      std::optional<CornerVertex> corner = Corner(words[i]);
+      if (!corner) return false;
+      flat = flat || !corner->hasNormal;
+      corners.push_back(corner->vertex);
     }
     // Fan, with the winding reversed for the mirrored z.
     for (size_t i = 1; i + 1 < corners.size(); ++i) {
@@ -90,9 +90,15 @@ class Reader {
     return true;
   }
 
+  struct CornerVertex {
+    uint32_t vertex;
+    bool hasNormal;
+  };
+
   // One "v", "v/vt", "v//vn" or "v/vt/vn" corner; identical corners with a normal share a
-  // vertex, corners without one get their own so the face can have a flat normal.
-  bool Corner(std::string_view word, uint32_t& out, bool& hasNormal) {
+  // vertex, corners without one get their own so the face can have a flat normal. Nullopt after
+  // a failure.
+  std::optional<CornerVertex> Corner(std::string_view word) {
     std::string_view parts[3];
     int n = 0;
     for (size_t start = 0; n < 3; ++n) {
@@ -106,26 +112,27 @@ class Reader {
     }
     int iv = 0, it = 0, in = 0;
     size_t v = 0, t = SIZE_MAX, nn = SIZE_MAX;
-    if (!ParseIndex(parts[0], iv) || !Resolve(iv, positions_.size(), v))
-      return Fail("bad vertex index in '" + std::string(word) + "'");
+    auto bad = [&](const char* what) {
+      Fail("bad " + std::string(what) + " index in '" + std::string(word) + "'");
+      return std::nullopt;
+    };
+    if (!ParseIndex(parts[0], iv) || !Resolve(iv, positions_.size(), v)) return bad("vertex");
     if (n > 1 && !parts[1].empty() && (!ParseIndex(parts[1], it) || !Resolve(it, uvs_.size(), t)))
-      return Fail("bad texture index in '" + std::string(word) + "'");
+      return bad("texture");
     if (n > 2 && (!ParseIndex(parts[2], in) || !Resolve(in, normals_.size(), nn)))
-      return Fail("bad normal index in '" + std::string(word) + "'");
-    hasNormal = nn != SIZE_MAX;
+      return bad("normal");
+    bool hasNormal = nn != SIZE_MAX;
     auto key = std::make_tuple(v, t, nn);
     if (hasNormal) {
-      if (auto found = shared_.find(key); found != shared_.end()) {
-        out = found->second;
-        return true;
-      }
+      if (auto found = shared_.find(key); found != shared_.end())
+        return CornerVertex{found->second, true};
     }
     Vertex vertex{positions_[v], hasNormal ? normals_[nn] : Vector3{}, {}};
     if (t != SIZE_MAX) vertex.uv = uvs_[t];
-    out = static_cast<uint32_t>(result_.mesh.vertices.size());
+    auto index = static_cast<uint32_t>(result_.mesh.vertices.size());
     result_.mesh.vertices.push_back(vertex);
-    if (hasNormal) shared_.emplace(key, out);
-    return true;
+    if (hasNormal) shared_.emplace(key, index);
+    return CornerVertex{index, hasNormal};
   }
 
   void FlatNormal(uint32_t a, uint32_t b, uint32_t c) {

@@ -12,9 +12,9 @@ namespace sw {
 struct ObjResult {
   MeshData mesh;
   std::string error;  // empty on success, else "<source>: line N: <what is wrong>"
-  bool ok() const { return error.empty(); }
+  [[nodiscard]] bool ok() const { return error.empty(); }
 };
 
-ObjResult ReadObj(std::string_view text, std::string_view sourceName);
+[[nodiscard]] ObjResult ReadObj(std::string_view text, std::string_view sourceName);
 
 }  // namespace sw

@@ -11,11 +11,11 @@ struct RgbaImage {
   int width = 0, height = 0;
   std::vector<uint8_t> rgba;  // width * height * 4 bytes, top row first
 
-  uint32_t PixelAt(int x, int y) const;  // 0xRRGGBBAA
+  [[nodiscard]] uint32_t PixelAt(int x, int y) const;  // 0xRRGGBBAA
 };
 
 // The bytes of a PNG file holding `image`; empty if the image is empty or inconsistent.
-std::vector<uint8_t> EncodePng(const RgbaImage& image);
+[[nodiscard]] std::vector<uint8_t> EncodePng(const RgbaImage& image);
 
 // Writes through a temporary file and renames it, so a reader never sees half a screenshot.
 // Returns an empty string on success, else what went wrong (naming the path).

@@ -18,16 +18,16 @@ class ParticleSystem;
 
 class RenderSystem final : public System {
  public:
-  int order() const override { return SystemOrder::Render; }
+  [[nodiscard]] int order() const override { return SystemOrder::Render; }
   void Frame() override;
   void Render() override;
   void SceneUnloaded() override;
 
   void output(RenderOutput* o) { output_ = o; }
   // The list the last Render built, and its draw calls (what the GL backend issues for it).
-  const DrawList& lastFrame() const { return list_; }
-  int lastDrawCalls() const { return list_.drawCalls(); }
-  int lastInstanceCount() const;
+  [[nodiscard]] const DrawList& lastFrame() const { return list_; }
+  [[nodiscard]] int lastDrawCalls() const { return list_.drawCalls(); }
+  [[nodiscard]] int lastInstanceCount() const;
 
  private:
   DrawList list_;

@@ -20,16 +20,16 @@ class Renderer : public Component {
   Material* material();
   // Makes `m` the first material (shared, not copied).
   void material(Material* m) { sharedMaterial(m); }
-  Material* sharedMaterial() const;
+  [[nodiscard]] Material* sharedMaterial() const;
   void sharedMaterial(Material* m);
   // Every slot as this renderer's own copy.
   std::vector<Material*> materials();
-  const std::vector<Ref<Material>>& sharedMaterials() const { return materials_; }
+  [[nodiscard]] const std::vector<Ref<Material>>& sharedMaterials() const { return materials_; }
   void sharedMaterials(std::vector<Ref<Material>> list);
 
-  bool castShadows() const { return castShadows_; }
+  [[nodiscard]] bool castShadows() const { return castShadows_; }
   void castShadows(bool v) { castShadows_ = v; }
-  bool receiveShadows() const { return receiveShadows_; }
+  [[nodiscard]] bool receiveShadows() const { return receiveShadows_; }
   void receiveShadows(bool v) { receiveShadows_ = v; }
 
   void OnEnabled() override;

@@ -43,7 +43,7 @@ class Texture final : public Asset {
   void Generate();
   const std::vector<uint8_t>& pixels();  // width * height * 4 bytes, bottom row first
   uint32_t PixelAt(int x, int y);        // 0xRRGGBBAA
-  uint32_t revision() const { return revision_; }
+  [[nodiscard]] uint32_t revision() const { return revision_; }
 
   template <class Info>
   static void Describe(Info& t) {

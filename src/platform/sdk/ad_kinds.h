@@ -10,7 +10,7 @@ enum class AdFormat { Banner, Interstitial, Rewarded };
 enum class ShowOutcome { Finished, Skipped, Failed };
 
 std::string_view NetworkName(AdNetwork network);
-std::string_view FormatName(AdFormat format);
+[[nodiscard]] std::string_view FormatName(AdFormat format);
 std::string_view OutcomeName(ShowOutcome outcome);
 
 // One debug line per ad event, so a run's ad traffic reads straight from its log:

@@ -21,13 +21,13 @@ struct AdBehaviour {
   ShowOutcome outcome = ShowOutcome::Finished;  // how a full-screen ad that runs its length ends
 
   // Draws whether one load fills (from the seeded random source, only when in doubt).
-  bool DrawFill() const;
+  [[nodiscard]] bool DrawFill() const;
 };
 
 class AdSettings {
  public:
   AdBehaviour& behaviour(AdNetwork network, AdFormat format);
-  const AdBehaviour& behaviour(AdNetwork network, AdFormat format) const;
+  [[nodiscard]] const AdBehaviour& behaviour(AdNetwork network, AdFormat format) const;
 
   // The Unity network's placements and their formats (what its dashboard would say). A placement
   // not listed here is unknown to the network and never becomes ready.

@@ -31,12 +31,12 @@ class AdUnit : public std::enable_shared_from_this<AdUnit> {
   // Further loads and notifications of this unit are dropped.
   void Destroy();
 
-  State state() const { return state_; }
-  bool loaded() const { return state_ == State::Loaded; }
-  AdNetwork network() const { return network_; }
-  AdFormat format() const { return format_; }
-  const std::string& id() const { return id_; }
-  const AdBehaviour& behaviour() const;
+  [[nodiscard]] State state() const { return state_; }
+  [[nodiscard]] bool loaded() const { return state_ == State::Loaded; }
+  [[nodiscard]] AdNetwork network() const { return network_; }
+  [[nodiscard]] AdFormat format() const { return format_; }
+  [[nodiscard]] const std::string& id() const { return id_; }
+  [[nodiscard]] const AdBehaviour& behaviour() const;
 
   void Log(std::string_view what) const;
 

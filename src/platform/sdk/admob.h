@@ -21,13 +21,13 @@ class AdRequest {
   class Builder {
    public:
     Builder& AddTestDevice(std::string deviceId);
-    AdRequest Build() const;
+    [[nodiscard]] AdRequest Build() const;
 
    private:
     std::vector<std::string> testDevices_;
   };
 
-  const std::vector<std::string>& testDevices() const { return testDevices_; }
+  [[nodiscard]] const std::vector<std::string>& testDevices() const { return testDevices_; }
 
  private:
   std::vector<std::string> testDevices_;

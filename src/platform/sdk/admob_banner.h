@@ -24,7 +24,7 @@ class BannerView {
  private:
   struct State;
   std::shared_ptr<State> state_;
-  bool Usable(std::string_view call) const;
+  [[nodiscard]] bool Usable(std::string_view call) const;
 };
 
 }  // namespace sw::admob

@@ -16,7 +16,7 @@ namespace sw::admob {
 class FullScreenAd {
  public:
   void LoadAd(const AdRequest& request);
-  bool IsLoaded() const;
+  [[nodiscard]] bool IsLoaded() const;
   void Show();
 
  protected:

@@ -19,7 +19,7 @@ class SdkSystem final : public System {
   // Drops the notifications still queued: one left to the end of the process would outlive the
   // ad screen it reports to.
   ~SdkSystem() override;
-  int order() const override { return kOrder; }
+  [[nodiscard]] int order() const override { return kOrder; }
   void Frame() override;
 };
 

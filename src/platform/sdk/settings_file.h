@@ -16,7 +16,7 @@ inline constexpr std::string_view kAppSettingsFile = "app.json";
 // The files a data folder may hold to override their content/sdk/ namesakes.
 inline constexpr std::array<std::string_view, 2> kSettingsOverrides = {kAdSettingsFile,
                                                                        kAppSettingsFile};
-inline bool IsSettingsOverride(std::string_view name) {
+[[nodiscard]] inline bool IsSettingsOverride(std::string_view name) {
   for (std::string_view known : kSettingsOverrides)
     if (name == known) return true;
   return false;

@@ -30,11 +30,11 @@ class Task {
     return task;
   }
 
-  bool IsCompleted() const {
+  [[nodiscard]] bool IsCompleted() const {
     std::lock_guard lock(state_->mutex);
     return state_->done;
   }
-  bool IsFaulted() const {
+  [[nodiscard]] bool IsFaulted() const {
     std::lock_guard lock(state_->mutex);
     return state_->done && state_->error;
   }
@@ -43,7 +43,7 @@ class Task {
     state_->completed.wait(lock, [this] { return state_->done; });
   }
   // Waits; null unless the task is faulted.
-  std::exception_ptr Exception() const {
+  [[nodiscard]] std::exception_ptr Exception() const {
     Wait();
     return state_->error;
   }

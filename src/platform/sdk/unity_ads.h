@@ -21,13 +21,13 @@ class Listener {
 
 // An empty game id is rejected (with a log line and an error notification).
 void Initialize(const std::string& gameId, bool testMode);
-bool IsInitialized();
+[[nodiscard]] bool IsInitialized();
 
 // Listeners are told in the order they were added. Remove one before it is destroyed.
 void AddListener(Listener* listener);
 void RemoveListener(Listener* listener);
 
-bool IsReady(const std::string& placementId);
+[[nodiscard]] bool IsReady(const std::string& placementId);
 // Shows a ready interstitial or rewarded placement; anything else reports an error and a
 // failed finish.
 void Show(const std::string& placementId);

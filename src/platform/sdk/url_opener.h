@@ -12,7 +12,7 @@ namespace sw {
 
 // True for an address the opener may be given: a scheme ("market:", "https:") first, which
 // also keeps it from starting with '-', and no control characters.
-bool IsOpenableUrl(std::string_view url);
+[[nodiscard]] bool IsOpenableUrl(std::string_view url);
 
 // Starts `program url`; returns the child's pid, or -1 (logged) when the address is not
 // openable or the program cannot be started. The caller reaps the child.

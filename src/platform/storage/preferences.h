@@ -18,11 +18,11 @@ class Preferences {
   static void Close();
   static PreferencesStore& Store();
 
-  static int GetInt(std::string_view key);
+  [[nodiscard]] static int GetInt(std::string_view key);
   static void SetInt(std::string_view key, int value);
-  static std::string GetString(std::string_view key);
+  [[nodiscard]] static std::string GetString(std::string_view key);
   static void SetString(std::string_view key, std::string_view value);
-  static bool HasKey(std::string_view key);
+  [[nodiscard]] static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 };

@@ -51,8 +51,8 @@ class PreferencesStore {
   void DeleteAll();
 
   // True while writes reach the file (a read-only or missing store runs on memory).
-  bool writable() const { return file_.writable(); }
-  const std::filesystem::path& path() const { return file_.path(); }
+  [[nodiscard]] bool writable() const { return file_.writable(); }
+  [[nodiscard]] const std::filesystem::path& path() const { return file_.path(); }
 
  private:
   StoredValue Read(std::string_view key);

@@ -35,8 +35,8 @@ class StoreFile {
   StoreFile(const StoreFile&) = delete;
   StoreFile& operator=(const StoreFile&) = delete;
 
-  const std::filesystem::path& path() const { return path_; }
-  bool writable() const { return writable_; }
+  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+  [[nodiscard]] bool writable() const { return writable_; }
 
   // Each returns false with `reason` set when SQLite refused. Values of types the store never
   // writes (real numbers, blobs: only a hand-edited file has them) read as nothing.

@@ -46,7 +46,7 @@ class InlineFunction<R(Args...), Capacity> {
   InlineFunction& operator=(const InlineFunction&) = delete;
   ~InlineFunction() { Reset(); }
 
-  explicit operator bool() const { return ops_ != nullptr; }
+  [[nodiscard]] explicit operator bool() const { return ops_ != nullptr; }
   R operator()(Args... args) { return ops_->invoke(storage_, std::forward<Args>(args)...); }
 
   void Reset() {

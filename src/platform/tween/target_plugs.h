@@ -45,7 +45,7 @@ template <PosedTarget T>
 struct Position {
   using Target = T;
   using Value = Vector3;
-  Vector3 Get(const T& t) const { return t.position(); }
+  [[nodiscard]] Vector3 Get(const T& t) const { return t.position(); }
   void Set(T& t, Vector3 v) const { t.position(v); }
 };
 
@@ -53,7 +53,7 @@ template <PosedTarget T>
 struct Rotation {
   using Target = T;
   using Value = Quaternion;
-  Quaternion Get(const T& t) const { return t.rotation(); }
+  [[nodiscard]] Quaternion Get(const T& t) const { return t.rotation(); }
   void Set(T& t, Quaternion q) const { t.rotation(q); }
 };
 
@@ -64,9 +64,9 @@ struct LookAt {
   using Value = Quaternion;
   Vector3 point;
   Vector3 up;
-  Quaternion Get(const T& t) const { return t.rotation(); }
+  [[nodiscard]] Quaternion Get(const T& t) const { return t.rotation(); }
   void Set(T& t, Quaternion q) const { t.rotation(q); }
-  Quaternion End(const T& t, Quaternion) const {
+  [[nodiscard]] Quaternion End(const T& t, Quaternion) const {
     Vector3 direction = point - t.position();
     // Standing on the point: nothing to face, keep the rotation.
     return direction == Vector3::zero() ? t.rotation() : Quaternion::LookRotation(direction, up);
@@ -79,7 +79,7 @@ struct Axis {
   using Target = typename Whole::Target;
   using Value = float;
   int axis;
-  float Get(const Target& t) const { return Whole{}.Get(t)[axis]; }
+  [[nodiscard]] float Get(const Target& t) const { return Whole{}.Get(t)[axis]; }
   void Set(Target& t, float v) const {
     Vector3 whole = Whole{}.Get(t);
     whole[axis] = v;
@@ -92,7 +92,7 @@ struct ColorProperty {
   using Target = T;
   using Value = Color;
   PropertyId property;
-  Color Get(const T& t) const { return t.GetColor(PropertyName(property)); }
+  [[nodiscard]] Color Get(const T& t) const { return t.GetColor(PropertyName(property)); }
   void Set(T& t, Color c) const { t.SetColor(PropertyName(property), c); }
 };
 
@@ -100,7 +100,7 @@ template <TintedTarget T>
 struct Alpha {
   using Target = T;
   using Value = float;
-  float Get(const T& t) const { return t.color().a; }
+  [[nodiscard]] float Get(const T& t) const { return t.color().a; }
   void Set(T& t, float a) const {
     Color c = t.color();
     c.a = a;

@@ -108,7 +108,7 @@ class Tween {
   // Ends the tween where it stands, without callbacks.
   void Kill() const;
   // Neither completed nor killed.
-  bool active() const { return record() != nullptr; }
+  [[nodiscard]] bool active() const { return record() != nullptr; }
 
   // Ends every tween of `target` (or linked to it) without completing it; returns the count.
   // Without a TweenEngine there is nothing to end.
@@ -132,7 +132,9 @@ class Tween {
     ::new (static_cast<void*>(record.payload)) State{end, end, plug};
     return Tween(&engine, record.slot, record.generation);
   }
-  TweenRecord* record() const { return engine_ ? engine_->Find(slot_, generation_) : nullptr; }
+  [[nodiscard]] TweenRecord* record() const {
+    return engine_ ? engine_->Find(slot_, generation_) : nullptr;
+  }
 
   TweenEngine* engine_ = nullptr;
   uint32_t slot_ = 0;

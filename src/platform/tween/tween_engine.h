@@ -34,7 +34,7 @@ class TweenEngine {
   int KillUntargeted();
 
   // Tweens that have neither completed nor been killed.
-  int liveCount() const;
+  [[nodiscard]] int liveCount() const;
   // Grows the pool to hold `count` tweens, so the first starts do not allocate either.
   void Reserve(int count);
 
@@ -56,7 +56,7 @@ class TweenEngine {
     TweenCallbacks callbacks[kChunkSize];
   };
 
-  TweenRecord& At(uint32_t slot) const {
+  [[nodiscard]] TweenRecord& At(uint32_t slot) const {
     return chunks_[slot >> kChunkShift]->records[slot & (kChunkSize - 1)];
   }
   TweenRecord& Allocate();

@@ -60,7 +60,7 @@ struct ValuePlug {
   using Value = std::decay_t<std::invoke_result_t<const Getter&>>;
   Getter get;
   Setter set;
-  Value Get() const { return get(); }
+  [[nodiscard]] Value Get() const { return get(); }
   void Set(Value v) const { set(v); }
 };
 

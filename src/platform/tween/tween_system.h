@@ -10,7 +10,7 @@ namespace sw {
 
 class TweenSystem final : public System {
  public:
-  int order() const override { return SystemOrder::Tween; }
+  [[nodiscard]] int order() const override { return SystemOrder::Tween; }
   void PhysicsStep(float dt) override;
   void Frame() override;
   // Tweens linked to no object may hold pointers into the old scene: they end with it. A

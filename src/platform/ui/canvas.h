@@ -35,16 +35,16 @@ class Canvas final : public Component {
   Ref<Camera> worldCamera;
 
   // Screen pixels per canvas unit of a screen-space canvas.
-  float scaleFactor() const;
+  [[nodiscard]] float scaleFactor() const;
   // The canvas rectangle in canvas units: the whole screen for screen space; for world space the
   // size of its RectTransform (the reference resolution without one), centred on its pivot.
-  Vector2 size() const;
+  [[nodiscard]] Vector2 size() const;
   // A point of the canvas rectangle (canvas units from its lower-left corner) on the screen, in
   // pixels; z is the distance in front of the camera for world space (negative: behind), 1 for
   // screen space.
-  Vector3 CanvasToScreen(Vector2 point) const;
+  [[nodiscard]] Vector3 CanvasToScreen(Vector2 point) const;
   // The camera a world-space canvas is seen through, or nullptr.
-  Camera* eventCamera() const;
+  [[nodiscard]] Camera* eventCamera() const;
 
   // Enabled canvases in drawing order: by sortingOrder, then in the order they were enabled.
   static std::vector<Canvas*> All();

@@ -13,7 +13,7 @@ namespace sw {
 class Selectable;
 
 // The topmost showing control (button, text input) on an object named `objectName`, or nullptr.
-Selectable* FindControl(std::string_view objectName);
+[[nodiscard]] Selectable* FindControl(std::string_view objectName);
 // The screen centre of that control when a press there would reach it (nothing covers it).
 std::optional<Vector2> ControlCentre(std::string_view objectName);
 // Queues a tap at the control's centre: the finger goes down in the next frame and up

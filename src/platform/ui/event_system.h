@@ -27,7 +27,7 @@ class EventSystem final : public System {
   EventSystem();
   ~EventSystem() override;
 
-  int order() const override { return SystemOrder::Ui; }
+  [[nodiscard]] int order() const override { return SystemOrder::Ui; }
   void BeginFrame() override;
   void SceneUnloaded() override;
 
@@ -37,7 +37,7 @@ class EventSystem final : public System {
   static GameObject* currentSelectedGameObject();
   static void SetSelectedGameObject(GameObject* selected);
   // The topmost graphic that catches presses at a screen point, or nullptr.
-  static Graphic* RaycastTop(Vector2 screen);
+  [[nodiscard]] static Graphic* RaycastTop(Vector2 screen);
   // The control a press at a screen point would reach, or nullptr.
   static Selectable* ControlAt(Vector2 screen);
   // Forgets every held press and the selection.

@@ -13,15 +13,15 @@ namespace sw {
 
 class Graphic : public Component {
  public:
-  Color color() const { return color_; }
+  [[nodiscard]] Color color() const { return color_; }
   void color(Color c) { color_ = c; }
-  bool raycastTarget() const { return raycastTarget_; }
+  [[nodiscard]] bool raycastTarget() const { return raycastTarget_; }
   void raycastTarget(bool on) { raycastTarget_ = on; }
 
   // The element's RectTransform, or nullptr when the object has none (it then shows nothing).
-  RectTransform* rectTransform() const { return GetComponent<RectTransform>(); }
+  [[nodiscard]] RectTransform* rectTransform() const { return GetComponent<RectTransform>(); }
   // Shown this frame: enabled, on an active object, with a rectangle on a canvas.
-  bool visible() const;
+  [[nodiscard]] bool visible() const;
 
   template <class Info>
   static void Describe(Info& t) {

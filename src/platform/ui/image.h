@@ -12,7 +12,7 @@ class Image final : public Graphic {
  public:
   Image() : Graphic(true) {}
 
-  Texture* sprite() const { return sprite_.get(); }
+  [[nodiscard]] Texture* sprite() const { return sprite_.get(); }
   void sprite(Texture* picture) { sprite_ = picture; }
 
   template <class Info>

@@ -23,16 +23,16 @@ class Joystick final : public Component {
   // The joystick enabled most recently that is still enabled, or nullptr.
   static Joystick* instance();
 
-  float Horizontal() const { return value_.x; }
-  float Vertical() const { return value_.y; }
-  Vector2 value() const { return value_; }
+  [[nodiscard]] float Horizontal() const { return value_.x; }
+  [[nodiscard]] float Vertical() const { return value_.y; }
+  [[nodiscard]] Vector2 value() const { return value_; }
 
   // What a renderer draws, in screen pixels: a ring of `radiusPixels()` around the base and the
   // knob inside it. The same radius turns finger offsets into values.
-  bool visible() const { return fingerId_.has_value(); }
-  Vector2 baseCenter() const { return base_; }
-  Vector2 knobPosition() const { return base_ + value_ * radiusPixels(); }
-  float radiusPixels() const;
+  [[nodiscard]] bool visible() const { return fingerId_.has_value(); }
+  [[nodiscard]] Vector2 baseCenter() const { return base_; }
+  [[nodiscard]] Vector2 knobPosition() const { return base_ + value_ * radiusPixels(); }
+  [[nodiscard]] float radiusPixels() const;
 
   // Takes in this frame's touches; the UI system runs it for every enabled joystick right after
   // input is read, so every hook of the frame sees the same values.

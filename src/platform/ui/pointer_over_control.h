@@ -17,10 +17,10 @@ class PointerOverControl {
   static void Register(const void* owner, HitTest test);
   static void Unregister(const void* owner);
 
-  static bool IsOver(Vector2 position);
+  [[nodiscard]] static bool IsOver(Vector2 position);
   // The position of this frame's touch with that finger id; false when no such touch exists.
-  static bool IsFingerOver(int fingerId);
-  static bool IsMouseOver();
+  [[nodiscard]] static bool IsFingerOver(int fingerId);
+  [[nodiscard]] static bool IsMouseOver();
 };
 
 }  // namespace sw

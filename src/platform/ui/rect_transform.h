@@ -22,11 +22,11 @@ class Canvas;
 struct UiRect {
   float x = 0, y = 0, width = 0, height = 0;
 
-  Vector2 min() const { return {x, y}; }
-  Vector2 max() const { return {x + width, y + height}; }
-  Vector2 center() const { return {x + width / 2, y + height / 2}; }
+  [[nodiscard]] Vector2 min() const { return {x, y}; }
+  [[nodiscard]] Vector2 max() const { return {x + width, y + height}; }
+  [[nodiscard]] Vector2 center() const { return {x + width / 2, y + height / 2}; }
   // An empty rectangle contains nothing.
-  bool Contains(Vector2 p) const {
+  [[nodiscard]] bool Contains(Vector2 p) const {
     return width > 0 && height > 0 && p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
   }
   bool operator==(const UiRect&) const = default;
@@ -47,21 +47,21 @@ class RectTransform final : public Component {
   Vector2 offset;             // pivot from the anchors' reference point, canvas units
   Vector2 size;               // added to the anchors' span, canvas units
 
-  Vector2 sizeDelta() const { return size; }
+  [[nodiscard]] Vector2 sizeDelta() const { return size; }
   void sizeDelta(Vector2 s) { size = s; }
   // The rectangle's own size in canvas units, before any scale.
-  Vector2 rectSize() const;
+  [[nodiscard]] Vector2 rectSize() const;
 
   // The canvas this element is laid out on (the nearest one up the hierarchy), or nullptr.
-  Canvas* canvas() const;
+  [[nodiscard]] Canvas* canvas() const;
   // The rectangle in screen pixels as it shows this frame (scales and the canvas included).
-  UiRect screenRect() const;
+  [[nodiscard]] UiRect screenRect() const;
 
   // The pivot in screen pixels (z = 0) and the rotation of the object's Transform, with setters,
   // so that position tweens move interface elements: setting the position changes `offset`.
-  Vector3 position() const;
+  [[nodiscard]] Vector3 position() const;
   void position(Vector3 screen);
-  Quaternion rotation() const;
+  [[nodiscard]] Quaternion rotation() const;
   void rotation(Quaternion q);
 
   template <class Info>

@@ -11,14 +11,14 @@ namespace sw {
 
 class Selectable : public Component {
  public:
-  bool interactable() const { return interactable_; }
+  [[nodiscard]] bool interactable() const { return interactable_; }
   void interactable(bool on) { interactable_ = on; }
   // The graphic the control's state tints: the one set in data, else the object's own image.
-  Graphic* targetGraphic() const;
+  [[nodiscard]] Graphic* targetGraphic() const;
   // What the renderer multiplies the target graphic's colour by this frame.
-  Color tint() const;
+  [[nodiscard]] Color tint() const;
   // Held down by a finger that began on it.
-  bool pressed() const { return pressedBy_ > 0; }
+  [[nodiscard]] bool pressed() const { return pressedBy_ > 0; }
 
   // The event system's calls, in this order for one finger: down, then up (over it or not).
   virtual void PointerDown() { ++pressedBy_; }

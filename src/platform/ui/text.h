@@ -43,7 +43,7 @@ class Text final : public Graphic {
  public:
   Text() : Graphic(false) {}
 
-  const std::string& text() const { return text_; }
+  [[nodiscard]] const std::string& text() const { return text_; }
   void text(std::string value) { text_ = std::move(value); }
   float fontSize = 48;  // canvas units
   TextAnchor alignment = TextAnchor::MiddleCenter;

@@ -33,7 +33,7 @@ struct UiDrawList {
   std::vector<UiDrawItem> items;
 
   // The first label showing exactly `text`, or nullptr (tests and the bot read the screen).
-  const UiDrawItem* FindLabel(const std::string& text) const;
+  [[nodiscard]] const UiDrawItem* FindLabel(const std::string& text) const;
 };
 
 // Everything the enabled canvases show now.

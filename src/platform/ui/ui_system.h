@@ -8,7 +8,7 @@ namespace sw {
 
 class UiSystem final : public System {
  public:
-  int order() const override { return SystemOrder::Ui; }
+  [[nodiscard]] int order() const override { return SystemOrder::Ui; }
   void BeginFrame() override;
 };
 

@@ -106,16 +106,16 @@ TEST_F(CarCompleteTest, UnknownIdIsAnErrorNamingTheId) {
   CarComplete& c = Catalogue({Car(0, 1, true)});
   for (int id : {-1, 1, 99}) {
     try {
-      c.GetCarEdits(id);
+      (void)c.GetCarEdits(id);
       ADD_FAILURE() << "no error for id " << id;
     } catch (const std::out_of_range& e) {
       EXPECT_NE(std::string(e.what()).find("no car has carId " + std::to_string(id)),
                 std::string::npos)
           << e.what();
     }
-    EXPECT_THROW(c.GetCar(id), std::out_of_range);
+    EXPECT_THROW((void)c.GetCar(id), std::out_of_range);
   }
-  EXPECT_THROW(Catalogue({}).GetCar(0), std::out_of_range) << "empty catalogue";
+  EXPECT_THROW((void)Catalogue({}).GetCar(0), std::out_of_range) << "empty catalogue";
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ struct AdLayout {
   float unit;  // screen pixels per reference pixel
 
   explicit AdLayout(float screenWidth, float screenHeight);
-  FullScreenAdLayout FullScreen() const;
-  UiRect Banner(const sdk::BannerStrip& strip) const;
+  [[nodiscard]] FullScreenAdLayout FullScreen() const;
+  [[nodiscard]] UiRect Banner(const sdk::BannerStrip& strip) const;
 
  private:
   float width_, height_;

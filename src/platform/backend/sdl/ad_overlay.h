@@ -31,7 +31,7 @@ class AdOverlay {
   // A press went down (or up) at `x`, `y` in screen pixels from the lower left.
   void Press(int pointer, float x, float y, int windowWidth, int windowHeight);
   void Release(int pointer, float x, float y, int windowWidth, int windowHeight);
-  bool OverClose(float x, float y, int windowWidth, int windowHeight) const;
+  [[nodiscard]] bool OverClose(float x, float y, int windowWidth, int windowHeight) const;
 
   std::optional<int> pointer_;  // the press the ad holds: 0 the mouse, else finger id + 1
   bool closeHeld_ = false;

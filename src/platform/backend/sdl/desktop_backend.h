@@ -46,12 +46,12 @@ class DesktopBackend final : public RenderOutput {
   // every event to the listeners.
   void PumpEvents();
   void Present();
-  bool quitRequested() const { return quitRequested_; }
+  [[nodiscard]] bool quitRequested() const { return quitRequested_; }
 
   // Saves what the last Draw produced; empty string on success, else the reason.
   std::string SaveScreenshot(const std::string& path);
   // The file F12 writes: <dataDir>/screenshot-YYYYMMDD-HHMMSS-mmm.png.
-  std::string TimestampedScreenshotPath() const;
+  [[nodiscard]] std::string TimestampedScreenshotPath() const;
 
   void AddOverlay(OverlayPass* pass) { overlays_.push_back(pass); }
   void AddEventListener(std::function<void(const SDL_Event&)> listener) {
@@ -64,8 +64,8 @@ class DesktopBackend final : public RenderOutput {
   }
   // What GL draws into, in pixels (more than the window's size on high-DPI screens).
   void DrawableSize(int& width, int& height) const;
-  int lastDrawCalls() const;
-  bool vsync() const;
+  [[nodiscard]] int lastDrawCalls() const;
+  [[nodiscard]] bool vsync() const;
 
  private:
   DesktopOptions options_;

@@ -26,7 +26,7 @@ class DesktopUi final : public OverlayPass {
 
   void Draw(int width, int height, float scale) override;
   // Calls the last Draw issued.
-  int lastDrawCalls() const;
+  [[nodiscard]] int lastDrawCalls() const;
 
  private:
   struct Parts;

@@ -51,7 +51,7 @@ class FontCache {
   // Starts the atlas over when it ran out of room during the last frame.
   void BeginFrame();
 
-  const GlyphAtlas& atlas() const { return atlas_; }
+  [[nodiscard]] const GlyphAtlas& atlas() const { return atlas_; }
   // The raster size a label of `pixelSize` is drawn from.
   static int RasterSize(float pixelSize);
 

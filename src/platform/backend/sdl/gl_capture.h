@@ -5,6 +5,6 @@
 
 namespace sw {
 
-RgbaImage ReadBackBuffer(int width, int height);
+[[nodiscard]] RgbaImage ReadBackBuffer(int width, int height);
 
 }  // namespace sw

@@ -23,7 +23,7 @@ class GlProgram {
              std::string& error);
   void Use() const { glUseProgram(id_); }
 
-  GLint Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+  [[nodiscard]] GLint Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
   void Set(const char* name, const Matrix4& m) const;
   void Set(const char* name, Vector3 v) const;
   void Set(const char* name, Color c) const;  // as a vec3 (alpha is not used by uniforms)

@@ -23,7 +23,7 @@ class GlSceneRenderer {
   bool Init(std::string& error);
   // Draws into the bound framebuffer of the given size in pixels.
   void Draw(const DrawList& list, int framebufferWidth, int framebufferHeight);
-  int lastDrawCalls() const { return drawCalls_; }
+  [[nodiscard]] int lastDrawCalls() const { return drawCalls_; }
 
  private:
   void DrawShadowMap(const DrawList& list);

@@ -42,7 +42,7 @@ class GlUiPainter {
   void End();
 
   // Draw calls since the last Begin.
-  int drawCalls() const { return drawCalls_; }
+  [[nodiscard]] int drawCalls() const { return drawCalls_; }
 
  private:
   struct Vertex {

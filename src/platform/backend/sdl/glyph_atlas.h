@@ -34,11 +34,11 @@ class GlyphAtlas {
   std::optional<AtlasRegion> AddColour(const uint8_t* rgba, int width, int height, int pitch);
   void Reset();
 
-  GLuint texture() const { return texture_; }
-  uint32_t generation() const { return generation_; }
+  [[nodiscard]] GLuint texture() const { return texture_; }
+  [[nodiscard]] uint32_t generation() const { return generation_; }
   // A texture coordinate inside the block of full coverage.
-  float solidU() const { return solid_; }
-  float solidV() const { return solid_; }
+  [[nodiscard]] float solidU() const { return solid_; }
+  [[nodiscard]] float solidV() const { return solid_; }
 
  private:
   static constexpr int kSolidBlock = 4;

@@ -26,7 +26,7 @@ class MixerAudioDevice final : public AudioDevice {
   void Stop(AudioSourceId source) override;
   void SetVolume(AudioSourceId source, float volume) override;
   void SetMasterVolume(float volume) override;
-  bool IsPlaying(AudioSourceId source) const override;
+  [[nodiscard]] bool IsPlaying(AudioSourceId source) const override;
   void Release(AudioSourceId source) override;
 
  private:

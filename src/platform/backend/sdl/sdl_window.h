@@ -31,8 +31,8 @@ class SdlWindow {
   void DrawableSize(int& width, int& height) const;
   // Size in screen coordinates, what mouse events are measured in.
   void WindowSize(int& width, int& height) const;
-  bool vsync() const { return vsync_; }
-  SDL_Window* handle() const { return window_; }
+  [[nodiscard]] bool vsync() const { return vsync_; }
+  [[nodiscard]] SDL_Window* handle() const { return window_; }
 
  private:
   SDL_Window* window_ = nullptr;
