@@ -55,13 +55,15 @@ Node Canvas() {
   shade.Child(hint);
   swipe.Child(shade);
   canvas.Child(swipe);
-  // Appears under the finger anywhere outside the other controls.
+  // Appears under the finger anywhere outside the other controls, while there is play to steer.
   Node joystick("Joystick");
-  joystick.Add(Stretch()).Add({{"type", "Joystick"}, {"radius", 120}});
+  joystick.Add(Stretch())
+      .Add({{"type", "Joystick"}, {"radius", 120}})
+      .Add({{"type", "JoystickGate"}});
   canvas.Child(joystick);
-  // The level panels (the menus' template).
+  // The level panels (the menus' template), clear of the banner.
   Node panels("Panels");
-  panels.Add(Stretch());
+  panels.Add(Stretch()).Add({{"type", "BannerInset"}});
   panels.Child(Node::Instance("LevelPanels"));
   canvas.Child(panels);
   // Ad pacing (with its wait message): the level end asks it for its interstitial.

@@ -22,6 +22,8 @@ class FinishScript final : public SingletonScript<FinishScript> {
   // The car has entered a finish trigger.
   void NextObject();
   void ThrowCar();
+  // The player's car has begun its finish run.
+  bool Running() const { return static_cast<bool>(car); }
 
   template <class Info>
   static void Describe(Info& t) {

@@ -7,16 +7,23 @@
 #include "game/progress/prefbs.h"
 #include "game/ui/level_numbers.h"
 #include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
 
 namespace stackway {
 
 void LevelButton::OnStart() {
   std::optional<int> level = LevelIndex(gameObject().name(), "LevelButton");
   if (!level) return;
-  if (*level > PlayValues::Level()) {
+  int furthest = PlayValues::Level();
+  auto* button = GetComponent<sw::Button>();
+  if (*level > furthest) {
     if (lockObject) lockObject->SetActive(true);
-    if (auto* button = GetComponent<sw::Button>()) button->interactable(false);
+    if (button) button->interactable(false);
   }
+  if (doneObject) doneObject->SetActive(*level < furthest);
+  if (currentObject) currentObject->SetActive(*level == furthest);
+  if (*level == furthest && button)
+    if (sw::Graphic* face = button->targetGraphic()) face->color(currentColor);
   if (text) text->text(std::to_string(*level + 1));
 }
 

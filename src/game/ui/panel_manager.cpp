@@ -16,6 +16,10 @@ void Show(const sw::Ref<sw::GameObject>& panel, bool shown) {
   if (panel) panel->SetActive(shown);
 }
 
+bool Showing(const sw::Ref<sw::GameObject>& panel) {
+  return panel && panel->activeSelf();
+}
+
 }  // namespace
 
 void PanelManager::OnStart() {
@@ -87,6 +91,13 @@ void PanelManager::OpenBridgeCompleteMenu() {
 void PanelManager::RestartLevel() {
   sw::Time::timeScale(1);
   sw::SceneManager::LoadScene(sw::SceneManager::activeSceneIndex());
+}
+
+bool PanelManager::AnyPanelShowing() const {
+  for (const auto* panel : {&levelCompletePanel, &pauseDialogPanel, &levelLostPanel, &RateUsPanel,
+                            &BridgeCompletedPanel})
+    if (Showing(*panel)) return true;
+  return false;
 }
 
 }  // namespace stackway

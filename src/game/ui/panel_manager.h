@@ -41,6 +41,8 @@ class PanelManager final : public SingletonScript<PanelManager> {
   void OpenBridgeCompleteMenu();
   // Unfreezes the game, then loads the active scene again.
   void RestartLevel();
+  // One of the panels above is up.
+  bool AnyPanelShowing() const;
 
   template <class Info>
   static void Describe(Info& t) {

@@ -8,8 +8,21 @@
 namespace stackway {
 
 void Rate::Rate_App() {
-  sw::Application::OpenURL("market://details?id=" + sw::Application::identifier());
+  if (noStoreMessage && noStoreMessage->activeSelf()) return;  // still saying so
+  bool opened = sw::Application::OpenURL("market://details?id=" + sw::Application::identifier());
   Prefbs::isRated(true);
+  if (opened || !noStoreMessage) {
+    afterRate.Invoke();
+    return;
+  }
+  StartRoutine(TellNoStore());
+}
+
+sw::Routine Rate::TellNoStore() {
+  noStoreMessage->SetActive(true);
+  co_await sw::WaitRealSeconds(kMessageSeconds);
+  if (noStoreMessage) noStoreMessage->SetActive(false);
+  afterRate.Invoke();
 }
 
 }  // namespace stackway

@@ -2,9 +2,11 @@
 
 #include "game/ui/application_events.h"
 #include "game/ui/banner_area.h"
+#include "game/ui/banner_inset.h"
 #include "game/ui/click_effect.h"
 #include "game/ui/close.h"
 #include "game/ui/escape.h"
+#include "game/ui/joystick_gate.h"
 #include "game/ui/level_button.h"
 #include "game/ui/name_text.h"
 #include "game/ui/play_button.h"
@@ -27,7 +29,9 @@ void RegisterUiTypes() {
   sw::RegisterComponent<Close>("Close");
   sw::RegisterComponent<ClickEffect>("ClickEffect");
   sw::RegisterComponent<BannerArea>("BannerArea");
+  sw::RegisterComponent<BannerInset>("BannerInset");
   sw::RegisterComponent<Rate>("Rate");
+  sw::RegisterComponent<JoystickGate>("JoystickGate");
 }
 
 }  // namespace stackway

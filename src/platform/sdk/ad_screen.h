@@ -21,6 +21,10 @@ struct FullScreenAd {
 
 enum class BannerAnchor { Top, TopLeft, TopRight, Bottom, BottomLeft, BottomRight };
 
+// A banner's size is in density-independent points, this many reference pixels each (the
+// interface's 1080 x 1920 reference screen is a 360 x 640 point phone).
+inline constexpr float kReferencePixelsPerPoint = 3;
+
 struct BannerStrip {
   AdNetwork network;
   std::string id;

@@ -19,6 +19,7 @@ struct App {
   RuntimePlatform platform = RuntimePlatform::Android;
   std::vector<std::string> openedUrls;
   std::string urlOpener;
+  std::string handlerQuery;
   bool quitRequested = false;
 };
 
@@ -62,22 +63,28 @@ RuntimePlatform Application::platform() {
   return TheApp().platform;
 }
 
-void Application::OpenURL(std::string_view url) {
+bool Application::OpenURL(std::string_view url) {
   if (!IsOpenableUrl(url)) {
     Debug::LogWarning("application: open url rejected: not an address: '" + std::string(url) + "'");
-    return;
+    return false;
   }
   App& app = TheApp();
   Debug::Log("application: open url '" + std::string(url) + "'");
   app.openedUrls.emplace_back(url);
-  if (app.urlOpener.empty()) return;
+  if (app.urlOpener.empty()) return false;
+  if (!SchemeHasHandler(app.handlerQuery, url)) {
+    Debug::Log("application: no app here opens '" + std::string(url) + "'");
+    return false;
+  }
   pid_t child = SpawnUrlOpener(app.urlOpener, std::string(url));
   // The opener hands the address on and exits; reap it so no zombie stays behind.
   if (child > 0) std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  return child > 0;
 }
 
-void Application::UseUrlOpener(std::string program) {
+void Application::UseUrlOpener(std::string program, std::string handlerQuery) {
   TheApp().urlOpener = std::move(program);
+  TheApp().handlerQuery = std::move(handlerQuery);
 }
 
 const std::vector<std::string>& Application::OpenedUrls() {

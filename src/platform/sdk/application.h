@@ -16,13 +16,16 @@ class Application {
   static const std::string& identifier();
   static RuntimePlatform platform();
 
-  // Records (and logs) the address; with an opener program set, also hands it to that program
-  // as its one argument, never through a shell. Anything but an address ("scheme:...") is
+  // Records (and logs) the address; with an opener program set and an app on the desktop for
+  // the address's scheme, also hands it to that program as its one argument, never through a
+  // shell. True when it was handed on; false with no opener (headless), no app for the scheme
+  // (a store address on a desktop), or anything but an address ("scheme:..."), which is
   // rejected with a log line.
-  static void OpenURL(std::string_view url);
+  static bool OpenURL(std::string_view url);
   static const std::vector<std::string>& OpenedUrls();
-  // The desktop sets "xdg-open"; empty (the default, headless) only records.
-  static void UseUrlOpener(std::string program);
+  // The desktop sets "xdg-open", asking "xdg-mime" which schemes have an app; empty (the
+  // default, headless) only records.
+  static void UseUrlOpener(std::string program, std::string handlerQuery = "xdg-mime");
 
   // The frame loop ends the run when it sees the request.
   static void Quit();

@@ -1,6 +1,8 @@
 #include "platform/sdk/url_opener.h"
 
 #include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstring>
@@ -22,6 +24,32 @@ bool IsOpenableUrl(std::string_view url) {
   for (unsigned char c : url)
     if (c < 0x20 || c == 0x7f) return false;
   return true;
+}
+
+bool SchemeHasHandler(const std::string& query, std::string_view url) {
+  if (!IsOpenableUrl(url)) return false;
+  std::string program = query, verb = "query", what = "default";
+  std::string type = "x-scheme-handler/" + std::string(url.substr(0, url.find(':')));
+  char* argv[] = {program.data(), verb.data(), what.data(), type.data(), nullptr};
+  int out[2];
+  if (pipe(out) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  pid_t pid = -1;
+  int error = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string answer;
+  char buffer[256];
+  for (ssize_t n; !error && (n = read(out[0], buffer, sizeof buffer)) > 0;)
+    answer.append(buffer, static_cast<size_t>(n));
+  close(out[0]);
+  int status = 0;
+  if (!error) waitpid(pid, &status, 0);
+  return !error && WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+         answer.find_first_not_of(" \t\r\n") != std::string::npos;
 }
 
 pid_t SpawnUrlOpener(const std::string& program, const std::string& url) {

@@ -10,6 +10,7 @@
 #include "platform/engine/log.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/animation.h"
+#include "platform/ui/ui_draw_list.h"
 
 namespace stackway::test {
 namespace {
@@ -53,6 +54,11 @@ TEST_F(ShippedGarageTest, ButtonsReachTheGarage) {
   ASSERT_TRUE(Tap("Buy"));  // 250 coins are not enough
   EXPECT_TRUE(Shown("Buy")->GetComponent<sw::Animation>()->isPlaying());
   EXPECT_EQ(Prefbs::CoinCount(), 250);
+  // The player is told why nothing was bought, and the message goes away again.
+  Run(0.5);
+  EXPECT_NE(sw::BuildUiDrawList().FindLabel("NOT ENOUGH COINS"), nullptr);
+  Run(1.5);
+  EXPECT_EQ(sw::BuildUiDrawList().FindLabel("NOT ENOUGH COINS"), nullptr);
   ASSERT_TRUE(Tap("Red"));
   EXPECT_EQ(Prefbs::ColorChoice(), 1);
   int rewarded = 0;

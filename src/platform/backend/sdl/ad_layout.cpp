@@ -34,7 +34,7 @@ FullScreenAdLayout AdLayout::FullScreen() const {
 }
 
 UiRect AdLayout::Banner(const sdk::BannerStrip& strip) const {
-  float perPoint = 3 * unit;
+  float perPoint = sdk::kReferencePixelsPerPoint * unit;
   float w = std::min(static_cast<float>(strip.width) * perPoint, width_);
   float h = std::min(static_cast<float>(strip.height) * perPoint, height_);
   float left = 0, centre = (width_ - w) / 2, right = width_ - w;

@@ -21,8 +21,10 @@ Color Accent(const sdk::FullScreenAd& ad) {
                                              : Color{0.2f, 0.75f, 0.45f, 1};
 }
 
+// The stand-ins show no real ad company's name: a player sees a test ad and which of the two
+// stand-in networks sent it.
 std::string NetworkTitle(sdk::AdNetwork n) {
-  return n == sdk::AdNetwork::AdMob ? "AdMob" : "Unity Ads";
+  return n == sdk::AdNetwork::AdMob ? "network A" : "network B";
 }
 
 UiRect Scaled(const UiRect& r, float s) {
@@ -67,7 +69,7 @@ void AdOverlay::PaintFullScreen(const sdk::FullScreenAd& ad, GlUiPainter& painte
     text.Draw(s, Scaled(r, scale), {size * u, TextAnchor::MiddleCenter, style, c});
   };
   label("TEST AD", l.badge, 40, FontStyle::Bold, kMuted);
-  label(NetworkTitle(ad.network), l.title, 96, FontStyle::Bold, kInk);
+  label("Test ad", l.title, 96, FontStyle::Bold, kInk);
   label(rewarded ? "Rewarded video" : "Interstitial", l.format, 52, FontStyle::Normal, kInk);
   label(counting ? std::to_string(static_cast<int>(std::ceil(ad.remaining))) : "✓", l.countdown,
         220, FontStyle::Bold, accent);
@@ -80,7 +82,7 @@ void AdOverlay::PaintFullScreen(const sdk::FullScreenAd& ad, GlUiPainter& painte
   float done = shownLength_ > 0 ? static_cast<float>(1 - ad.remaining / shownLength_) : 1;
   done = std::clamp(done, 0.0f, 1.0f);
   if (done > 0) painter.Shape({bar.x, bar.y, bar.width * done, bar.height}, accent, bar.height / 2);
-  label(ad.id, l.unitId, 32, FontStyle::Normal, kMuted);
+  label("Stand-in " + NetworkTitle(ad.network), l.unitId, 32, FontStyle::Normal, kMuted);
 
   UiRect close = Scaled(l.closeButton, scale);
   Color pill = closeHeld_ ? Color{0.8f, 0.82f, 0.88f, 1} : Color{1, 1, 1, 0.95f};

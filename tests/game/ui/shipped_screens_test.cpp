@@ -1,0 +1,300 @@
+// The shipped screens as a player sees them with the banner up: no control lies under the
+// banner on any scene or panel, the on-screen stick goes away while a panel or the finish run has
+// the screen, and presses that cannot do what they ask say so.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/cars/car.h"
+#include "game/level/finish_script.h"
+#include "game/progress/prefbs.h"
+#include "game/runtime/game_runtime.h"
+#include "game/ui/garage_scene.h"
+#include "game/ui/joystick_gate.h"
+#include "game/ui/panel_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
+#include "platform/input/input.h"
+#include "platform/input/input_event.h"
+#include "platform/sdk/ad_screen.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/control_tap.h"
+#include "platform/ui/joystick.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/ui_draw_list.h"
+#include "support/temp_folder.h"
+
+namespace stackway::test {
+namespace {
+
+using sw::UiRect;
+
+float Overlap(const UiRect& a, const UiRect& b) {
+  float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+  float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+  return w > 0 && h > 0 ? w * h : 0;
+}
+
+// Where a banner strip shows on the screen, in screen pixels: its points are reference pixels
+// of the 1080 x 1920 screen fitted into the window.
+UiRect BannerRect(const sw::sdk::BannerStrip& strip) {
+  float sw = static_cast<float>(sw::Screen::width()), sh = static_cast<float>(sw::Screen::height());
+  float perPoint = sw::sdk::kReferencePixelsPerPoint * std::min(sw / 1080, sh / 1920);
+  float h = std::min(strip.height * perPoint, sh);
+  using A = sw::sdk::BannerAnchor;
+  bool top = strip.anchor == A::Top || strip.anchor == A::TopLeft || strip.anchor == A::TopRight;
+  return {0, top ? sh - h : 0, sw, h};  // the whole width: a control beside it is still cramped
+}
+
+class ShippedScreensTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sw::Debug::SetEcho(false);
+    sw::Input::Reset();
+    RuntimeOptions options;
+    options.dataDir = folder_.path().string();
+    runtime = std::make_unique<GameRuntime>(options);
+    // The main menu starts the ads, and the banner stays up from then on.
+    Load("MainMenu");
+    for (int i = 0; i < 600 && sw::sdk::AdScreen::Banners().empty(); ++i)
+      engine().Frame();
+  }
+  void TearDown() override {
+    runtime.reset();
+    sw::Input::Reset();
+    GarageScene::buycar = false;
+    GarageScene::rewardedid = false;
+    sw::Debug::SetEcho(true);
+  }
+
+  sw::Engine& engine() { return runtime->engine(); }
+  void Load(const std::string& scene) {
+    ASSERT_EQ(engine().LoadSceneNow(scene), "");
+    engine().Frame();
+  }
+
+  void Tap(const std::string& control) {
+    ASSERT_TRUE(sw::TapControl(control)) << control << " cannot be pressed";
+    engine().RunFrames(3);
+  }
+  static bool Says(const std::string& text) {
+    return sw::BuildUiDrawList().FindLabel(text) != nullptr;
+  }
+  void RunSeconds(double seconds) { engine().RunFrames(static_cast<int>(seconds * 60)); }
+
+  std::unique_ptr<GameRuntime> runtime;
+
+ private:
+  sw::testing::TempFolder folder_{"stackway-shipped-screens"};
+};
+
+void ShowPanel(sw::Ref<sw::GameObject> PanelManager::*panel) {
+  PanelManager* panels = PanelManager::Instance();
+  ASSERT_NE(panels, nullptr);
+  ASSERT_TRUE(panels->*panel);
+  (panels->*panel)->SetActive(true);
+}
+
+void ShowObject(const char* name) {
+  sw::GameObject* found = nullptr;
+  for (sw::Canvas* canvas : sw::Canvas::All())
+    for (sw::Transform* t : canvas->gameObject().GetComponentsInChildren<sw::Transform>(true))
+      if (t->gameObject().name() == name) found = &t->gameObject();
+  ASSERT_NE(found, nullptr) << name;
+  found->SetActive(true);
+}
+
+TEST_F(ShippedScreensTest, NoControlOnAnyScreenLiesUnderTheBanner) {
+  struct Case {
+    const char* scene;
+    const char* what;
+    std::function<void()> before;  // runs before the scene loads
+    std::function<void()> after;   // opens the panel or state looked at
+  };
+  auto none = [] {};
+  auto offer = [](bool forAd) {
+    return [forAd] {
+      GarageScene::buycar = true;
+      GarageScene::idBuy = 1;
+      GarageScene::rewardedid = forAd;
+    };
+  };
+  const Case cases[] = {
+      {"MainMenu", "menu", none, none},
+      {"MainMenu", "settings panel", none, [] { ShowObject("SettingsPanel"); }},
+      {"Levels", "level list", none, none},
+      {"Garage", "browse", none, none},
+      {"Garage", "offer for coins", offer(false), none},
+      {"Garage", "offer for an ad", offer(true), none},
+      {"Garage", "select button", none, [] { ShowObject("Select"); }},
+      {"0", "first level", none, none},
+      {"23", "last level", none, none},
+      {"0", "pause", none, [] { ShowPanel(&PanelManager::pauseDialogPanel); }},
+      {"0", "bridge complete", none, [] { ShowPanel(&PanelManager::BridgeCompletedPanel); }},
+      {"0", "level complete", none, [] { ShowPanel(&PanelManager::levelCompletePanel); }},
+      {"0", "level lost", none, [] { ShowPanel(&PanelManager::levelLostPanel); }},
+      {"0", "rating prompt", none, [] { ShowPanel(&PanelManager::RateUsPanel); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scene) + ": " + c.what);
+    c.before();
+    Load(c.scene);
+    c.after();
+    engine().RunFrames(2);
+    std::vector<sw::sdk::BannerStrip> banners = sw::sdk::AdScreen::Banners();
+    ASSERT_FALSE(banners.empty()) << "the banner went away";
+    int looked = 0;
+    for (sw::Canvas* canvas : sw::Canvas::All()) {
+      if (canvas->renderMode != sw::RenderMode::ScreenSpaceOverlay) continue;
+      for (sw::Selectable* s : canvas->gameObject().GetComponentsInChildren<sw::Selectable>()) {
+        const auto* rect = s->GetComponent<sw::RectTransform>();
+        if (!rect || !s->enabled()) continue;
+        ++looked;
+        UiRect r = rect->screenRect();
+        for (const auto& strip : banners)
+          EXPECT_EQ(Overlap(r, BannerRect(strip)), 0)
+              << s->gameObject().name() << " at y " << r.y << ".." << r.y + r.height
+              << " is under the banner (up to y " << BannerRect(strip).height << ")";
+      }
+    }
+    EXPECT_GT(looked, 0) << "no control on the screen";
+  }
+}
+
+// A finger held in the open road shows the stick; each of these takes it away, and once the cause
+// is gone a fresh press brings it back.
+TEST_F(ShippedScreensTest, TheStickGoesAwayWhilePlayHasNoUseForIt) {
+  struct Case {
+    const char* what;
+    std::function<void()> apply, undo;
+  };
+  auto panel = [](sw::Ref<sw::GameObject> PanelManager::*p) {
+    return Case{"", [p] { ShowPanel(p); },
+                [p] { (PanelManager::Instance()->*p)->SetActive(false); }};
+  };
+  std::vector<Case> cases;
+  for (auto [name, p] : {std::pair{"pause", &PanelManager::pauseDialogPanel},
+                         {"bridge complete", &PanelManager::BridgeCompletedPanel},
+                         {"level lost", &PanelManager::levelLostPanel},
+                         {"level complete", &PanelManager::levelCompletePanel},
+                         {"rating prompt", &PanelManager::RateUsPanel}}) {
+    Case c = panel(p);
+    c.what = name;
+    cases.push_back(c);
+  }
+  const sw::Vector2 road{sw::Screen::width() * 0.5f, sw::Screen::height() * 0.35f};
+  int finger = 0;
+  auto press = [&] {
+    ++finger;
+    sw::Input::script().At(sw::Time::frameCount() + 1,
+                           sw::TouchEvent{sw::TouchEvent::Kind::Down, finger, road});
+    engine().RunFrames(3);
+  };
+  auto lift = [&] {
+    sw::Input::script().At(sw::Time::frameCount() + 1,
+                           sw::TouchEvent{sw::TouchEvent::Kind::Up, finger, road});
+    engine().RunFrames(2);
+  };
+  auto shown = [] {
+    sw::Joystick* stick = sw::Joystick::instance();
+    return stick && stick->visible();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Load("0");
+    press();
+    press();  // the first press of the first level only puts its hint away
+    ASSERT_TRUE(shown()) << "a held finger shows the stick";
+    c.apply();
+    engine().RunFrames(2);
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(JoystickGate::StickUnwanted());
+    lift();
+    c.undo();
+    engine().RunFrames(2);
+    press();
+    EXPECT_TRUE(shown()) << "play goes on: the stick is back";
+    lift();
+  }
+  // The finish run: from the moment the player's car leaves the last bridge.
+  Load("0");
+  press();
+  press();
+  ASSERT_TRUE(shown());
+  ASSERT_NE(Car::ourcar.get(), nullptr);
+  ASSERT_NE(FinishScript::Instance(), nullptr);
+  FinishScript::Instance()->SelectCar(*Car::ourcar);
+  engine().RunFrames(2);
+  EXPECT_FALSE(shown()) << "the finish run";
+  lift();
+  press();
+  EXPECT_FALSE(shown()) << "no stick for the rest of the finish";
+}
+
+constexpr const char* kNoStore =
+    "THANK YOU!\nNO APP STORE ON THIS DEVICE:\nPLEASE RATE STACKWAY\nFROM YOUR PHONE";
+
+// Headless there is no app to open the store page with, as on a desktop.
+TEST_F(ShippedScreensTest, RatingWhereNoStoreAppOpensSaysSoAndTheFlowGoesOn) {
+  Tap("Settings");
+  Tap("RateUs");
+  EXPECT_TRUE(Prefbs::isRated());
+  EXPECT_TRUE(Says(kNoStore)) << "the settings panel";
+  RunSeconds(3);
+  EXPECT_FALSE(Says(kNoStore)) << "the message goes away";
+  EXPECT_TRUE(Says("SOUND")) << "the settings stay open";
+
+  // The prompt over the level-complete panel: once the player has read the message, the level's
+  // end goes on (the won level is stored then).
+  Load("0");
+  ShowPanel(&PanelManager::RateUsPanel);
+  engine().Frame();
+  Tap("RateNow");
+  EXPECT_TRUE(Says(kNoStore)) << "the rating prompt";
+  EXPECT_EQ(Prefbs::LastLevel(), 0) << "the player can read it first";
+  RunSeconds(3);
+  EXPECT_EQ(Prefbs::LastLevel(), 1) << "then the level's end goes on";
+}
+
+TEST_F(ShippedScreensTest, BeatenCurrentAndLockedLevelsLookDifferent) {
+  Prefbs::LastLevel(3);
+  Load("Levels");
+  struct Look {
+    bool tick, play, lock;
+    sw::Color face;
+  };
+  auto look = [](int k) {
+    sw::GameObject* b = sw::GameObject::Find(std::to_string(k));
+    EXPECT_NE(b, nullptr) << k;
+    auto child = [b](int i) { return b->transform().GetChild(i)->gameObject().activeSelf(); };
+    return Look{child(2), child(3), child(1),
+                b->GetComponent<sw::Button>()->targetGraphic()->color()};
+  };
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    Look l = look(k);
+    EXPECT_TRUE(l.tick);
+    EXPECT_FALSE(l.play);
+    EXPECT_FALSE(l.lock);
+    EXPECT_EQ(l.face, look(0).face) << "every beaten level alike";
+  }
+  Look current = look(3);
+  EXPECT_FALSE(current.tick);
+  EXPECT_TRUE(current.play);
+  EXPECT_FALSE(current.lock);
+  EXPECT_NE(current.face, look(0).face);
+  Look locked = look(4);
+  EXPECT_FALSE(locked.tick);
+  EXPECT_FALSE(locked.play);
+  EXPECT_TRUE(locked.lock);
+}
+
+}  // namespace
+}  // namespace stackway::test
