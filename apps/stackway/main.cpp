@@ -14,6 +14,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/sdk/application.h"
 #include "recording.h"
+#include "shot_script.h"
 #if STACKWAY_HAS_DESKTOP
 #include "platform/audio/audio.h"
 #include "platform/backend/sdl/desktop_backend.h"
@@ -25,6 +26,7 @@
 namespace {
 
 stackway::Autoplay* bot = nullptr;
+stackway::ShotScript* shots = nullptr;  // with --tap or --shot-at
 
 bool Running(const stackway::AppOptions& o, long long frame) {
   return (!o.frames || frame < *o.frames) && !sw::Application::quitRequested() &&
@@ -74,11 +76,15 @@ std::optional<int> RunWindowed(sw::Engine& engine, const stackway::AppOptions& o
   auto* render = engine.FindSystem<sw::RenderSystem>();
   render->output(&backend);
   int code = 0;
-  for (long long frame = 0; Running(o, frame); ++frame) {
+  bool taken = false;
+  for (long long frame = 0; Running(o, frame) && !taken; ++frame) {
     backend.PumpEvents();
     if (backend.quitRequested()) break;
+    render->output(!shots || shots->Drawing() ? &backend : nullptr);
     engine.Frame();
-    if (!o.screenshot.empty() && frame + 1 == *o.frames) {
+    bool last = o.frames && frame + 1 == *o.frames;
+    if (!o.screenshot.empty() && (shots ? shots->Due(last) : last)) {
+      taken = true;
       std::string problem = backend.SaveScreenshot(o.screenshot);
       if (!problem.empty()) {
         sw::Debug::LogError("screenshot: " + problem);
@@ -90,6 +96,12 @@ std::optional<int> RunWindowed(sw::Engine& engine, const stackway::AppOptions& o
                      std::to_string(ui.lastDrawCalls()) + ")");
     }
     backend.Present();
+  }
+  if (!o.screenshot.empty() && !taken) {
+    sw::Debug::LogError(o.shotAt.empty()
+                            ? "screenshot: the run ended before frame " + std::to_string(*o.frames)
+                            : "screenshot: the run ended before --shot-at " + o.shotAt + " came");
+    code = 1;
   }
   render->output(nullptr);
   sw::Audio::UseDevice(nullptr);  // before SDL goes
@@ -110,6 +122,8 @@ int Run(const stackway::AppOptions& o) {
       std::printf("%s\n", line.c_str());
       std::fflush(stdout);
     });
+  if (!o.taps.empty() || !o.shotAt.empty())
+    shots = &engine.Install<stackway::ShotScript>(o.taps, stackway::ParseShotMoment(o.shotAt));
   std::string scene = StartScene(o);
   if (scene.empty()) {
     sw::Debug::LogError("no scene to start: the build list is empty");

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/storage/data_folder.h"
+#include "shot_moment.h"
 
 namespace stackway {
 namespace {
@@ -16,7 +17,8 @@ bool ParseNumber(const std::string& text, N& out) {
 }  // namespace
 
 std::string Usage() {
-  return "usage: stackway [--headless | --fullscreen] [--frames N [--screenshot FILE]]\n"
+  return "usage: stackway [--headless | --fullscreen]\n"
+         "                [--frames N [--screenshot FILE [--shot-at MOMENT]]] [--tap NAME]...\n"
          "                [--scene NAME] [--seed S] [--data-dir DIR] [--content-dir DIR]\n"
          "                [--autoplay [--levels N]] [--record FILE]\n"
          "       stackway --replay FILE [--content-dir DIR]\n";
@@ -41,6 +43,15 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
       o.fullscreen = true;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
+    } else if (a == "--shot-at") {
+      if (!value(o.shotAt)) return std::nullopt;
+      if (!ParseShotMoment(o.shotAt)) {
+        error = "--shot-at expects one of " + ShotMomentNames() + ", got '" + o.shotAt + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--tap") {
+      if (!value(v)) return std::nullopt;
+      o.taps.push_back(v);
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--frames") {
@@ -99,6 +110,10 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
   }
   if (!o.screenshot.empty() && (o.headless || !o.frames)) {
     error = "--screenshot needs the window and --frames N (it is taken after frame N)";
+    return std::nullopt;
+  }
+  if (!o.shotAt.empty() && o.screenshot.empty()) {
+    error = "--shot-at needs --screenshot FILE (and --frames N, the most frames to wait)";
     return std::nullopt;
   }
   return o;

@@ -12,6 +12,8 @@ struct AppOptions {
   bool headless = false;
   bool fullscreen = false;
   std::string screenshot;           // written after the last of --frames (needs the window)
+  std::string shotAt;               // or a little after this moment of the run (shot_moment.h)
+  std::vector<std::string> taps;    // controls to tap, by object name, once the scene settled
   std::optional<long long> frames;  // stop after this many frames
   std::string scene;                // start scene; empty: the first of the build list
   uint64_t seed = 1;

@@ -65,6 +65,7 @@ TEST(BuildTest, ValidatorNamesEachBreach) {
       {"templates/Car3.json: a car needs at least five children",
        [](Content& c) {
          Json& kids = c.templates["Car3"]["children"];
+         kids.erase(kids.size() - 1);  // the effects
          kids.erase(kids.size() - 1);  // the name label
          kids.erase(kids.size() - 1);  // the collector
        }},

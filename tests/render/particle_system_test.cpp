@@ -1,5 +1,7 @@
 #include "platform/render/particle_system.h"
 
+#include <algorithm>
+
 #include "render_fixture.h"
 
 namespace sw::test {
@@ -92,6 +94,59 @@ TEST_F(ParticleSystemTest, LocalEffectsFollowTheirObjectAndWorldOnesStayBehind) 
   ASSERT_EQ(w.size(), 1u);
   EXPECT_EQ(l[0].position, Vector3(5, 0, 0));
   EXPECT_EQ(w[0].position, Vector3(0, 0, 0));
+}
+
+TEST_F(ParticleSystemTest, ATrailEmitsAlongTheWayTravelledAndNotAcrossAJump) {
+  ParticleSystem* trail = MakeEffect(
+      R"({"rateOverTime": 0, "rateOverDistance": 2, "looping": true, "startSpeed": [0, 0],
+          "shape": "Point", "simulationSpace": "World", "startLifetime": [100, 100]})");
+  engine->RunFrames(10);
+  EXPECT_EQ(trail->particleCount(), 0) << "standing still leaves no trail";
+  for (int i = 1; i <= 20; ++i) {  // 0.25 units a frame along z: 5 units in all
+    trail->transform().position({0, 0, 0.25f * static_cast<float>(i)});
+    engine->Frame();
+  }
+  std::vector<Billboard> b;
+  trail->AppendBillboards(b);
+  ASSERT_EQ(b.size(), 10u) << "two a unit";
+  std::vector<float> zs;
+  for (const Billboard& p : b)
+    zs.push_back(p.position.z);
+  std::sort(zs.begin(), zs.end());
+  for (size_t i = 0; i < zs.size(); ++i)
+    EXPECT_NEAR(zs[i], 0.5f * static_cast<float>(i + 1), 1e-4f) << "evenly along the way";
+  trail->transform().position({0, 0, 40});  // put elsewhere, not driven there
+  engine->Frame();
+  EXPECT_EQ(trail->particleCount(), 10);
+  trail->Stop();
+  trail->transform().position({0, 0, 45});
+  engine->Frame();
+  EXPECT_EQ(trail->particleCount(), 10) << "a stopped trail stays as it is";
+}
+
+TEST_F(ParticleSystemTest, EmitAtThrowsAPuffAtAPointInTheStartColour) {
+  ParticleSystem* puff = MakeEffect(
+      R"({"playOnAwake": false, "rateOverTime": 0, "startSpeed": [0, 0], "shape": "Point",
+          "simulationSpace": "World", "startLifetime": [0.5, 0.5], "fadeOut": false,
+          "maxParticles": 12})");
+  puff->transform().position({1, 2, 3});
+  puff->startColor(Color(0, 1, 0, 1));
+  puff->EmitAt({10, 0, -4}, 8);
+  EXPECT_TRUE(puff->isPlaying());
+  EXPECT_FALSE(puff->isEmitting());
+  puff->startColor(Color(1, 0, 0, 1));
+  puff->EmitAt({-3, 1, 0}, 8);
+  std::vector<Billboard> b;
+  puff->AppendBillboards(b);
+  ASSERT_EQ(b.size(), 12u) << "no more than maxParticles";
+  for (size_t i = 0; i < b.size(); ++i) {
+    bool first = i < 8;
+    EXPECT_EQ(b[i].position, first ? Vector3(10, 0, -4) : Vector3(-3, 1, 0));
+    EXPECT_EQ(b[i].color, first ? Color(0, 1, 0, 1) : Color(1, 0, 0, 1));
+  }
+  engine->RunFrames(40);
+  EXPECT_EQ(puff->particleCount(), 0);
+  EXPECT_FALSE(puff->isPlaying());
 }
 
 TEST_F(ParticleSystemTest, PlayWithChildrenStartsTheWholeEffect) {

@@ -1,7 +1,8 @@
 // The car templates, one body per catalogue model. The car code finds the parts by child index:
 // 0 the brick trigger anchor (the player's enlarged trigger is added there, power auras sit
 // there), 1 the body model, 2 the wheels (2 and 3 front left and right), 3 the turn point,
-// 4 the collector under which the stack grows.
+// 4 the collector under which the stack grows. After them come the hand-made name label and
+// effects (trail, pickup puffs, bump sparks).
 #include "content.h"
 #include "engine_components.h"
 #include "node.h"
@@ -97,6 +98,7 @@ Node CarTemplate(const CarModel& m, int model, bool player) {
   collector.At(m.collector);
   car.Child(collector);
   car.Child(Node::Instance("NameLabel"));
+  car.Child(Node::Instance("CarEffects"));
   return car;
 }
 

@@ -45,6 +45,8 @@ Json ParticleSystem(const Particles& p) {
          {"startSpeed", range(p.speed)},
          {"startSize", range(p.size)},
          {"startColor", ToJson(p.startColor)}};
+  if (p.rotation[0] != 0 || p.rotation[1] != 0) j["startRotation"] = range(p.rotation);
+  if (p.spin[0] != 0 || p.spin[1] != 0) j["angularVelocity"] = range(p.spin);
   if (!p.palette.empty()) {
     Json palette = Json::array();
     for (Rgba c : p.palette)

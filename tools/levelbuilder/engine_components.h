@@ -29,6 +29,8 @@ struct Particles {
   double lifetime[2] = {1, 1};
   double speed[2] = {3, 3};
   double size[2] = {0.3, 0.3};
+  double rotation[2] = {0, 0};  // degrees at birth
+  double spin[2] = {0, 0};      // degrees per second
   Rgba startColor;
   std::vector<Rgba> palette;  // each particle picks one
   double rateOverTime = 20;

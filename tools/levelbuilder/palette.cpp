@@ -101,6 +101,13 @@ std::map<std::string, Json> Assets() {
                        {"surface", "Transparent"},
                        {"colors", Json{{"_BaseColor", ToJson(white)}}},
                        {"textures", Json{{"_BaseMap", Json{{"asset", "ParticleDot"}}}}}};
+  // Confetti: plain paper squares.
+  a["ConfettiPaper"] = Json{{"type", "Texture"}, {"pattern", "Solid"}, {"width", 4}, {"height", 4}};
+  a["Confetti"] = Json{{"type", "Material"},
+                       {"shader", "Particles"},
+                       {"surface", "Transparent"},
+                       {"colors", Json{{"_BaseColor", ToJson(white)}}},
+                       {"textures", Json{{"_BaseMap", Json{{"asset", "ConfettiPaper"}}}}}};
   a["CoinPop"] = Bounce(0.3, 0.3);
   a["MultiplierBounce"] = Bounce(0.6, 0.5);
   return a;

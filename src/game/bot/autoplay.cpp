@@ -13,6 +13,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
+#include "platform/input/input.h"
 #include "platform/sdk/ad_screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/control_tap.h"
@@ -72,9 +73,14 @@ void Autoplay::BeginFrame() {
     --waitFrames_;
     return;
   }
-  // A full-screen ad holds the screen until it ends; headless it ends by itself.
-  if (sw::sdk::AdScreen::Showing()) {
+  // A full-screen ad holds the screen until it ends; headless it ends by itself, in the window
+  // it waits, once its count has run out, for the close a player presses.
+  if (auto ad = sw::sdk::AdScreen::Showing()) {
     driver_.Release();
+    if (ad->remaining <= 0) {
+      sw::Input::script().At(sw::Time::frameCount() + 1, sw::AdCloseEvent{});
+      waitFrames_ = 10;
+    }
     return;
   }
   if (IsLevelScene(scene)) {

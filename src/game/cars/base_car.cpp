@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/cars/car_effects.h"
 #include "game/core/car_complete.h"
 #include "game/level/brick.h"
 #include "game/level/brick_creator.h"
@@ -39,6 +40,7 @@ sw::Vector3 BaseCar::_CarTurnPoint() const {
 
 void BaseCar::OnCreate() {
   rigidbody = GetComponent<sw::PhysicsBody>();
+  effects = gameObject().GetComponentInChildren<CarEffects>();
   if (CarTurnPoint && rigidbody) rigidbody->centerOfMass(CarTurnPoint->localPosition());
   sw::Transform& car = transform();
   if (car.childCount() <= kCollectorChild) return;
@@ -135,6 +137,7 @@ bool BaseCar::PickUpBrick(Brick& brick) {
   }
   if (auto* box = clone->GetComponent<sw::BoxCollider>()) box->enabled(false);
   carBricks.emplace_back(clone);
+  if (effects) effects->BrickTaken(t, StackColour(c));
   return true;
 }
 

@@ -23,6 +23,7 @@
 namespace stackway {
 
 class Brick;
+class CarEffects;
 class PowerObject;
 
 // Handlers of BaseCar::CarHasStopped take nothing and return nothing.
@@ -210,6 +211,8 @@ class BaseCar : public sw::Behaviour {
   void FinishXContact();
   void CollisionFeedback();
   void ShedBrick(sw::GameObject& brick);
+
+  sw::Ref<CarEffects> effects;  // what the car shows of its pickups and bumps; may be none
 };
 
 }  // namespace stackway

@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "game/cars/base_car.h"
+#include "game/cars/car_effects.h"
 #include "game/cars/car_feedback.h"
 #include "game/level/brick.h"
+#include "game/level/camera_manager.h"
 #include "game/level/level_manager.h"
 #include "game/level/platform.h"
 #include "platform/engine/random.h"
@@ -33,6 +35,14 @@ constexpr float kSwerveTime = 0.5f;
 constexpr float kThrowPerIndex = 11;
 constexpr float kThrowTurnPerIndex = 0.3f;
 constexpr int kMissedMultiplier = 20;
+// How hard a bump of the player's car shakes the camera, in world units.
+constexpr float kBumpShake = 0.6f;
+
+// Where two bodies met: the first contact point, else halfway between them.
+sw::Vector3 ContactSpot(const sw::Collision& collision, const sw::Transform& self) {
+  if (!collision.contacts().empty()) return collision.contacts().front().point;
+  return (self.position() + collision.gameObject().transform().position()) / 2;
+}
 
 // The number a multiplier's name starts with ("5x" -> 5), read as a whole decimal number:
 // surrounding blanks and a sign allowed, nothing else.
@@ -61,8 +71,10 @@ void PlayChildAnimation(sw::GameObject& multiplier) {
 void BaseCar::OnContactBegin(sw::Collision& collision) {
   sw::GameObject& other = collision.gameObject();
   if (auto* car = other.GetComponent<BaseCar>()) {
+    if (effects) effects->Bumped(ContactSpot(collision, transform()));
     CarContact(*car);
   } else if (other.CompareTag("Stone")) {
+    if (effects && !hasDestroyingPower) effects->Bumped(ContactSpot(collision, transform()));
     StoneContact();
   } else if (other.CompareTag("FinishX") && isPlaying) {
     FinishXContact();
@@ -96,6 +108,7 @@ void BaseCar::CollisionFeedback() {
   if (!IsPlayerCar()) return;
   feedback::PlayNormal(&SoundManager::collisionCar);
   feedback::Vibrate();
+  if (CameraManager* camera = CameraManager::instance.get()) camera->Shake(kBumpShake);
 }
 
 void BaseCar::FinishXContact() {
@@ -130,6 +143,8 @@ void BaseCar::FallBricks() {
 
 void BaseCar::ShedBrick(sw::GameObject& brick) {
   sw::Transform& t = brick.transform();
+  // A brick shed while still flying onto the stack leaves that flight for the fall.
+  sw::Tween::KillAll(t);
   t.SetParent(nullptr, true);
   float x = sw::Random::Range(-kShedSpread, kShedSpread);
   float y = sw::Random::Range(kShedRiseMin, kShedRiseMax);

@@ -3,6 +3,7 @@
 #include "game/cars/auto_destroy.h"
 #include "game/cars/base_car.h"
 #include "game/cars/car.h"
+#include "game/cars/car_effects.h"
 #include "game/cars/enemy.h"
 #include "game/level/bridge.h"
 #include "game/level/car_links.h"
@@ -16,6 +17,7 @@ namespace stackway {
 void RegisterCarTypes() {
   sw::RegisterComponent<Car>("Car");
   sw::RegisterComponent<AutoDestroy>("AutoDestroy");
+  sw::RegisterComponent<CarEffects>("CarEffects");
   RegisterEnemyType();
   CarLinks::ourCarLastBridge = [] { return Car::ourcar ? Car::ourcar->lastBridge : -1; };
   CarLinks::givePower = [](sw::GameObject& aura, sw::Transform& car, bool destroying) {

@@ -52,7 +52,9 @@ void Bridge::SinkTile(sw::GameObject& tile) {
 void Bridge::LayTile(Brick& brick, int value) {
   sw::Transform& t = brick.transform();
   t.SetParent(nullptr, true);
+  // A brick laid straight after it was taken is still on its way onto the stack.
   sw::Tween::KillAll(brick);
+  sw::Tween::KillAll(t);
   t.localScale(kTileScale);
   t.rotation(sw::Quaternion::identity());
   sw::Vector3 along = firstPos ? firstPos->forward() : transform().forward();

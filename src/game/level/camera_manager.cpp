@@ -44,16 +44,25 @@ void CameraManager::Stop() {
 void CameraManager::OnPhysicsStep() {
   Transform* followed = PlayerTransform.get();
   if (!followed) return;
+  // The shake rides on top of the follow: the glide goes on from where the rig would be.
+  Transform& rig = transform();
+  rig.position(rig.position() - shakeOffset_);
+  Follow(*followed);
+  shakeOffset_ = shake_.Step(sw::Time::fixedDeltaTime());
+  rig.position(rig.position() + shakeOffset_);
+}
+
+void CameraManager::Follow(const Transform& followed) {
   if (!stopped) {
-    GlideTowards(*followed, SmoothFactor);
+    GlideTowards(followed, SmoothFactor);
     return;
   }
   // The side view holds still unless the object moves on past the furthest point seen.
-  float z = followed->position().z;
+  float z = followed.position().z;
   if (z <= oldZ) return;
-  GlideTowards(*followed, 2 * sw::Time::deltaTime());
+  GlideTowards(followed, 2 * sw::Time::deltaTime());
   if (sw::Camera* camera = sw::Camera::main())
-    sw::Tween::LookAt(camera->transform(), followed->position(), kLookTurnTime);
+    sw::Tween::LookAt(camera->transform(), followed.position(), kLookTurnTime);
   oldZ = z;
 }
 

@@ -3,6 +3,7 @@
 // object advances along +z.
 #pragma once
 
+#include "game/level/camera_shake.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/transform.h"
 #include "platform/math/vector3.h"
@@ -28,6 +29,9 @@ class CameraManager final : public sw::Behaviour {
   void ChangeFollowObjectWithout(sw::Transform& objectT);
   // Side view for the finish run; never undone during the level.
   void Stop();
+  // Shakes the camera for a moment (a bump), `strength` world units at first, on top of
+  // wherever it follows to.
+  void Shake(float strength) { shake_.Kick(strength); }
 
   void OnCreate() override;
   void OnPhysicsStep() override;
@@ -44,11 +48,14 @@ class CameraManager final : public sw::Behaviour {
   // Where the rig heads: the offset from the object plus a look-ahead along its heading.
   sw::Vector3 Target(const sw::Transform& followed) const;
   void GlideTowards(const sw::Transform& followed, float factor);
+  void Follow(const sw::Transform& followed);
 
   sw::Vector3 _cameraOffset;
   float SmoothFactor = 0.05f;
   float oldZ = 0;
   bool stopped = false;
+  CameraShake shake_;
+  sw::Vector3 shakeOffset_;  // in the rig's position now, taken out before it follows on
 };
 
 }  // namespace stackway

@@ -1,5 +1,6 @@
 // The level's coin reward after the finish throw: the coins are stored at once and counted up
-// on screen, confetti bursts three times, and the level-complete panel opens two seconds later.
+// on screen, confetti bursts three times where the car landed, and the level-complete panel opens
+// two seconds later.
 #include <string>
 
 #include "game/cars/car_feedback.h"
@@ -55,9 +56,9 @@ void LevelManager::BurstConfetti(sw::GameObject* confetti, float z) {
 }
 
 void LevelManager::CreateNewConfetti() {
-  pos.y = 0;
-  if (confettiObject)
-    sw::Instantiate(*confettiObject, {pos.x, 0, pos.z}, sw::Quaternion::identity());
+  // The extra bursts go off where the first one did: the finish field stands raised over the
+  // ground, and a burst at ground level would go off out of sight under it.
+  if (confettiObject) sw::Instantiate(*confettiObject, pos, sw::Quaternion::identity());
 }
 
 sw::Routine LevelManager::OpenWinMenu() {

@@ -11,6 +11,9 @@ namespace {
 
 constexpr float kGravity = 9.81f;
 constexpr float kShortestCycle = 0.01f;  // keeps a zero duration from spinning forever
+// An object that moves further than this in one frame was put somewhere, not driven there: its
+// trail does not draw a line across the level.
+constexpr float kTrailJump = 10;
 
 ActiveList<ParticleSystem>& Systems() {
   static ActiveList<ParticleSystem> list;
@@ -34,6 +37,7 @@ const std::vector<ParticleSystem*>& ParticleSystem::Active() {
 
 void ParticleSystem::OnEnabled() {
   Systems().Add(this);
+  particles_.reserve(static_cast<size_t>(std::max(maxParticles_, 0)));
   if (playOnAwake_) Play(false);
 }
 
@@ -54,6 +58,8 @@ void ParticleSystem::Play(bool withChildren) {
     playing_ = true;
     time_ = 0;
     emitDebt_ = 0;
+    distanceDebt_ = 0;
+    lastPosition_ = transform().position();
   }
   if (!withChildren) return;
   for (ParticleSystem* child : gameObject().GetComponentsInChildren<ParticleSystem>())
@@ -73,8 +79,14 @@ void ParticleSystem::Clear() {
   playing_ = emitting_;
 }
 
+void ParticleSystem::EmitAt(Vector3 position, int count) {
+  Emit(count, position - transform().position());
+  playing_ = emitting_ || !particles_.empty();
+}
+
 void ParticleSystem::Simulate(float dt) {
   if (dt <= 0) return;
+  if (emitting_ && rateOverDistance_ > 0) EmitAlongPath();
   float cycle = std::max(duration_, kShortestCycle);
   float remaining = dt;
   while (emitting_ && remaining > 0) {
@@ -112,16 +124,34 @@ void ParticleSystem::EmitDue(float from, float to) {
   Emit(count + owed);
 }
 
-void ParticleSystem::Emit(int count) {
+void ParticleSystem::EmitAlongPath() {
+  Vector3 now = transform().position();
+  Vector3 moved = now - lastPosition_;
+  lastPosition_ = now;
+  float distance = moved.magnitude();
+  if (distance > kTrailJump) return;
+  distanceDebt_ += rateOverDistance_ * distance;
+  int owed = static_cast<int>(distanceDebt_);
+  distanceDebt_ -= static_cast<float>(owed);
+  // Spread over the way travelled, so a fast object leaves an even trail, not clumps per frame.
+  for (int i = 0; i < owed; ++i)
+    Emit(1, moved * (static_cast<float>(i + 1) / static_cast<float>(owed) - 1));
+}
+
+void ParticleSystem::Emit(int count, Vector3 offset) {
   count = std::min(count, maxParticles_ - static_cast<int>(particles_.size()));
+  bool moved = offset != Vector3::zero();
   for (int i = 0; i < count; ++i) {
     Particle p;
     Vector3 direction;
     Spawn(p.position, direction);
     p.velocity = direction * Between(startSpeed_);
     if (space_ == ParticleSpace::World) {
-      p.position = transform().TransformPoint(p.position);
+      p.position = transform().TransformPoint(p.position) + offset;
       p.velocity = transform().TransformDirection(p.velocity);
+    } else if (moved) {
+      p.position =
+          transform().InverseTransformPoint(transform().TransformPoint(p.position) + offset);
     }
     p.lifetime = std::max(Between(startLifetime_), 0.001f);
     p.size = Between(startSize_);

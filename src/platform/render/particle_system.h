@@ -1,9 +1,11 @@
-// A simple particle effect: confetti bursts and power auras. Particles are camera-facing quads
-// with a colour, size and spin, emitted over time and in bursts from a point, sphere, hemisphere,
-// cone (around the object's up axis) or box, pulled by gravity and slowed by drag. A started
-// effect runs for `duration` (again and again when looping); Stop ends emission and lets the
-// live particles finish. Effects draw from their own seeded random stream, so they never change
-// the game's random draws.
+// A simple particle effect: confetti bursts, power auras, trails and puffs. Particles are
+// camera-facing quads with a colour, size and spin, emitted over time, over the distance the
+// object travels (a trail) and in bursts from a point, sphere, hemisphere, cone (around the
+// object's up axis) or box, pulled by gravity and slowed by drag. A started effect runs for
+// `duration` (again and again when looping); Stop ends emission and lets the live particles
+// finish; EmitAt throws a few at a point whether the effect plays or not. Effects draw from their
+// own seeded random stream, so they never change the game's random draws. The particle store is
+// sized once, for `maxParticles`, so a running effect does not allocate.
 #pragma once
 
 #include <cstdint>
@@ -61,6 +63,9 @@ class ParticleSystem final : public Component {
   void Stop(bool withChildren);
   // Removes every live particle at once.
   void Clear();
+  // Emits `count` particles now from the effect's shape placed at `position` (world space),
+  // coloured by the current start colour: a puff where something happened.
+  void EmitAt(Vector3 position, int count);
 
   bool isPlaying() const { return playing_; }
   bool isEmitting() const { return emitting_; }
@@ -98,6 +103,7 @@ class ParticleSystem final : public Component {
     t.Field("gravityModifier", &ParticleSystem::gravityModifier_);
     t.Field("drag", &ParticleSystem::drag_);
     t.Field("rateOverTime", &ParticleSystem::rateOverTime_);
+    t.Field("rateOverDistance", &ParticleSystem::rateOverDistance_);
     t.Field("bursts", &ParticleSystem::bursts_);
     t.Field("shape", &ParticleSystem::shape_);
     t.Field("radius", &ParticleSystem::radius_);
@@ -119,8 +125,11 @@ class ParticleSystem final : public Component {
     Color color;
   };
 
-  void Emit(int count);
+  // `count` particles from the shape, moved by `offset` in world space.
+  void Emit(int count, Vector3 offset = Vector3::zero());
   void EmitDue(float from, float to);
+  // The trail: particles spread along the way the object went since the last frame.
+  void EmitAlongPath();
   float Uniform();               // [0, 1]
   float Between(Vector2 range);  // uniform in [range.x, range.y]
   void Spawn(Vector3& position, Vector3& direction);
@@ -140,6 +149,7 @@ class ParticleSystem final : public Component {
   float gravityModifier_ = 0;
   float drag_ = 0;
   float rateOverTime_ = 10;
+  float rateOverDistance_ = 0;  // per world unit the object moves while emitting
   std::vector<ParticleBurst> bursts_;
   ParticleShape shape_ = ParticleShape::Cone;
   float radius_ = 0.5f;
@@ -154,7 +164,9 @@ class ParticleSystem final : public Component {
   std::vector<Particle> particles_;
   bool playing_ = false, emitting_ = false;
   float time_ = 0;
-  float emitDebt_ = 0;  // fractional particles owed by rateOverTime
+  float emitDebt_ = 0;      // fractional particles owed by rateOverTime
+  float distanceDebt_ = 0;  // and by rateOverDistance
+  Vector3 lastPosition_;    // where the object stood when the trail last emitted
   uint64_t random_;
 };
 

@@ -156,7 +156,8 @@ TEST_F(FinishTest, TheCoinsAreStoredAtOnceThenConfettiBurstsAndTheWinPanelOpens)
   });
   ASSERT_EQ(extra.size(), 2u);
   for (sw::GameObject* o : extra)
-    EXPECT_TRUE(Near(o->transform().position(), {-3, 0, 57}));
+    EXPECT_TRUE(Near(o->transform().position(), {-3, 1, 57}))
+        << "where the first burst went off, not down under a raised finish field";
   EXPECT_FALSE(won->activeSelf());
   CarTest::Run(0.2f);
   EXPECT_TRUE(won->activeSelf());

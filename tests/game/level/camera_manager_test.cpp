@@ -1,5 +1,7 @@
 #include "game/level/camera_manager.h"
 
+#include <algorithm>
+
 #include "level_fixture.h"
 #include "platform/render/camera.h"
 
@@ -71,6 +73,52 @@ TEST_F(CameraManagerTest, StoppedViewMovesOnlyWhileTheCarAdvancesInZ) {
   sw::Transform& eye = *camera->transform().GetChild(0);
   Vector3 toCar = (car->position() - eye.position()).normalized();
   EXPECT_TRUE(Near(eye.forward(), toCar, 0.01f)) << eye.forward() << " vs " << toCar;
+}
+
+TEST_F(CameraManagerTest, AShakeRidesOnTheFollowAndLeavesItWhereItWouldBe) {
+  // A twin rig that never shakes shows where the follow alone takes the camera.
+  sw::GameObject* still = Prepare("StillRig", {0, 10, -10});
+  auto* twin = still->AddComponent<CameraManager>();
+  Create(still);
+  twin->PlayerTransform = car;
+  twin->SetOffSet();
+  Run(0.2f);
+  ASSERT_TRUE(Near(Rig(), twin->transform().position(), 1e-5f));
+
+  camera->Shake(0.6f);
+  float widest = 0;
+  for (int i = 0; i < 15; ++i) {  // 0.3 s of steps, the car driving on
+    car->position(car->position() + Vector3(0, 0, 0.2f));
+    Run(0.02f);
+    widest = std::max(widest, (Rig() - twin->transform().position()).magnitude());
+  }
+  EXPECT_GT(widest, 0.2f) << "the shake shows";
+  EXPECT_LT(widest, 0.6f * 1.8f) << "within the strength on each axis";
+  Run(CameraShake::kDuration);
+  EXPECT_TRUE(Near(Rig(), twin->transform().position(), 1e-4f))
+      << Rig() << " vs " << twin->transform().position() << ": the follow went on unshaken";
+}
+
+TEST(CameraShakeTest, AKickDiesAwayAndAWeakerOneDoesNotCutAStrongerShort) {
+  CameraShake shake;
+  EXPECT_EQ(shake.Step(0.02f), Vector3::zero()) << "at rest";
+  shake.Kick(1);
+  EXPECT_TRUE(shake.shaking());
+  Vector3 first = shake.Step(0.02f);
+  EXPECT_GT(first.magnitude(), 0.1f);
+  shake.Kick(0.1f);  // a light bump in the middle of a hard one
+  float early = 0, late = 0;
+  for (int i = 0; i < 8; ++i)
+    early = std::max(early, shake.Step(0.02f).magnitude());
+  for (int i = 0; i < 6; ++i)
+    late = std::max(late, shake.Step(0.02f).magnitude());
+  EXPECT_GT(early, 0.3f) << "the hard shake runs on";
+  EXPECT_LT(late, early) << "and dies away";
+  shake.Step(CameraShake::kDuration);
+  EXPECT_FALSE(shake.shaking());
+  EXPECT_EQ(shake.Step(0.02f), Vector3::zero());
+  shake.Kick(0);
+  EXPECT_FALSE(shake.shaking()) << "a kick of nothing is none";
 }
 
 }  // namespace

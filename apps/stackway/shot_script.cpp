@@ -1,0 +1,91 @@
+#include "shot_script.h"
+
+#include "game/cars/car.h"
+#include "game/ui/garage_scene.h"
+#include "game/ui/panel_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/sdk/ad_screen.h"
+#include "platform/ui/control_tap.h"
+
+namespace stackway {
+namespace {
+
+constexpr int kTapGap = 30;  // frames between taps, so a panel opens before the next
+constexpr int kStackBricks = 8;
+constexpr int kBridgeFrames = 50;  // on the bridge long enough to have laid a few tiles
+constexpr int kPanelSettle = 50;   // panels and the garage slide and fade in
+constexpr int kThrowSettle = 70;   // the car well into its flight over the field
+constexpr int kAdSettle = 20;
+
+bool Showing(const sw::Ref<sw::GameObject>& panel) {
+  return panel && panel->activeInHierarchy();
+}
+
+}  // namespace
+
+ShotScript::ShotScript(std::vector<std::string> taps, std::optional<ShotMoment> moment)
+    : taps_(std::move(taps)), moment_(moment) {}
+
+void ShotScript::BeginFrame() {
+  if (nextTap_ >= taps_.size()) return;
+  if (wait_ > 0) {
+    --wait_;
+    return;
+  }
+  // A control that is not on screen yet is tried again next frame.
+  if (sw::TapControl(taps_[nextTap_])) {
+    ++nextTap_;
+    wait_ = kTapGap;
+  }
+}
+
+bool ShotScript::Holds() const {
+  Car* car = Car::ourcar.get();
+  PanelManager* panels = PanelManager::Instance();
+  switch (*moment_) {
+    case ShotMoment::Stack:
+      return car && !car->inBridge && car->GetBricksCount() >= kStackBricks;
+    case ShotMoment::Bridge:
+      return car && car->inBridge && car->GetBricksCount() > 0;
+    case ShotMoment::Finish:
+      return car && car->isThrowing;
+    case ShotMoment::Won:
+      return panels && Showing(panels->levelCompletePanel);
+    case ShotMoment::Lost:
+      return panels && Showing(panels->levelLostPanel);
+    case ShotMoment::GarageOffer:
+      return sw::SceneManager::activeSceneName() == "Garage" && GarageScene::buycar &&
+             !sw::sdk::AdScreen::Showing();
+    case ShotMoment::Ad:
+      return sw::sdk::AdScreen::Showing().has_value();
+  }
+  return false;
+}
+
+int ShotScript::Settle() const {
+  switch (*moment_) {
+    case ShotMoment::Stack:
+      return 1;
+    case ShotMoment::Bridge:
+      return 1;
+    case ShotMoment::Finish:
+      return kThrowSettle;
+    case ShotMoment::Ad:
+      return kAdSettle;
+    default:
+      return kPanelSettle;
+  }
+}
+
+bool ShotScript::Due(bool lastFrame) {
+  if (!moment_) return lastFrame;
+  if (since_ >= 0) return ++since_ >= Settle();
+  held_ = Holds() ? held_ + 1 : 0;
+  int needed = *moment_ == ShotMoment::Bridge ? kBridgeFrames : 1;
+  // The frames of the settle are drawn from the next one on.
+  if (held_ >= needed) since_ = 0;
+  return false;
+}
+
+}  // namespace stackway

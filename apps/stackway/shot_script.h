@@ -1,0 +1,42 @@
+// What `--tap` and `--shot-at` do to a windowed run: taps on named controls once the start scene
+// has settled, one after another, and the frame at which the screenshot is due: the last of
+// --frames, or a little after the moment `--shot-at` names (frames before it need not be drawn).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/engine.h"
+#include "shot_moment.h"
+
+namespace stackway {
+
+class ShotScript final : public sw::System {
+ public:
+  ShotScript(std::vector<std::string> taps, std::optional<ShotMoment> moment);
+
+  // Before input reads the frame, like the bot: the taps are part of it.
+  int order() const override { return sw::SystemOrder::Input - 20; }
+  void BeginFrame() override;
+
+  // After each frame: true when this frame is the one to write. `lastFrame` is the run's last.
+  bool Due(bool lastFrame);
+  // Whether the coming frame needs drawing: with a moment to wait for, only once it came.
+  bool Drawing() const { return !moment_ || since_ >= 0; }
+  // With a moment: whether it came (a run that ends before it fails).
+  bool MomentCame() const { return !moment_ || since_ >= 0; }
+
+ private:
+  bool Holds() const;
+  int Settle() const;  // frames from the moment to the picture
+
+  std::vector<std::string> taps_;
+  size_t nextTap_ = 0;
+  int wait_ = 30;  // frames until the next tap may go
+  std::optional<ShotMoment> moment_;
+  int held_ = 0;    // frames the moment has held in a row (the bridge must have been a while)
+  int since_ = -1;  // frames since the moment came; -1: not yet
+};
+
+}  // namespace stackway
