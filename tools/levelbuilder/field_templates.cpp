@@ -2,6 +2,7 @@
 // rails and the confetti burst.
 #include "content.h"
 #include "engine_components.h"
+#include "geometry.h"
 #include "node.h"
 #include "palette.h"
 
@@ -73,21 +74,28 @@ Node Stone() {
   return n;
 }
 
+// The collider of a wall or kerb that instances scale to kWallHeight: it reaches kBarrierTop over
+// the floor even where the wall stands low.
+Json BarrierCollider() {
+  double extra = (geo::kBarrierTop - geo::kLowWallTop) / geo::kWallHeight;
+  return BoxCollider({0, extra / 2, 0}, {1, 1 + extra, 1}, false);
+}
+
 // A side wall segment of a platform; the level start lifts some of them.
 Node Wall() {
   Node n(tpl::kWall);
-  n.Scale({1, 8, 5});
+  n.Scale({1, geo::kWallHeight, 5});
   n.Add(MeshRenderer("Box", "Wall"));
-  n.Add(BoxCollider({}, {1, 1, 1}, false));
+  n.Add(BarrierCollider());
   return n;
 }
 
 // A low kerb along a platform edge; instances stretch it along x.
 Node Rail() {
   Node n(tpl::kRail);
-  n.Scale({1, 8, 1});
+  n.Scale({1, geo::kWallHeight, 1});
   n.Add(MeshRenderer("Box", "Rail"));
-  n.Add(BoxCollider({}, {1, 1, 1}, false));
+  n.Add(BarrierCollider());
   return n;
 }
 

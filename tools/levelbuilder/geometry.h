@@ -30,7 +30,12 @@ constexpr double kFinishAbove = 8;  // the finish platform's origin over the las
 constexpr double kWallLift = 5;     // lifted walls' centre over their platform's landing height
 constexpr double kWallHeight = 8;
 constexpr double kLowWallTop = 1.2;  // a wall left in place shows this much above the floor
-constexpr int kWallSegments = 8;     // per side
+// Off a bridge a car hardly sinks: one driven down a bridge hovers up to its rise (at most 3) over
+// the lower floor, one that rode over a stone a little less. Every wall, kerb and bridge side
+// stops a car up to this height over the floor it stands on, with an unseen part above what it
+// shows where it shows less.
+constexpr double kBarrierTop = 5;
+constexpr int kWallSegments = 8;  // per side
 
 struct BridgeShape {
   int tiles = 0;

@@ -14,6 +14,10 @@ using namespace geo;
 
 // How far apart parallel faces of neighbouring parts stay.
 constexpr double kFaceGap = 0.05;
+// The unseen walls beside a bridge: how far they reach under it, and their width (bridges stand
+// at least 13 apart).
+constexpr double kGuardBelow = 1;
+constexpr double kGuardWidth = 4.5;
 
 Node Box(const std::string& name, V3 at, V3 size, const std::string& material) {
   Node n(name);
@@ -96,6 +100,23 @@ Node Bridge(int tiles) {
   Node finish("FinishPos");
   finish.At({0, s.rise - kFloorTop, s.run});
   root.Child(finish);
+  // A car driven down the bridge from the next platform floats level with that floor, over the
+  // low sides: unseen walls just outside them stop it as a kerb up there would. They leave the
+  // sides' room, so a car can still turn about between the sides, and they are thicker than a
+  // rival's jam back-out (3 units, a move that goes through what it meets): one backed into them
+  // sideways is pushed back out onto the deck.
+  Node guards("Guards");
+  double top = s.rise + kBarrierTop;
+  double outside = sideX + 0.25 + kGuardWidth / 2;
+  for (double x : {-outside, outside}) {
+    Node guard(x < 0 ? "GuardLeft" : "GuardRight");
+    guard.At({x, top / 2 - kGuardBelow / 2, s.run / 2})
+        .Scale({kGuardWidth, top + kGuardBelow, s.run})
+        .Layer("Default")
+        .Add(BoxCollider({}, {1, 1, 1}, false));
+    guards.Child(guard);
+  }
+  root.Child(guards);
   return root;
 }
 

@@ -35,7 +35,8 @@ void FinishScript::NextObject() {
 }
 
 void FinishScript::ThrowCar() {
-  if (!car) return;
+  // One throw per run: the triggers the flying car still crosses change nothing.
+  if (!car || car->isThrowing) return;
   feedback::PlayNormal(&SoundManager::jumpFinish);
   car->isThrowing = true;
   car->Throw(finishObjectId + 1);

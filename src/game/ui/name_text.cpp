@@ -22,9 +22,11 @@ constexpr float kLookAhead = 15;
 }  // namespace
 
 void NameText::OnStart() {
-  if (sw::Transform* parent = transform().parent())
+  if (sw::Transform* parent = transform().parent()) {
     if (auto* canvas = parent->gameObject().GetComponent<sw::Canvas>())
       canvas->worldCamera = sw::Camera::main();
+    plate = parent->gameObject().GetComponent<sw::Image>();
+  }
   text = GetComponent<sw::Text>();
   if (!text) return;
   sw::GameObject& car = transform().root().gameObject();
@@ -45,6 +47,8 @@ void NameText::OnStart() {
 }
 
 void NameText::OnFrame() {
+  // The finish run hides the name; an empty plate would float over the car.
+  if (plate) plate->enabled(text && text->enabled() && !text->text().empty());
   sw::Vector3 ahead = transform().root().position() + sw::Vector3(0, 0, kLookAhead);
   sw::Tween::LookAt(transform(), ahead, 0);
 }

@@ -1,10 +1,11 @@
 // The name label over a car in a level, on a world-space canvas that belongs to the car. The
 // player's car shows the player's name; each rival takes a name out of the level's name pool, so
 // no two rivals share one. Every frame the label turns to one fixed orientation, whatever the
-// car's heading.
+// car's heading. The plate behind the name shows only while there is a name to read on it.
 #pragma once
 
 #include "platform/engine/behaviour.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace stackway {
@@ -15,7 +16,8 @@ class NameText final : public sw::Behaviour {
   void OnFrame() override;
 
  private:
-  sw::Ref<sw::Text> text;  // the label on this object
+  sw::Ref<sw::Text> text;    // the label on this object
+  sw::Ref<sw::Image> plate;  // the backing on the label's canvas
 };
 
 }  // namespace stackway

@@ -82,6 +82,35 @@ TEST_F(FinishTest, MoreBricksThanObjectsThrowAfterTheLastObject) {
   EXPECT_EQ(car->GetBricksCount(), 3);
 }
 
+// The flying car still crosses the triggers after its throw (a level has more triggers than
+// objects): they neither throw it again nor restart the jump sound.
+struct LateTriggerCase {
+  int objects, bricks;
+  float throwSpeed;
+};
+
+class FinishLateTriggerTest : public FinishTest,
+                              public ::testing::WithParamInterface<LateTriggerCase> {};
+
+TEST_P(FinishLateTriggerTest, TheTriggersAfterTheThrowLeaveItAlone) {
+  const LateTriggerCase& c = GetParam();
+  constexpr int kTriggers = 21;
+  BodyProbe* car = Run(c.objects, c.bricks);
+  finish->SelectCar(*car);
+  for (int i = 0; i < kTriggers; ++i)
+    finish->NextObject();
+  std::vector<std::string> played = Played(false);
+  EXPECT_EQ(std::count(played.begin(), played.end(), "jumpFinish"), 1);
+  EXPECT_EQ(std::count(played.begin(), played.end(), "finishBrick"), std::min(c.objects, c.bricks));
+  EXPECT_TRUE(car->isThrowing);
+  EXPECT_FLOAT_EQ(car->throwSpeed, c.throwSpeed);
+  EXPECT_EQ(Shown(), std::min(c.objects, c.bricks));
+}
+
+INSTANTIATE_TEST_SUITE_P(StackAgainstObjects, FinishLateTriggerTest,
+                         ::testing::Values(LateTriggerCase{6, 3, 44}, LateTriggerCase{6, 6, 77},
+                                           LateTriggerCase{2, 5, 33}, LateTriggerCase{6, 0, 11}));
+
 TEST_F(FinishTest, AFinishObjectRisesFromFiveBelowAtTheNextTweenUpdate) {
   BodyProbe* car = Run(2, 2);
   finish->SelectCar(*car);

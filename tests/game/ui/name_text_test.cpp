@@ -8,6 +8,7 @@
 #include "menu_fixture.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace stackway::test {
@@ -28,6 +29,9 @@ class NameTextTest : public MenuTest {
     LevelManager::carNames.clear();
     MenuTest::TearDown();
   }
+  static sw::Image* Plate(sw::Text* label) {
+    return label->transform().parent()->gameObject().GetComponent<sw::Image>();
+  }
   // A car root with a world-space canvas over it carrying the name label.
   sw::Text* LabelledCar(const std::string& name, bool player) {
     sw::GameObject* car = sw::GameObject::Create(name);
@@ -38,6 +42,7 @@ class NameTextTest : public MenuTest {
     canvas->transform().SetParent(&car->transform(), false);
     canvas->transform().localPosition({0, 2.6f, 0});
     canvas->AddComponent<sw::Canvas>()->renderMode = sw::RenderMode::WorldSpace;
+    canvas->AddComponent<sw::Image>();  // the plate behind the name
     sw::GameObject* label = sw::GameObject::Create("Name");
     label->transform().SetParent(&canvas->transform(), false);
     label->AddComponent<sw::RectTransform>();
@@ -70,6 +75,21 @@ TEST_F(NameTextTest, ARivalWithoutANameLeftSaysSoAndShowsNone) {
   engine->Frame();
   EXPECT_EQ(rival->text(), "");
   EXPECT_TRUE(sw::Debug::CapturedContains("no rival name left for Rival"));
+}
+
+// The finish run switches the player's name off; a rival may have no name left. Either way no
+// empty plate floats over the car.
+TEST_F(NameTextTest, ThePlateShowsOnlyWithANameOnIt) {
+  Prefbs::PlayerName("Ann");
+  LevelManager::carNames = {};
+  sw::Text* player = LabelledCar("Player", true);
+  sw::Text* nameless = LabelledCar("Rival", false);
+  engine->Frame();
+  EXPECT_TRUE(Plate(player)->enabled());
+  EXPECT_FALSE(Plate(nameless)->enabled());
+  player->enabled(false);
+  engine->Frame();
+  EXPECT_FALSE(Plate(player)->enabled());
 }
 
 TEST_F(NameTextTest, LabelsKeepOneOrientationWhateverTheCarsHeading) {
