@@ -8,6 +8,10 @@ target_compile_options(stackway_options INTERFACE -Wall -Wextra -Werror -Wnon-vi
 # GCC 12 reports false positives inside libstdc++'s string code at -O2 and above.
 target_compile_options(stackway_options INTERFACE
                        $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-stringop-overflow>)
+# The web toolchain's coroutines are the pre-standard ones (see platform/engine/coroutine.h).
+if(EMSCRIPTEN)
+  target_compile_options(stackway_options INTERFACE -Wno-deprecated-experimental-coroutine)
+endif()
 if(STACKWAY_SANITIZE)
   target_compile_options(stackway_options INTERFACE -fsanitize=address,undefined
                          -fno-omit-frame-pointer -fno-sanitize-recover=all)

@@ -5,9 +5,25 @@
 
 namespace stackway {
 
+std::shared_ptr<const TouchSystemEvent::List> TouchSystemEvent::Load() const {
+  std::lock_guard lock(mutex_);
+  return slot_;
+}
+
+bool TouchSystemEvent::CompareExchange(std::shared_ptr<const List>& expected,
+                                       std::shared_ptr<const List> next) {
+  std::lock_guard lock(mutex_);
+  if (slot_ != expected) {
+    expected = slot_;
+    return false;
+  }
+  slot_ = std::move(next);
+  return true;
+}
+
 template <class Change>
 void TouchSystemEvent::Publish(Change change) {
-  std::shared_ptr<const List> current = slot_.load();
+  std::shared_ptr<const List> current = Load();
   std::shared_ptr<const List> next;
   do {
     auto copy = std::make_shared<List>();
@@ -16,7 +32,7 @@ void TouchSystemEvent::Publish(Change change) {
                    [](const TouchSystemHandler& h) { return h.alive(); });
     if (!change(*copy)) return;
     next = std::move(copy);
-  } while (!slot_.compare_exchange_weak(current, next));
+  } while (!CompareExchange(current, next));
 }
 
 void TouchSystemEvent::Add(const TouchSystemHandler& handler) {
@@ -37,14 +53,14 @@ void TouchSystemEvent::Remove(const TouchSystemHandler& handler) {
 
 void TouchSystemEvent::Raise() const {
   // Held for the whole raise: changes made by the handlers publish new lists beside it.
-  const std::shared_ptr<const List> handlers = slot_.load();
+  const std::shared_ptr<const List> handlers = Load();
   if (!handlers) return;
   for (const TouchSystemHandler& h : *handlers)
     h();
 }
 
 size_t TouchSystemEvent::size() const {
-  const std::shared_ptr<const List> handlers = slot_.load();
+  const std::shared_ptr<const List> handlers = Load();
   return handlers ? handlers->size() : 0;
 }
 

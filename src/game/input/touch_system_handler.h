@@ -1,16 +1,17 @@
 // TouchSystemHandler: a callback without arguments or result, made of a target object and one
 // of its operations. TouchSystemEvent: an ordered list of such callbacks.
 //
-// The list is copy-on-write: adding or removing builds a new list and publishes it with an
-// atomic compare-and-exchange, retrying when another change got there first. A published list
+// The list is copy-on-write: adding or removing builds a new list and publishes it with a
+// compare-and-exchange (under a small lock: not every standard library has an atomic
+// shared_ptr), retrying when another change got there first. A published list
 // is never changed in place, so a raise goes on with the handlers it started with even when one
 // of them adds or removes handlers meanwhile.
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <type_traits>
 #include <vector>
 
@@ -82,7 +83,12 @@ class TouchSystemEvent {
   template <class Change>
   void Publish(Change change);
 
-  std::atomic<std::shared_ptr<const List>> slot_;
+  std::shared_ptr<const List> Load() const;
+  // Publishes `next` when the list is still `expected`; else reads the list into `expected`.
+  bool CompareExchange(std::shared_ptr<const List>& expected, std::shared_ptr<const List> next);
+
+  mutable std::mutex mutex_;
+  std::shared_ptr<const List> slot_;
 };
 
 }  // namespace stackway

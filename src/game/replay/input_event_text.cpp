@@ -1,5 +1,7 @@
 #include "game/replay/input_event_text.h"
 
+#include "platform/engine/number_parse.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -222,14 +224,14 @@ std::optional<std::string> ParseQuotedText(std::string_view quoted, std::string&
 }
 
 std::string NumberText(float value) {
-  std::array<char, 32> buffer{};
-  auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return std::string(buffer.data(), end);
+  return sw::FloatText(value);
 }
 
 bool ParseNumberText(std::string_view text, float& value) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+  float parsed = 0;
+  if (!sw::ParseFloat(text, parsed) || !std::isfinite(parsed)) return false;
+  value = parsed;
+  return true;
 }
 
 bool ParseNumberText(std::string_view text, int& value) {

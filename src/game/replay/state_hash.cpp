@@ -1,7 +1,7 @@
 #include "game/replay/state_hash.h"
 
-#include <bit>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "game/cars/base_car.h"
@@ -22,7 +22,11 @@ class Fnv {
     }
   }
   void Int(int64_t v) { Bytes(&v, sizeof v); }
-  void Float(float f) { Int(std::bit_cast<uint32_t>(f)); }
+  void Float(float f) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    Int(bits);
+  }
   void Vector(sw::Vector3 v) {
     Float(v.x);
     Float(v.y);

@@ -6,9 +6,9 @@
 //   StartRoutine(Blink());
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <utility>
+#include "platform/engine/coroutine.h"
 
 namespace sw {
 

@@ -6,7 +6,9 @@ namespace sw {
 namespace {
 
 std::size_t Mix(std::size_t chain, const Transform* t) {
-  return (chain ^ reinterpret_cast<std::uintptr_t>(t)) * std::size_t{0x9E3779B97F4A7C15ull};
+  // 64-bit multiply then folded to size_t, which is 32 bits on the web.
+  std::uint64_t mixed = (chain ^ reinterpret_cast<std::uintptr_t>(t)) * 0x9E3779B97F4A7C15ull;
+  return static_cast<std::size_t>(mixed ^ (mixed >> 32));
 }
 
 Vector3 WorldScale(const Transform& t) {

@@ -1,5 +1,7 @@
 #include "platform/render/obj_reader.h"
 
+#include "platform/engine/number_parse.h"
+
 #include <cctype>
 #include <charconv>
 #include <cstdint>
@@ -10,11 +12,6 @@
 
 namespace sw {
 namespace {
-
-bool ParseFloat(std::string_view s, float& out) {
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size();
-}
 
 bool ParseIndex(std::string_view s, int& out) {
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);

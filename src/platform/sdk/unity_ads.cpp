@@ -36,7 +36,8 @@ template <class F>
 void Notify(const F& notify) {
   auto listeners = Net().listeners;
   for (Listener* l : listeners)
-    if (std::ranges::find(Net().listeners, l) != Net().listeners.end()) notify(*l);
+    if (std::find(Net().listeners.begin(), Net().listeners.end(), l) != Net().listeners.end())
+      notify(*l);
 }
 
 // Notifies at a later frame and logs `what` as it does, under the placement's network, format

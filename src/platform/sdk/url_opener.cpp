@@ -61,11 +61,18 @@ pid_t SpawnUrlOpener(const std::string& program, const std::string& url) {
   std::string urlArg = url;
   char* argv[] = {programArg.data(), urlArg.data(), nullptr};
   pid_t pid = -1;
+#ifdef __EMSCRIPTEN__
+  // A web page starts no programs: the web backend opens addresses through the browser.
+  Debug::LogError("application: cannot start " + program + ": no programs run on the web");
+  (void)argv;
+  return pid;
+#else
   if (int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ)) {
     Debug::LogError("application: cannot start " + program + ": " + std::strerror(error));
     return -1;
   }
   return pid;
+#endif
 }
 
 }  // namespace sw

@@ -1,0 +1,38 @@
+# The web build's dependencies, all from Debian: Bullet and SQLite compiled from their
+# source packages (scripts/web-sources unpacks them), nlohmann-json as the host's headers.
+# Each gets the name the desktop build's find modules give it, so our rooms link the same.
+
+set(STACKWAY_WEB_SOURCES ${PROJECT_SOURCE_DIR}/build/web-sources CACHE PATH
+    "Where scripts/web-sources unpacked the Debian source packages")
+if(NOT EXISTS ${STACKWAY_WEB_SOURCES}/sqlite3/sqlite3.c)
+  message(FATAL_ERROR "No web sources in ${STACKWAY_WEB_SOURCES}: run scripts/web-sources")
+endif()
+
+# Everything, ours and theirs, runs with threads (the analytics worker) and C++ exceptions.
+add_compile_options(-pthread -fexceptions)
+add_link_options(-pthread -fexceptions)
+
+# The host's json headers, seen without the rest of /usr/include.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/web-include)
+file(CREATE_LINK /usr/include/nlohmann ${CMAKE_BINARY_DIR}/web-include/nlohmann SYMBOLIC)
+add_library(web_json INTERFACE)
+target_include_directories(web_json SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/web-include)
+add_library(nlohmann_json::nlohmann_json ALIAS web_json)
+
+set(bullet ${STACKWAY_WEB_SOURCES}/bullet/src)
+file(GLOB_RECURSE bullet_sources CONFIGURE_DEPENDS ${bullet}/LinearMath/*.cpp
+     ${bullet}/BulletCollision/*.cpp ${bullet}/BulletDynamics/*.cpp)
+add_library(web_bullet STATIC ${bullet_sources})
+target_include_directories(web_bullet SYSTEM PUBLIC ${bullet})
+target_compile_options(web_bullet PRIVATE -w)
+add_library(PkgConfig::BULLET ALIAS web_bullet)
+
+set(sqlite ${STACKWAY_WEB_SOURCES}/sqlite3)
+add_library(web_sqlite STATIC ${sqlite}/sqlite3.c)
+target_include_directories(web_sqlite SYSTEM PUBLIC ${sqlite})
+# No WAL: it needs shared memory the browser's file system lacks; the rollback journal keeps a
+# commit whole instead. One thread touches the store.
+target_compile_definitions(web_sqlite PRIVATE SQLITE_OMIT_WAL SQLITE_THREADSAFE=0
+                           SQLITE_OMIT_LOAD_EXTENSION)
+target_compile_options(web_sqlite PRIVATE -w)
+add_library(SQLite::SQLite3 ALIAS web_sqlite)
