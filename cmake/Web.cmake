@@ -19,6 +19,10 @@ add_library(web_json INTERFACE)
 target_include_directories(web_json SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/web-include)
 add_library(nlohmann_json::nlohmann_json ALIAS web_json)
 
+# stb (header-only) from the host, found where a cross build's search does not look.
+find_path(STB_INCLUDE_DIR stb_image_write.h PATHS /usr/include PATH_SUFFIXES stb
+          NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH REQUIRED)
+
 set(bullet ${STACKWAY_WEB_SOURCES}/bullet/src)
 file(GLOB_RECURSE bullet_sources CONFIGURE_DEPENDS ${bullet}/LinearMath/*.cpp
      ${bullet}/BulletCollision/*.cpp ${bullet}/BulletDynamics/*.cpp)

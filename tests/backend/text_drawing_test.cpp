@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/backend/gl/gl_ui_painter.h"
 #include "platform/backend/sdl/font_cache.h"
-#include "platform/backend/sdl/gl_ui_painter.h"
 #include "platform/backend/sdl/text_painter.h"
 #include "window_fixture.h"
 

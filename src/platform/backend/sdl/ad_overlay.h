@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/backend/sdl/gl_ui_painter.h"
+#include "platform/backend/gl/gl_ui_painter.h"
 #include "platform/backend/sdl/text_painter.h"
 #include "platform/sdk/ad_screen.h"
 

@@ -4,8 +4,8 @@
 #include <ctime>
 #include <filesystem>
 
+#include "platform/backend/gl/gl_scene_renderer.h"
 #include "platform/backend/sdl/gl_capture.h"
-#include "platform/backend/sdl/gl_scene_renderer.h"
 #include "platform/backend/sdl/sdl_input.h"
 #include "platform/backend/sdl/sdl_window.h"
 #include "platform/engine/log.h"

@@ -12,8 +12,8 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/backend/gl/glyph_atlas.h"
 #include "platform/backend/sdl/font_face.h"
-#include "platform/backend/sdl/glyph_atlas.h"
 #include "platform/backend/sdl/text_layout.h"
 #include "platform/backend/sdl/text_shaper.h"
 #include "platform/ui/text.h"

@@ -5,7 +5,7 @@
 // edge; labels through the text painter; the focused name field blinks a caret.
 #pragma once
 
-#include "platform/backend/sdl/gl_ui_painter.h"
+#include "platform/backend/gl/gl_ui_painter.h"
 #include "platform/backend/sdl/text_painter.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_draw_list.h"

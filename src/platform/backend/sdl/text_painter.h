@@ -4,8 +4,8 @@
 
 #include <string_view>
 
+#include "platform/backend/gl/gl_ui_painter.h"
 #include "platform/backend/sdl/font_cache.h"
-#include "platform/backend/sdl/gl_ui_painter.h"
 #include "platform/math/vector2.h"
 
 namespace sw {

@@ -1,4 +1,5 @@
-// GLSL 3.30 sources of the scene programs. Instanced attributes: a mat4 model at locations
+// GLSL sources of the scene programs, for GLSL 3.30 and GLSL ES 3.00 alike (GlProgram puts the
+// version first). Instanced attributes: a mat4 model at locations
 // 3-6 and a colour at 7 for meshes; position+size, rotation and colour for billboards.
 #pragma once
 

@@ -4,14 +4,14 @@
 // so a menu of solid panels and text costs one draw call.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/backend/gl/gl_api.h"
 
 #include <string>
 #include <vector>
 
-#include "platform/backend/sdl/gl_program.h"
-#include "platform/backend/sdl/gl_resources.h"
-#include "platform/backend/sdl/glyph_atlas.h"
+#include "platform/backend/gl/gl_program.h"
+#include "platform/backend/gl/gl_resources.h"
+#include "platform/backend/gl/glyph_atlas.h"
 #include "platform/math/color.h"
 #include "platform/render/texture.h"
 #include "platform/ui/rect_transform.h"

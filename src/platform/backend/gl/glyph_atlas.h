@@ -6,7 +6,7 @@
 // are redrawn.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/backend/gl/gl_api.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "platform/backend/sdl/gl_program.h"
+#include "platform/backend/gl/gl_program.h"
 
 #include <vector>
 
@@ -7,7 +7,8 @@ namespace {
 
 GLuint Compile(GLenum stage, const char* source, const char* name, std::string& error) {
   GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &source, nullptr);
+  const char* parts[] = {kGlslHeader, source};
+  glShaderSource(shader, 2, parts, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

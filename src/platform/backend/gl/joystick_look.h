@@ -2,7 +2,7 @@
 // the finger went down, and a solid knob that follows the finger inside it.
 #pragma once
 
-#include "platform/backend/sdl/gl_ui_painter.h"
+#include "platform/backend/gl/gl_ui_painter.h"
 #include "platform/ui/joystick.h"
 
 namespace sw {

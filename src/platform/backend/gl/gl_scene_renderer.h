@@ -2,12 +2,12 @@
 // particle billboards. It issues exactly one draw call per entry the list counts.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/backend/gl/gl_api.h"
 
 #include <string>
 
-#include "platform/backend/sdl/gl_program.h"
-#include "platform/backend/sdl/gl_resources.h"
+#include "platform/backend/gl/gl_program.h"
+#include "platform/backend/gl/gl_resources.h"
 #include "platform/render/draw_list.h"
 
 namespace sw {

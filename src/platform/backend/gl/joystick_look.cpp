@@ -1,4 +1,4 @@
-#include "platform/backend/sdl/joystick_look.h"
+#include "platform/backend/gl/joystick_look.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "platform/backend/sdl/gl_shaders.h"
+#include "platform/backend/gl/gl_shaders.h"
 
 namespace sw::shaders {
 
-const char* const kLitVertex = R"(#version 330 core
+const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -28,7 +28,7 @@ void main() {
 }
 )";
 
-const char* const kLitFragment = R"(#version 330 core
+const char* const kLitFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
@@ -75,18 +75,18 @@ void main() {
 }
 )";
 
-const char* const kDepthVertex = R"(#version 330 core
+const char* const kDepthVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 3) in mat4 iModel;
 uniform mat4 uShadowViewProjection;
 void main() { gl_Position = uShadowViewProjection * iModel * vec4(aPosition, 1.0); }
 )";
 
-const char* const kDepthFragment = R"(#version 330 core
+const char* const kDepthFragment = R"(
 void main() {}
 )";
 
-const char* const kSkyVertex = R"(#version 330 core
+const char* const kSkyVertex = R"(
 out vec2 vNdc;
 void main() {
   // One triangle that covers the screen.
@@ -96,7 +96,7 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = R"(#version 330 core
+const char* const kSkyFragment = R"(
 in vec2 vNdc;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uTop;
@@ -113,7 +113,7 @@ void main() {
 }
 )";
 
-const char* const kBillboardVertex = R"(#version 330 core
+const char* const kBillboardVertex = R"(
 layout(location = 3) in vec4 iPositionSize;
 layout(location = 4) in float iRotation;
 layout(location = 5) in vec4 iColor;
@@ -133,7 +133,7 @@ void main() {
 }
 )";
 
-const char* const kBillboardFragment = R"(#version 330 core
+const char* const kBillboardFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uBaseMap;

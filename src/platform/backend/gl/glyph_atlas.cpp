@@ -1,4 +1,4 @@
-#include "platform/backend/sdl/glyph_atlas.h"
+#include "platform/backend/gl/glyph_atlas.h"
 
 #include <algorithm>
 #include <vector>

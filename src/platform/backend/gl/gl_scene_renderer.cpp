@@ -1,6 +1,6 @@
-#include "platform/backend/sdl/gl_scene_renderer.h"
+#include "platform/backend/gl/gl_scene_renderer.h"
 
-#include "platform/backend/sdl/gl_shaders.h"
+#include "platform/backend/gl/gl_shaders.h"
 
 #include <cstddef>
 
@@ -54,7 +54,7 @@ bool GlSceneRenderer::Init(std::string& error) {
   glGenTextures(1, &shadowTexture_);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
-               GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+               GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -64,7 +64,8 @@ bool GlSceneRenderer::Init(std::string& error) {
   glGenFramebuffers(1, &shadowFbo_);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
-  glDrawBuffer(GL_NONE);
+  GLenum noColour = GL_NONE;  // glDrawBuffers: OpenGL ES has no glDrawBuffer
+  glDrawBuffers(1, &noColour);
   glReadBuffer(GL_NONE);
   bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

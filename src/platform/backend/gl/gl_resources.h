@@ -2,7 +2,7 @@
 // instance id). A texture is uploaded again when its revision changes.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/backend/gl/gl_api.h"
 
 #include <cstdint>
 #include <unordered_map>

@@ -1,4 +1,4 @@
-#include "platform/backend/sdl/gl_ui_painter.h"
+#include "platform/backend/gl/gl_ui_painter.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -6,7 +6,7 @@
 namespace sw {
 namespace {
 
-const char* const kVertex = R"(#version 330 core
+const char* const kVertex = R"(
 layout(location = 0) in vec4 aPositionUv;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aLocal;
@@ -30,7 +30,7 @@ void main() {
 
 // Rounded shapes are cut by their signed distance, which also smooths their edges. The output
 // is premultiplied, as the atlas' colour glyphs are.
-const char* const kFragment = R"(#version 330 core
+const char* const kFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;

@@ -1,7 +1,7 @@
 // A linked GLSL program and its uniforms, looked up by name once.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/backend/gl/gl_api.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "platform/backend/sdl/gl_resources.h"
+#include "platform/backend/gl/gl_resources.h"
 
 #include <cstddef>
 
