@@ -1,5 +1,8 @@
-// stackway: the game, in a window, or headless. Both run the same frame loop on the same fixed
-// 1/60 s frame; the window presents each frame at 60 frames per second.
+// stackway: the game, in a window, or headless. Headless, each frame advances a simulated 1/60 s.
+// In the window game time follows the real clock (the engine caps one frame's step), so a slow
+// machine or a fast screen plays at the same speed; the bot, recordings and screenshots keep the
+// simulated clock there too, so a seed gives the same run and frame N the same picture.
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -77,11 +80,19 @@ std::optional<int> RunWindowed(sw::Engine& engine, const stackway::AppOptions& o
   render->output(&backend);
   int code = 0;
   bool taken = false;
+  const bool realClock = !o.autoplay && o.record.empty() && o.screenshot.empty();
+  auto previous = std::chrono::steady_clock::now();
   for (long long frame = 0; Running(o, frame) && !taken; ++frame) {
     backend.PumpEvents();
     if (backend.quitRequested()) break;
     render->output(!shots || shots->Drawing() ? &backend : nullptr);
-    engine.Frame();
+    if (realClock) {
+      auto now = std::chrono::steady_clock::now();
+      engine.Frame(std::chrono::duration<double>(now - previous).count());
+      previous = now;
+    } else {
+      engine.Frame();
+    }
     bool last = o.frames && frame + 1 == *o.frames;
     if (!o.screenshot.empty() && (shots ? shots->Due(last) : last)) {
       taken = true;
