@@ -44,6 +44,8 @@ Node Canvas() {
   coinText.Id(kCoinText).Add(Stretch()).Add(Text("0", 60, {1, 0.85, 0.2, 1}, "MiddleCenter"));
   coins.Child(coinText);
   canvas.Child(coins);
+  // The level number, the player's stack and every car's progress (hand-authored template).
+  canvas.Child(Node::Instance("LevelHud"));
   // Shown in the first level only; it hides at the first touch or after a while.
   Node swipe("SwipeHint");
   swipe.Id(kSwipeHint).Active(false).Add(Stretch()).Add({{"type", "SwipeScreen"}});

@@ -8,6 +8,7 @@
 #include "game/ui/escape.h"
 #include "game/ui/joystick_gate.h"
 #include "game/ui/level_button.h"
+#include "game/ui/level_hud.h"
 #include "game/ui/name_text.h"
 #include "game/ui/play_button.h"
 #include "game/ui/rate.h"
@@ -32,6 +33,7 @@ void RegisterUiTypes() {
   sw::RegisterComponent<BannerInset>("BannerInset");
   sw::RegisterComponent<Rate>("Rate");
   sw::RegisterComponent<JoystickGate>("JoystickGate");
+  sw::RegisterComponent<LevelHud>("LevelHud");
 }
 
 }  // namespace stackway

@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "game/cars/car.h"
+#include "game/cars/enemy.h"
 #include "game/level/finish_script.h"
+#include "game/level/level_manager.h"
 #include "game/progress/prefbs.h"
 #include "game/runtime/game_runtime.h"
 #include "game/ui/garage_scene.h"
 #include "game/ui/joystick_gate.h"
+#include "game/ui/level_hud.h"
 #include "game/ui/panel_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -294,6 +297,37 @@ TEST_F(ShippedScreensTest, BeatenCurrentAndLockedLevelsLookDifferent) {
   EXPECT_FALSE(locked.tick);
   EXPECT_FALSE(locked.play);
   EXPECT_TRUE(locked.lock);
+}
+
+// The heads-up display: the level's number, the player's stack, and a bar for every car of the
+// level in its own colour, empty at the start.
+TEST_F(ShippedScreensTest, TheLevelShowsItsNumberTheStackAndOneBarPerCar) {
+  for (const char* scene : {"0", "23"}) {
+    SCOPED_TRACE(scene);
+    Load(scene);
+    engine().RunFrames(2);
+    EXPECT_TRUE(Says("LEVEL " + std::to_string(std::stoi(scene) + 1)));
+    LevelHud* hud = nullptr;
+    engine().ForEachObject([&](sw::GameObject& o) {
+      if (auto* h = o.GetComponent<LevelHud>()) hud = h;
+    });
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(Car::ourcar.get(), nullptr);
+    EXPECT_EQ(hud->stackText->text(), std::to_string(Car::ourcar->GetBricksCount()));
+    size_t cars = 1 + LevelManager::instance->enemies.size();
+    ASSERT_LE(cars, hud->rows.size());
+    std::vector<sw::Color> colours;
+    for (size_t i = 0; i < hud->rows.size(); ++i) {
+      EXPECT_EQ(hud->rows[i]->activeSelf(), i < cars) << "row " << i;
+      if (i >= cars) continue;
+      float dot = hud->rows[i]->GetComponent<sw::RectTransform>()->screenRect().height;
+      EXPECT_NEAR(hud->fills[i]->rectTransform()->screenRect().width, dot, 0.5)
+          << "nothing crossed yet: the colour's dot";
+      sw::Color c = hud->fills[i]->color();
+      EXPECT_EQ(std::count(colours.begin(), colours.end(), c), 0) << "row " << i;
+      colours.push_back(c);
+    }
+  }
 }
 
 }  // namespace

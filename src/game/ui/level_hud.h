@@ -1,0 +1,46 @@
+// The heads-up display of a level: the level number, how many bricks the player's car carries,
+// and one progress bar per car (the player's first, then the rivals) filled by the platforms it
+// has crossed, in the car's colour. Rows beyond the cars of the level stay hidden.
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace stackway {
+
+class BaseCar;
+
+class LevelHud final : public sw::Behaviour {
+ public:
+  sw::Ref<sw::Text> levelText;
+  sw::Ref<sw::Text> stackText;
+  // One row per car: the row (shown or hidden) and the fill, an image hung from the row's left
+  // edge whose width is the share of the way done.
+  std::vector<sw::Ref<sw::GameObject>> rows;
+  std::vector<sw::Ref<sw::Image>> fills;
+  float barWidth = 420;  // canvas units of a full bar
+
+  void OnStart() override;
+  void OnFrame() override;
+
+  // The share of the level's platforms `car` has reached, 0 to 1.
+  static float Progress(const BaseCar& car);
+
+  template <class Info>
+  static void Describe(Info& t) {
+    t.Field("levelText", &LevelHud::levelText);
+    t.Field("stackText", &LevelHud::stackText);
+    t.Field("rows", &LevelHud::rows);
+    t.Field("fills", &LevelHud::fills);
+    t.Field("barWidth", &LevelHud::barWidth);
+  }
+
+ private:
+  std::vector<const BaseCar*> Cars() const;
+};
+
+}  // namespace stackway
