@@ -68,7 +68,8 @@ TEST_F(TextDrawingTest, AnyPlayerNameDrawsInsideItsBox) {
   const std::string names[] = {
       "NEW PLAYER",
       "Zoë Ñandú Żółć",
-      "名前",                          // no such glyphs: replacement marks
+      "名前 이름",
+      "\xF0\x93\x80\x80",              // a hieroglyph no face has: the replacement mark
       "\xFF\xFE\x80 broken \xE2\x9C",  // not UTF-8 at all
       "😀🚗🧱",
       "مرحبا",
@@ -85,7 +86,7 @@ TEST_F(TextDrawingTest, AnyPlayerNameDrawsInsideItsBox) {
 
 TEST_F(TextDrawingTest, GlyphsTheFontLacksDrawTheReplacementMark) {
   const UiRect box{100, 400, 340, 80};
-  RgbaImage missing = Draw("世", box), mark = Draw("\uFFFD", box);
+  RgbaImage missing = Draw("\xF0\x93\x80\x80", box), mark = Draw("\uFFFD", box);
   EXPECT_EQ(missing.rgba, mark.rgba);
   EXPECT_NE(Draw("A", box).rgba, mark.rgba);
 }

@@ -32,9 +32,11 @@ class TextShaperTest : public ::testing::Test {
 };
 
 TEST_F(TextShaperTest, NamesInEveryScriptComeOutInDisplayOrderFromAFaceThatHasThem) {
-  const uint16_t game = FaceOf(U"A"), fallback = FaceOf(U"\u05D0"), emoji = FaceOf(U"\U0001F697");
+  const uint16_t game = FaceOf(U"A"), fallback = FaceOf(U"\u05D0"), emoji = FaceOf(U"\U0001F697"),
+                 ideographs = FaceOf(U"\u540D");
   ASSERT_NE(game, fallback) << "the rounded game face has no Hebrew";
   ASSERT_NE(fallback, emoji);
+  ASSERT_NE(ideographs, fallback);
   struct Case {
     const char* what;
     std::u32string text;
@@ -57,6 +59,7 @@ TEST_F(TextShaperTest, NamesInEveryScriptComeOutInDisplayOrderFromAFaceThatHasTh
        true,
        {game, game, game, fallback, fallback, fallback}},
       {"emoji", U"🚗🔥", {0, 1}, false, {emoji, emoji}},
+      {"Japanese", U"名前", {0, 1}, false, {ideographs, ideographs}},
   };
   for (const Case& c : cases) {
     ShapedLine line = Shape(c.text);
@@ -97,8 +100,8 @@ TEST_F(TextShaperTest, EmojiSequencesStayWholeAndUnknownCharactersShowTheReplace
   EXPECT_EQ(family.glyphs[0].id.face, FaceOf(U"\U0001F697"));
   // A heart asking for emoji presentation comes from the colour face.
   EXPECT_EQ(FaceOf(U"\u2764\uFE0F"), FaceOf(U"\U0001F697"));
-  // No face has this ideograph: it shows as U+FFFD does.
-  EXPECT_EQ(Shape(U"世").glyphs.at(0).id, Shape(U"\uFFFD").glyphs.at(0).id);
+  // No face has this hieroglyph: it shows as U+FFFD does.
+  EXPECT_EQ(Shape(U"\U00013000").glyphs.at(0).id, Shape(U"\uFFFD").glyphs.at(0).id);
   // Both styles fall back the same way.
   EXPECT_NE(Shape(U"שלום", FontStyle::Bold).glyphs.at(0).id.index, 0u);
 }

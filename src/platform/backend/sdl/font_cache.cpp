@@ -22,12 +22,14 @@ const FontFile kQuicksandBold{"/usr/share/fonts/truetype/quicksand/Quicksand-Bol
 const FontFile kDejaVu{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "fonts-dejavu-core"};
 const FontFile kDejaVuBold{"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
                            "fonts-dejavu-core"};
+const FontFile kIdeographs{"/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+                           "fonts-droid-fallback"};
 const FontFile kEmoji{"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
                       "fonts-noto-color-emoji"};
 
 std::vector<FontFile> Chain(FontStyle style) {
-  if (style == FontStyle::Bold) return {kQuicksandBold, kDejaVuBold, kEmoji};
-  return {kQuicksandMedium, kDejaVu, kEmoji};
+  if (style == FontStyle::Bold) return {kQuicksandBold, kDejaVuBold, kIdeographs, kEmoji};
+  return {kQuicksandMedium, kDejaVu, kIdeographs, kEmoji};
 }
 
 }  // namespace
