@@ -22,20 +22,66 @@ if(STACKWAY_FUZZ)
   target_link_options(stackway_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# stackway_library(<name> [DEPS <targets>...])
-# Builds the .cpp files of the current folder; headers are included as "platform/<dir>/x.h"
-# or "game/<dir>/x.h" relative to src/.
+# stackway_library(<name> [DEPS <targets>...] [INTERNAL <headers>...])
+# Builds the .cpp files of the current folder (a room); headers are included as
+# "platform/<dir>/x.h" or "game/<dir>/x.h".
+#
+# A room's DEPS are the one truth of what it may include. No target sees src/ whole: each
+# platform room offers its headers through an include root of its own in the build tree
+# (rooms/<name>/public, one link per header), which reaches only the targets that link the room,
+# directly or through a room that lists it. Including a room that is not listed so fails to
+# build. INTERNAL headers stay out of that root: only the room's own sources (which see the whole
+# folder through rooms/<name>/own) include them.
+# The game rooms still share one root over all of src/game until they stack one way (see
+# docs/rooms.md); what they include of the platform is held to their DEPS like everything else.
 function(stackway_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;INTERNAL" ${ARGN})
+  file(RELATIVE_PATH room ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    set(scope PUBLIC)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE stackway_options)
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    set(scope INTERFACE)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+  if(room MATCHES "^game/")
+    stackway_link_tree(${PROJECT_BINARY_DIR}/rooms/game/game ${PROJECT_SOURCE_DIR}/src/game)
+    target_include_directories(${name} ${scope} ${PROJECT_BINARY_DIR}/rooms/game)
+    return()
+  endif()
+  set(base ${PROJECT_BINARY_DIR}/rooms/${name})
+  file(REMOVE_RECURSE ${base})
+  file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(MAKE_DIRECTORY ${base}/public/${room})
+  foreach(header ${headers})
+    if(NOT header IN_LIST ARG_INTERNAL)
+      file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${header} ${base}/public/${room}/${header}
+           SYMBOLIC)
+    endif()
+  endforeach()
+  foreach(header ${ARG_INTERNAL})
+    if(NOT header IN_LIST headers)
+      message(FATAL_ERROR "${name}: INTERNAL names ${header}, which is not a header of ${room}")
+    endif()
+  endforeach()
+  if(sources)
+    stackway_link_tree(${base}/own/${room} ${CMAKE_CURRENT_SOURCE_DIR})
+    target_include_directories(${name} PRIVATE ${base}/own INTERFACE ${base}/public)
+  else()
+    target_include_directories(${name} INTERFACE ${base}/public)
+  endif()
+endfunction()
+
+# Makes `link` a symbolic link to the folder `target` (once; the parents are made as needed).
+function(stackway_link_tree link target)
+  if(NOT IS_SYMLINK ${link})
+    get_filename_component(parent ${link} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${target} ${link} SYMBOLIC)
   endif()
 endfunction()
 

@@ -1,6 +1,7 @@
 // Internal: the engine's object bookkeeping, for the engine room's own files (objects,
 // components, behaviours, the loader, the factory, the resource caches). Nothing outside
-// src/platform/engine includes this; the include check of the platform rooms enforces it.
+// src/platform/engine includes this: it is INTERNAL to sw_engine, so the build refuses it
+// elsewhere (docs/rooms.md).
 #pragma once
 
 #include <string>
