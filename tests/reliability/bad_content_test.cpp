@@ -36,7 +36,9 @@ TEST_F(BadContentTest, ALevelThatCannotLoadSendsThePlayerBackToTheMainMenu) {
        [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); },
        {"1.json", "scene \"1\" cannot be played"}},
       {"wrong field type",
-       [](const fs::path& f) { Rewrite(f, R"("fieldOfView": 60)", R"("fieldOfView": "wide")"); },
+       [](const fs::path& f) {
+         Rewrite(f, R"("fieldOfView": [0-9.]+)", R"("fieldOfView": "wide")");
+       },
        {"1.json", "Main Camera", "fieldOfView", "scene \"1\" cannot be played"}},
   };
   for (const Case& c : cases) {

@@ -11,8 +11,11 @@
 namespace levelbuilder {
 namespace {
 
-// The rig keeps this offset from the player's car (the camera looks down at it).
-const V3 kCameraOffset{0, 33, -25};
+// The rig keeps this offset from the player's car and looks down at it: at phone size the car
+// sits below the middle of the screen, big enough to read its stack, with the road ahead above.
+const V3 kCameraOffset{0, 18, -14};
+constexpr double kCameraPitch = 52;
+constexpr double kCameraFieldOfView = 55;
 
 // With the ambient light a lit top takes about 1.1 times its colour: light surfaces keep their
 // shading short of white. The sun stands behind the camera on its right, so shadows fall left of
@@ -27,7 +30,9 @@ Node CameraRig(const LevelPlan& plan) {
   Node rig("CameraRig");
   rig.At(plan.playerStart + kCameraOffset).Add({{"type", "CameraManager"}});
   Node camera("Main Camera");
-  camera.Tag("MainCamera").Rot({52, 0, 0}).Add(Camera(60, {0.55, 0.78, 0.98, 1}));
+  camera.Tag("MainCamera")
+      .Rot({kCameraPitch, 0, 0})
+      .Add(Camera(kCameraFieldOfView, {0.55, 0.78, 0.98, 1}));
   rig.Child(camera);
   return rig;
 }

@@ -68,18 +68,18 @@ std::map<std::string, Json> Assets() {
   a["CarTrim"] = Material({0.12, 0.12, 0.14, 1});
   a["CarChrome"] = Material({0.78, 0.80, 0.84, 1});
   a["Tire"] = Material({0.08, 0.08, 0.09, 1});
-  a["Ground"] = Material({0.72, 0.77, 0.86, 1});
-  a["FieldMark"] = Material({0.67, 0.72, 0.82, 1});
-  a["Foundation"] = Material({0.42, 0.46, 0.62, 1});
-  a["Edge"] = Material({0.40, 0.42, 0.55, 1});
-  a["Wall"] = Material({0.62, 0.66, 0.80, 1});
-  a["Rail"] = Material({0.50, 0.54, 0.68, 1});
+  a["Ground"] = Material({0.88, 0.86, 0.82, 1});
+  a["FieldMark"] = Material({0.80, 0.78, 0.73, 1});
+  a["Foundation"] = Material({0.22, 0.25, 0.33, 1});
+  a["Edge"] = Material({0.15, 0.18, 0.24, 1});
+  a["Wall"] = Material({0.13, 0.55, 0.60, 1});
+  a["Rail"] = Material({0.10, 0.44, 0.50, 1});
   a["Stone"] = Material({0.45, 0.43, 0.42, 1});
-  a["BridgeDeck"] = Material({0.30, 0.32, 0.40, 1});
-  a["BridgeSide"] = Material({0.85, 0.55, 0.25, 1});
+  a["BridgeDeck"] = Material({0.24, 0.26, 0.32, 1});
+  a["BridgeSide"] = Material({0.98, 0.55, 0.15, 1});
   a["FinishRun"] = Material({0.86, 0.86, 0.90, 1});
   a["FinishGate"] = Material({0.98, 0.62, 0.20, 1});
-  a["Landing"] = Material({0.30, 0.30, 0.36, 1});
+  a["Landing"] = Material({0.22, 0.24, 0.30, 1});
   a["CatchWall"] = Material({0.20, 0.20, 0.26, 1});
   a["MultiplierGlow"] = Material({1, 1, 0.85, 1});
   // Multipliers run from cool to hot as they grow.
