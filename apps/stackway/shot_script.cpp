@@ -13,10 +13,12 @@ namespace {
 
 constexpr int kTapGap = 30;  // frames between taps, so a panel opens before the next
 constexpr int kStackBricks = 8;
-constexpr int kBridgeFrames = 50;  // on the bridge long enough to have laid a few tiles
+constexpr int kBridgeFrames = 70;  // on the bridge long enough to have laid a few tiles
 constexpr int kPanelSettle = 50;   // panels and the garage slide and fade in
-constexpr int kThrowSettle = 70;   // the car well into its flight over the field
+constexpr int kThrowSettle = 90;   // the car well into its flight over the field
 constexpr int kAdSettle = 20;
+// Drawn frames are slow under a software renderer, and the bot soon asks for an ad in the garage.
+constexpr int kGarageSettle = 10;
 
 bool Showing(const sw::Ref<sw::GameObject>& panel) {
   return panel && panel->activeInHierarchy();
@@ -73,6 +75,8 @@ int ShotScript::Settle() const {
       return kThrowSettle;
     case ShotMoment::Ad:
       return kAdSettle;
+    case ShotMoment::GarageOffer:
+      return kGarageSettle;
     default:
       return kPanelSettle;
   }
@@ -80,8 +84,13 @@ int ShotScript::Settle() const {
 
 bool ShotScript::Due(bool lastFrame) {
   if (!moment_) return lastFrame;
-  if (since_ >= 0) return ++since_ >= Settle();
   held_ = Holds() ? held_ + 1 : 0;
+  if (since_ >= 0) {
+    // A moment that ends while it settles (an ad over the garage) is waited for afresh.
+    if (held_ > 0) return ++since_ >= Settle();
+    since_ = -1;
+    return false;
+  }
   int needed = *moment_ == ShotMoment::Bridge ? kBridgeFrames : 1;
   // The frames of the settle are drawn from the next one on.
   if (held_ >= needed) since_ = 0;
