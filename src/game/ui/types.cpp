@@ -5,6 +5,7 @@
 #include "game/ui/banner_inset.h"
 #include "game/ui/click_effect.h"
 #include "game/ui/close.h"
+#include "game/ui/coin_flight.h"
 #include "game/ui/escape.h"
 #include "game/ui/joystick_gate.h"
 #include "game/ui/level_button.h"
@@ -34,6 +35,7 @@ void RegisterUiTypes() {
   sw::RegisterComponent<Rate>("Rate");
   sw::RegisterComponent<JoystickGate>("JoystickGate");
   sw::RegisterComponent<LevelHud>("LevelHud");
+  sw::RegisterComponent<CoinFlight>("CoinFlight");
 }
 
 }  // namespace stackway

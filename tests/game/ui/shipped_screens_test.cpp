@@ -15,6 +15,7 @@
 #include "game/level/level_manager.h"
 #include "game/progress/prefbs.h"
 #include "game/runtime/game_runtime.h"
+#include "game/ui/coin_flight.h"
 #include "game/ui/garage_scene.h"
 #include "game/ui/joystick_gate.h"
 #include "game/ui/level_hud.h"
@@ -328,6 +329,33 @@ TEST_F(ShippedScreensTest, TheLevelShowsItsNumberTheStackAndOneBarPerCar) {
       colours.push_back(c);
     }
   }
+}
+
+// Coins won fly from the middle of the screen onto the counter at the top right, then go.
+TEST_F(ShippedScreensTest, CoinsWonFlyIntoTheCounter) {
+  Load("0");
+  CoinFlight* flight = nullptr;
+  engine().ForEachObject([&](sw::GameObject& o) {
+    if (auto* f = o.GetComponent<CoinFlight>()) flight = f;
+  });
+  ASSERT_NE(flight, nullptr);
+  ASSERT_FALSE(flight->coins.empty());
+  sw::RectTransform& first = *flight->coins[0];
+  EXPECT_FALSE(first.gameObject().activeSelf()) << "no flight before any win";
+  Prefbs::SetCoinCount(Prefbs::CoinCount() + 40);
+  engine().RunFrames(3);
+  ASSERT_TRUE(first.gameObject().activeInHierarchy());
+  float w = static_cast<float>(sw::Screen::width());
+  sw::Vector2 start = first.screenRect().center();
+  EXPECT_LT(std::abs(start.x - w / 2), w / 4) << "it leaves the middle";
+  engine().RunFrames(25);
+  sw::Vector2 later = first.screenRect().center();
+  EXPECT_GT(later.x, start.x);
+  EXPECT_GT(later.y, start.y) << "towards the counter at the top right";
+  RunSeconds(2);
+  EXPECT_FALSE(flight->flying());
+  for (const auto& coin : flight->coins)
+    EXPECT_FALSE(coin->gameObject().activeSelf()) << "every coin has landed";
 }
 
 }  // namespace
