@@ -27,6 +27,12 @@ bool IsOpenableUrl(std::string_view url) {
 }
 
 bool SchemeHasHandler(const std::string& query, std::string_view url) {
+#ifdef __EMSCRIPTEN__
+  // A web page starts no programs to ask: the web backend opens addresses through the browser.
+  (void)query;
+  (void)url;
+  return false;
+#else
   if (!IsOpenableUrl(url)) return false;
   std::string program = query, verb = "query", what = "default";
   std::string type = "x-scheme-handler/" + std::string(url.substr(0, url.find(':')));
@@ -50,6 +56,7 @@ bool SchemeHasHandler(const std::string& query, std::string_view url) {
   if (!error) waitpid(pid, &status, 0);
   return !error && WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
          answer.find_first_not_of(" \t\r\n") != std::string::npos;
+#endif
 }
 
 pid_t SpawnUrlOpener(const std::string& program, const std::string& url) {
