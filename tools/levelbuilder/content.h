@@ -36,7 +36,6 @@ inline constexpr const char* kPlatform = "Platform";
 inline constexpr const char* kFinishPlatform = "FinishPlatform";
 inline constexpr const char* kFinishTrigger = "FinishTrigger";
 inline constexpr const char* kFinishObject = "FinishObject";
-inline constexpr const char* kMultiplier = "Multiplier";
 std::string Bridge(int tiles);  // one template per tile count, "Bridge12"
 std::string Car(int model);     // catalogue car, player or rival behaviour: "Car3"
 std::string Rival(int model);   // the same body with the rival behaviour only: "Rival3"

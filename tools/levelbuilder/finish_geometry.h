@@ -19,8 +19,13 @@ constexpr int kTriggers = kMaxFinishLength + 1;  // one more than objects: the l
 constexpr double kZoneStart = kFirstTrigger + kTriggerGap * kTriggers + 3;
 constexpr double kZoneEnd[] = {10, 22, 38, 60, 90, 130, 185, 260, 360, 500};  // multiplier k+1
 constexpr double kCatchWall = 560;                                            // from the zone start
-constexpr double kWallX = -kWidth / 2 - 2;
+// The multiplier wall stands left of every bridge a run can start from (bridges leave a platform
+// at most 13 from its middle), near enough that its numbers read from the finish camera.
+constexpr double kWallX = -17;
+constexpr double kWallThickness = 3;
 constexpr double kWallHeight = 70;
+constexpr double kNumberHeight = 3.5;  // the signs' middle over the floor
+constexpr double kSignSpacing = 30;    // along long multiplier segments, one sign per this much
 
 inline double TriggerZ(int k) {
   return kFirstTrigger + kTriggerGap * k;

@@ -1,8 +1,11 @@
 // The finish area: the run with its triggers, the finish objects that appear as bricks are
 // spent, the landing floor and the wall of multipliers.
+#include <algorithm>
+
 #include "content.h"
 #include "engine_components.h"
 #include "finish_geometry.h"
+#include "finish_numbers.h"
 #include "node.h"
 #include "palette.h"
 
@@ -43,21 +46,25 @@ Node FinishObject() {
   return n;
 }
 
-// One multiplier: a wall segment named "<n>x" on the left of the landing floor. The game reads
-// the number from the name and plays the animation of child 0's child 0.
-Node Multiplier() {
-  Node n(tpl::kMultiplier);
+// One multiplier: a wall segment named "<n>x" on the left of the landing floor, its number on
+// the face towards the run (repeated along long segments). The game reads the number from the
+// name and plays the animation of child 0's child 0, the first sign, when the car lands by it.
+Node Multiplier(int value, double length) {
+  Node n(std::to_string(value) + "x");
   n.Tag("FinishX");
   n.Add({{"type", "FinishX"}});
-  n.Add(MeshRenderer("Box", palette::Multiplier(1)));
-  n.Add(BoxCollider({}, {1, 1, 1}, false));
+  n.Add(BoxCollider({}, {kWallThickness, kWallHeight, length}, false));
+  // The sign's plane turned to face the run: its x runs along +z, as the numbers grow.
   Node face("Face");
-  face.At({0.51, -0.45, 0}).Scale({0.02, 0.06, 0.9});
-  Node glow("Glow");
-  glow.Add(MeshRenderer("Box", "MultiplierGlow"));
-  glow.Add(Animation("MultiplierBounce", false));
-  face.Child(glow);
+  face.At({kWallThickness / 2 + 0.05, -kWallHeight / 2 + kNumberHeight, 0}).Rot({0, -90, 0});
+  int signs = std::max(1, static_cast<int>(length / kSignSpacing));
+  for (int k = 0; k < signs; ++k)
+    face.Child(finish::NumberSign(value).At({length * ((k + 0.5) / signs - 0.5), 0, 0}));
   n.Child(face);
+  Node slab("Slab");
+  slab.Scale({kWallThickness, kWallHeight, length})
+      .Add(MeshRenderer("Box", palette::Multiplier(value)));
+  n.Child(slab);
   return n;
 }
 
@@ -81,11 +88,8 @@ Node FinishPlatform() {
   double from = 0;
   for (int m = 1; m <= palette::kMultiplierCount; ++m) {
     double to = kZoneEnd[m - 1];
-    Node wall = Node::Instance(tpl::kMultiplier, std::to_string(m) + "x");
-    wall.At({kWallX, kFloor + kWallHeight / 2, kZoneStart + (from + to) / 2})
-        .Scale({3, kWallHeight, to - from});
-    wall.Add(MeshRenderer("Box", palette::Multiplier(m)));
-    walls.Child(wall);
+    walls.Child(Multiplier(m, to - from)
+                    .At({kWallX, kFloor + kWallHeight / 2, kZoneStart + (from + to) / 2}));
     from = to;
   }
   n.Child(walls);
@@ -98,7 +102,7 @@ Node FinishPlatform() {
 }  // namespace
 
 void AddFinishTemplates(Content& c) {
-  for (const Node& n : {FinishTrigger(), FinishObject(), Multiplier(), FinishPlatform()})
+  for (const Node& n : {FinishTrigger(), FinishObject(), FinishPlatform()})
     c.templates[n.name()] = n.Build();
 }
 

@@ -81,7 +81,8 @@ std::map<std::string, Json> Assets() {
   a["FinishGate"] = Material({0.98, 0.62, 0.20, 1});
   a["Landing"] = Material({0.22, 0.24, 0.30, 1});
   a["CatchWall"] = Material({0.20, 0.20, 0.26, 1});
-  a["MultiplierGlow"] = Material({1, 1, 0.85, 1});
+  a["MultiplierGlow"] = Material({1, 1, 0.92, 1});
+  a["MultiplierPlate"] = Material({0.12, 0.13, 0.18, 1});
   // Multipliers run from cool to hot as they grow.
   for (int m = 1; m <= kMultiplierCount; ++m) {
     double t = (m - 1) / double(kMultiplierCount - 1);
