@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 
 #include "platform/engine/log.h"
@@ -12,6 +13,21 @@
 extern char** environ;
 
 namespace sw {
+namespace {
+
+// posix_spawnp's result: 0, or the error number. A web page starts no programs (the web backend
+// opens addresses through the browser).
+int Start(pid_t& pid, const std::string& program, const posix_spawn_file_actions_t* actions,
+          char* const argv[]) {
+#ifdef __EMSCRIPTEN__
+  (void)pid, (void)program, (void)actions, (void)argv;
+  return ENOSYS;
+#else
+  return posix_spawnp(&pid, program.c_str(), actions, nullptr, argv, environ);
+#endif
+}
+
+}  // namespace
 
 bool IsOpenableUrl(std::string_view url) {
   size_t colon = url.find(':');
@@ -44,7 +60,7 @@ bool SchemeHasHandler(const std::string& query, std::string_view url) {
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, out[0]);
   pid_t pid = -1;
-  int error = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv, environ);
+  int error = Start(pid, program, &actions, argv);
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   std::string answer;
@@ -68,18 +84,11 @@ pid_t SpawnUrlOpener(const std::string& program, const std::string& url) {
   std::string urlArg = url;
   char* argv[] = {programArg.data(), urlArg.data(), nullptr};
   pid_t pid = -1;
-#ifdef __EMSCRIPTEN__
-  // A web page starts no programs: the web backend opens addresses through the browser.
-  Debug::LogError("application: cannot start " + program + ": no programs run on the web");
-  (void)argv;
-  return pid;
-#else
-  if (int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ)) {
+  if (int error = Start(pid, program, nullptr, argv)) {
     Debug::LogError("application: cannot start " + program + ": " + std::strerror(error));
     return -1;
   }
   return pid;
-#endif
 }
 
 }  // namespace sw

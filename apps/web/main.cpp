@@ -1,0 +1,92 @@
+// stackway in the browser: the page passes its query flags as the command line
+// (?autoplay=1&levels=N&seed=S). Game time follows the real clock, capped per frame by the
+// engine; the bot keeps the simulated 1/60 s per frame so a seed gives the desktop's lines.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/bot/autoplay.h"
+#include "game/runtime/game_runtime.h"
+#include "options.h"
+#include "platform/backend/web/web_backend.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/render/render_system.h"
+
+namespace {
+
+struct Game {
+  std::unique_ptr<stackway::GameRuntime> runtime;
+  sw::WebBackend backend;
+  stackway::Autoplay* bot = nullptr;
+  bool realClock = true;
+  double last = 0;
+};
+
+Game* game = nullptr;
+
+// The bot is not held to the screen's rate: it runs simulated frames for up to 12 ms of each
+// browser frame, and only the last of them is drawn.
+constexpr double kBotMilliseconds = 12;
+
+void Frame() {
+  Game& g = *game;
+  sw::Engine& engine = g.runtime->engine();
+  auto* render = engine.FindSystem<sw::RenderSystem>();
+  g.backend.Resize();
+  double now = emscripten_get_now() / 1000.0;
+  if (g.realClock) {
+    engine.Frame(now - g.last);
+  } else {
+    render->output(nullptr);
+    while (emscripten_get_now() - now * 1000.0 < kBotMilliseconds && !g.bot->done())
+      engine.Frame();
+    render->output(&g.backend);
+    engine.Frame();
+  }
+  g.last = now;
+  if (g.bot && g.bot->done()) {
+    if (!g.bot->error().empty()) std::printf("autoplay: %s\n", g.bot->error().c_str());
+    std::printf("autoplay: done\n");
+    std::fflush(stdout);
+    emscripten_cancel_main_loop();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = stackway::ParseOptions(args, error);
+  if (!options) {
+    std::printf("stackway: %s\n", error.c_str());
+    return 2;
+  }
+  game = new Game;  // lives as long as the page
+  stackway::RuntimeOptions ro;
+  ro.contentDir = "/content";
+  ro.dataDir = "/data";
+  ro.seed = options->seed;
+  game->runtime = std::make_unique<stackway::GameRuntime>(ro);
+  sw::Engine& engine = game->runtime->engine();
+  if (options->autoplay) {
+    game->bot = &engine.Install<stackway::Autoplay>(options->levels, [](const std::string& line) {
+      std::printf("%s\n", line.c_str());
+      std::fflush(stdout);
+    });
+    game->realClock = false;
+  }
+  if (!game->backend.Open("#canvas", error)) {
+    sw::Debug::LogError(error);
+    return 1;
+  }
+  engine.FindSystem<sw::RenderSystem>()->output(&game->backend);
+  if (!engine.LoadSceneNow(sw::SceneManager::SceneNameAt(0)).empty()) return 1;
+  game->last = emscripten_get_now() / 1000.0;
+  emscripten_set_main_loop(Frame, 0, false);
+  return 0;
+}

@@ -1,0 +1,58 @@
+// Starts the module: checks for WebGL 2, shows the loading bar, passes the query flags
+// (?autoplay=1&levels=N&seed=S) as the command line, and turns the browser's back gesture into
+// the game's back key.
+(function () {
+  const status = document.getElementById('status');
+  const message = document.getElementById('message');
+  const fill = document.getElementById('fill');
+
+  function fail(text) {
+    message.textContent = text;
+    document.getElementById('bar').style.display = 'none';
+    status.style.display = 'block';
+  }
+
+  if (!document.createElement('canvas').getContext('webgl2')) {
+    fail('Stackway needs WebGL 2, which this browser does not offer.');
+    return;
+  }
+  if (typeof SharedArrayBuffer === 'undefined') {
+    fail('Stackway needs a cross-origin isolated page (serve it with scripts/web).');
+    return;
+  }
+
+  const query = new URLSearchParams(location.search);
+  const args = [];
+  if (query.get('autoplay') === '1') args.push('--autoplay');
+  for (const flag of ['levels', 'seed']) {
+    if (query.has(flag)) args.push('--' + flag, query.get(flag));
+  }
+
+  let total = 0;
+  window.Module = {
+    canvas: document.getElementById('canvas'),
+    arguments: args,
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    setStatus: (text) => {
+      const m = text.match(/\((\d+(?:\.\d+)?)\/(\d+)\)/);
+      if (m) fill.style.width = (100 * m[1] / m[2]) + '%';
+    },
+    monitorRunDependencies: (left) => {
+      total = Math.max(total, left);
+      if (left === 0) status.style.display = 'none';
+    },
+    onAbort: (what) => fail('Stackway stopped: ' + what),
+  };
+
+  // The back gesture pops the entry pushed here; the game sees Escape and a new entry is pushed.
+  history.pushState({ stackway: true }, '');
+  window.addEventListener('popstate', () => {
+    if (Module._stackway_back) Module._stackway_back();
+    history.pushState({ stackway: true }, '');
+  });
+
+  const script = document.createElement('script');
+  script.src = 'stackway.js';
+  document.body.appendChild(script);
+})();

@@ -1,0 +1,86 @@
+#include "platform/backend/web/web_input.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include "platform/input/input.h"
+
+namespace sw {
+namespace {
+
+std::string selector;
+
+Vector2 FromTop(double x, double y) {
+  double width = 0, height = 0;
+  emscripten_get_element_css_size(selector.c_str(), &width, &height);
+  return {static_cast<float>(x), static_cast<float>(height - y)};
+}
+
+// Browser touch identifiers are small and reused; finger 0 is the mouse's.
+int FingerId(long identifier) {
+  return static_cast<int>(identifier % 1000) + 1;
+}
+
+EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*) {
+  InputState& input = Input::state();
+  for (int i = 0; i < e->numTouches; ++i) {
+    const EmscriptenTouchPoint& t = e->touches[i];
+    if (!t.isChanged) continue;
+    int id = FingerId(t.identifier);
+    Vector2 at = FromTop(t.targetX, t.targetY);
+    switch (type) {
+      case EMSCRIPTEN_EVENT_TOUCHSTART:
+        input.TouchDown(id, at);
+        break;
+      case EMSCRIPTEN_EVENT_TOUCHMOVE:
+        input.TouchMove(id, at);
+        break;
+      case EMSCRIPTEN_EVENT_TOUCHEND:
+        input.TouchUp(id, at);
+        break;
+      default:
+        input.TouchCancel(id);
+        break;
+    }
+  }
+  return EM_TRUE;  // no scrolling, zooming or emulated mouse events
+}
+
+EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*) {
+  if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
+  InputState& input = Input::state();
+  input.MouseMove(FromTop(e->targetX, e->targetY));
+  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) input.MouseButtonChange(MouseButton::Left, true);
+  if (type == EMSCRIPTEN_EVENT_MOUSEUP) input.MouseButtonChange(MouseButton::Left, false);
+  return EM_TRUE;
+}
+
+EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void*) {
+  if (e->repeat || std::string(e->key) != "Escape") return EM_FALSE;
+  Input::state().KeyChange(Key::Escape, type == EMSCRIPTEN_EVENT_KEYDOWN);
+  return EM_TRUE;
+}
+
+}  // namespace
+
+// The page's back gesture (popstate, see the page's script) presses and releases Escape.
+extern "C" EMSCRIPTEN_KEEPALIVE void stackway_back() {
+  Input::state().KeyChange(Key::Escape, true);
+  Input::state().KeyChange(Key::Escape, false);
+}
+
+void ListenForInput(const std::string& canvasSelector) {
+  selector = canvasSelector;
+  const char* target = selector.c_str();
+  emscripten_set_touchstart_callback(target, nullptr, EM_TRUE, OnTouch);
+  emscripten_set_touchmove_callback(target, nullptr, EM_TRUE, OnTouch);
+  emscripten_set_touchend_callback(target, nullptr, EM_TRUE, OnTouch);
+  emscripten_set_touchcancel_callback(target, nullptr, EM_TRUE, OnTouch);
+  emscripten_set_mousedown_callback(target, nullptr, EM_TRUE, OnMouse);
+  emscripten_set_mousemove_callback(target, nullptr, EM_TRUE, OnMouse);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, OnMouse);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, OnKey);
+  emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, OnKey);
+}
+
+}  // namespace sw

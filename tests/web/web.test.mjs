@@ -1,0 +1,64 @@
+// The web build in headless Chromium, software WebGL 2, touch. Run by scripts/test web, which
+// serves build/web and passes the bot's lines from the same module headless under node in
+// STACKWAY_NODE_LINES. The bot plays on a screen of the headless size (720 x 1280), since where
+// it touches, and so how it plays, follows the screen.
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {test} from 'node:test';
+import puppeteer from 'puppeteer-core';
+
+const base = process.env.STACKWAY_WEB_URL;
+const shots = process.env.STACKWAY_WEB_SHOTS;
+
+async function open(query, lines, viewport) {
+  const browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+  });
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  page.on('console', (m) => lines.push(m.text()));
+  page.on('pageerror', (e) => lines.push('pageerror: ' + e.message));
+  await page.goto(base + query);
+  return {browser, page};
+}
+
+function until(lines, done, seconds) {
+  return new Promise((resolve, reject) => {
+    const start = Date.now();
+    const timer = setInterval(() => {
+      if (lines.some(done)) {
+        clearInterval(timer);
+        resolve();
+      } else if (Date.now() - start > seconds * 1000) {
+        clearInterval(timer);
+        reject(new Error('timed out; the page said:\n' + lines.slice(-20).join('\n')));
+      }
+    }, 200);
+  });
+}
+
+// Distinct colours of a screenshot (ImageMagick): a blank canvas has one or two.
+function colours(path) {
+  return Number(execFileSync('identify', ['-format', '%k', path]).toString());
+}
+
+const headlessScreen =
+    {width: 720, height: 1280, deviceScaleFactor: 1, isMobile: true, hasTouch: true};
+
+test('the bot plays in the browser and gives the lines it gives headless', async () => {
+  const lines = [];
+  const {browser, page} = await open('?autoplay=1&levels=3&seed=1', lines, headlessScreen);
+  try {
+    await until(lines, (l) => l.startsWith('level=1 '), 300);
+    const shot = shots + '/level.png';
+    await page.screenshot({path: shot});
+    assert.ok(colours(shot) > 50, 'the level draws (' + colours(shot) + ' colours)');
+    await until(lines, (l) => l === 'autoplay: done', 600);
+    const played = lines.filter((l) => l.startsWith('level='));
+    assert.deepEqual(played, process.env.STACKWAY_NODE_LINES.trim().split('\n'));
+    assert.ok(!lines.some((l) => l.startsWith('pageerror:')), lines.join('\n'));
+  } finally {
+    await browser.close();
+  }
+});
