@@ -1,7 +1,7 @@
 #include "game/cars/auto_destroy.h"
 
 #include "game/cars/base_car.h"
-#include "game/cars/car_feedback.h"
+#include "game/feedback/car_feedback.h"
 #include "game/level/platform.h"
 #include "platform/render/particle_system.h"
 

@@ -1,7 +1,7 @@
 // Bridge driving: moving along the bridge, turning back, and the routine that lays one brick of
 // the stack on each tile the car reaches.
 #include "game/cars/base_car.h"
-#include "game/cars/car_feedback.h"
+#include "game/feedback/car_feedback.h"
 #include "game/level/brick.h"
 #include "game/level/bridge.h"
 #include "game/level/camera_manager.h"

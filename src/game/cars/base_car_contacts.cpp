@@ -6,7 +6,7 @@
 
 #include "game/cars/base_car.h"
 #include "game/cars/car_effects.h"
-#include "game/cars/car_feedback.h"
+#include "game/feedback/car_feedback.h"
 #include "game/level/brick.h"
 #include "game/level/camera_manager.h"
 #include "game/level/level_manager.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/cars/car_feedback.h"
+#include "game/feedback/car_feedback.h"
 #include "game/core/car_complete.h"
 #include "game/core/scene_creator.h"
 #include "game/input/touch_system.h"

@@ -1,7 +1,7 @@
 #include "game/level/finish_script.h"
 
 #include "game/cars/base_car.h"
-#include "game/cars/car_feedback.h"
+#include "game/feedback/car_feedback.h"
 #include "platform/tween/tween.h"
 
 namespace stackway {

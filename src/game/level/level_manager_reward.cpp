@@ -3,7 +3,7 @@
 // two seconds later.
 #include <string>
 
-#include "game/cars/car_feedback.h"
+#include "game/feedback/car_feedback.h"
 #include "game/level/level_manager.h"
 #include "game/progress/prefbs.h"
 #include "game/ui/panel_manager.h"

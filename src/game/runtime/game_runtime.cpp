@@ -12,7 +12,7 @@
 #include "game/runtime/broken_scene_fallback.h"
 #include "game/ui/garage_types.h"
 #include "game/ui/panel_types.h"
-#include "game/ui/sound_types.h"
+#include "game/feedback/sound_types.h"
 #include "game/ui/types.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/random.h"

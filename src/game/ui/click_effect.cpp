@@ -1,6 +1,6 @@
 #include "game/ui/click_effect.h"
 
-#include "game/ui/main_menu_musics.h"
+#include "game/feedback/main_menu_musics.h"
 
 namespace stackway {
 

@@ -5,7 +5,7 @@
 #include "game/progress/prefbs.h"
 #include "game/ui/garage_scene.h"
 #include "game/ui/inert_model.h"
-#include "game/ui/main_menu_musics.h"
+#include "game/feedback/main_menu_musics.h"
 #include "game/ui/play_button.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/math/quaternion.h"

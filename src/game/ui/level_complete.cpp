@@ -11,7 +11,7 @@
 #include "game/ui/level_numbers.h"
 #include "game/ui/panel_manager.h"
 #include "game/ui/play_button.h"
-#include "game/ui/sound_manager.h"
+#include "game/feedback/sound_manager.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
 

@@ -20,7 +20,7 @@
 #include "game/ui/panel_manager.h"
 #include "game/ui/panel_types.h"
 #include "game/ui/play_button.h"
-#include "game/ui/sound_types.h"
+#include "game/feedback/sound_types.h"
 #include "game/ui/types.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/engine.h"

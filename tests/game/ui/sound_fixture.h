@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "game/ui/sound_types.h"
+#include "game/feedback/sound_types.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"

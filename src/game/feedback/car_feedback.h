@@ -3,8 +3,8 @@
 // the short device vibration (gated by its own setting).
 #pragma once
 
-#include "game/ui/device_vibration.h"
-#include "game/ui/sound_manager.h"
+#include "game/feedback/device_vibration.h"
+#include "game/feedback/sound_manager.h"
 
 namespace stackway::feedback {
 

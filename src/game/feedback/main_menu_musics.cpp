@@ -1,4 +1,4 @@
-#include "game/ui/main_menu_musics.h"
+#include "game/feedback/main_menu_musics.h"
 
 #include "game/progress/prefbs.h"
 #include "platform/audio/audio.h"

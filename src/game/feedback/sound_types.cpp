@@ -1,7 +1,7 @@
-#include "game/ui/sound_types.h"
+#include "game/feedback/sound_types.h"
 
-#include "game/ui/main_menu_musics.h"
-#include "game/ui/sound_manager.h"
+#include "game/feedback/main_menu_musics.h"
+#include "game/feedback/sound_manager.h"
 #include "platform/engine/codecs.h"
 #include "platform/engine/reflection.h"
 

@@ -1,4 +1,4 @@
-#include "game/cars/car_feedback.h"
+#include "game/feedback/car_feedback.h"
 
 namespace stackway::feedback {
 

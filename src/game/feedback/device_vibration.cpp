@@ -1,4 +1,4 @@
-#include "game/ui/device_vibration.h"
+#include "game/feedback/device_vibration.h"
 
 #include "game/progress/prefbs.h"
 #include "platform/sdk/vibration.h"

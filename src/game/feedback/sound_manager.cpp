@@ -1,4 +1,4 @@
-#include "game/ui/sound_manager.h"
+#include "game/feedback/sound_manager.h"
 
 #include "game/progress/prefbs.h"
 
