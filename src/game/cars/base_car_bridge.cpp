@@ -5,7 +5,7 @@
 #include "game/level/brick.h"
 #include "game/level/bridge.h"
 #include "game/level/camera_manager.h"
-#include "game/level/finish_script.h"
+#include "game/cars/finish_script.h"
 #include "game/level/level_manager.h"
 #include "game/level/platform.h"
 #include "game/ui/panel_manager.h"

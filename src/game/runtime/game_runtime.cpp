@@ -5,7 +5,7 @@
 #include "game/cars/types.h"
 #include "game/core/types.h"
 #include "game/input/types.h"
-#include "game/level/finish_types.h"
+#include "game/cars/finish_types.h"
 #include "game/level/pool_types.h"
 #include "game/level/types.h"
 #include "game/progress/types.h"

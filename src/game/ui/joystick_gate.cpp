@@ -1,6 +1,6 @@
 #include "game/ui/joystick_gate.h"
 
-#include "game/level/finish_script.h"
+#include "game/cars/finish_script.h"
 #include "game/ui/panel_manager.h"
 #include "platform/engine/game_object.h"
 

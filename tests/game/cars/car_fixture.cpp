@@ -9,7 +9,7 @@
 #include "game/level/bridge.h"
 #include "game/level/camera_manager.h"
 #include "game/level/color_manager.h"
-#include "game/level/finish_types.h"
+#include "game/cars/finish_types.h"
 #include "game/level/level_manager.h"
 #include "game/level/types.h"
 #include "game/ui/panel_types.h"

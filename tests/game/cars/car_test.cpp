@@ -15,7 +15,7 @@
 #include "game/level/bridge.h"
 #include "game/level/camera_manager.h"
 #include "game/level/color_manager.h"
-#include "game/level/finish_script.h"
+#include "game/cars/finish_script.h"
 #include "game/progress/prefbs.h"
 #include "platform/engine/time.h"
 #include "platform/input/input.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "car_fixture.h"
-#include "game/level/finish_script.h"
+#include "game/cars/finish_script.h"
 #include "game/level/level_manager.h"
 #include "game/progress/prefbs.h"
 #include "game/ui/panel_manager.h"

@@ -11,7 +11,7 @@
 
 #include "game/cars/car.h"
 #include "game/cars/enemy.h"
-#include "game/level/finish_script.h"
+#include "game/cars/finish_script.h"
 #include "game/level/level_manager.h"
 #include "game/progress/prefbs.h"
 #include "game/runtime/game_runtime.h"

@@ -1,7 +1,7 @@
-#include "game/level/finish_types.h"
+#include "game/cars/finish_types.h"
 
-#include "game/level/finish_script.h"
-#include "game/level/finish_x.h"
+#include "game/cars/finish_script.h"
+#include "game/cars/finish_x.h"
 #include "platform/engine/codecs.h"
 #include "platform/engine/reflection.h"
 

@@ -1,4 +1,4 @@
-#include "game/level/finish_script.h"
+#include "game/cars/finish_script.h"
 
 #include "game/cars/base_car.h"
 #include "game/feedback/car_feedback.h"
