@@ -33,6 +33,11 @@ class BaseCar : public sw::Behaviour {
  public:
   // Raised once, when the player's car completes the level's last bridge.
   static inline CarHasStopEventHandler CarHasStopped;
+  // Raised when the player's car has crossed a bridge onto the next platform (the panel room
+  // opens its bridge-complete panel).
+  static inline sw::Event<> PlayerCrossedBridge;
+  // Raised when a rival completes the last bridge first: the player has lost.
+  static inline sw::Event<> RivalFinishedFirst;
 
   sw::Ref<sw::PhysicsBody> rigidbody;
   GameColors myColor = GameColors::Blue;

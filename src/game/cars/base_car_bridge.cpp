@@ -8,7 +8,6 @@
 #include "game/cars/finish_script.h"
 #include "game/level/level_manager.h"
 #include "game/level/platform.h"
-#include "game/ui/panel_manager.h"
 #include "platform/engine/time.h"
 #include "platform/physics/physics_body.h"
 #include "platform/tween/tween.h"
@@ -155,7 +154,7 @@ void BaseCar::CrossToNextPlatform() {
   currendSpeed = midSpeed;
   sw::Transform& t = transform();
   sw::Tween::MoveZ(t, t.position().z + kArrivalRun, kArrivalRunTime);
-  if (PanelManager* panels = PanelManager::Instance()) panels->OpenBridgeCompleteMenu();
+  PlayerCrossedBridge.Raise();
 }
 
 void BaseCar::CompleteLastBridge() {
@@ -163,7 +162,7 @@ void BaseCar::CompleteLastBridge() {
     // A rival got there first: the player has lost.
     if (CameraManager* camera = CameraManager::instance.get())
       camera->ChangeFollowObjectWithout(transform());
-    if (PanelManager* panels = PanelManager::Instance()) panels->OpenLostMenu();
+    RivalFinishedFirst.Raise();
     return;
   }
   // The brick on the last tile stays on the stack: the finish run spends it first.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/behaviour.h"
+#include "platform/engine/event.h"
 #include "platform/engine/game_object.h"
 #include "platform/math/vector3.h"
 #include "platform/render/animation.h"
@@ -24,6 +25,8 @@ class LevelManager final : public sw::Behaviour {
   static inline sw::Ref<LevelManager> instance;
   // The rival-name pool of the current level; name labels take names out of it.
   static inline std::vector<std::string> carNames;
+  // Raised by OpenWinMenu once its delay is over (the panel room opens the level-complete panel).
+  static inline sw::Event<> WinMenuDue;
 
   sw::Ref<sw::GameObject> confettiObject;
   sw::Ref<sw::GameObject> coinObject;
@@ -45,7 +48,7 @@ class LevelManager final : public sw::Behaviour {
   void PlayCurrrencyEffect(sw::GameObject* confettiObjectN, float z, int no);
   // One more confetti burst where the last one went off, on the ground.
   void CreateNewConfetti();
-  // Opens the level-complete panel two seconds of game time from now.
+  // Raises WinMenuDue two seconds of game time from now.
   sw::Routine OpenWinMenu();
 
   void OnCreate() override;

@@ -6,7 +6,6 @@
 #include "game/feedback/car_feedback.h"
 #include "game/level/level_manager.h"
 #include "game/progress/prefbs.h"
-#include "game/ui/panel_manager.h"
 #include "platform/render/particle_system.h"
 #include "platform/tween/tween.h"
 
@@ -63,7 +62,7 @@ void LevelManager::CreateNewConfetti() {
 
 sw::Routine LevelManager::OpenWinMenu() {
   co_await sw::WaitSeconds(kWinMenuDelay);
-  if (PanelManager* panels = PanelManager::Instance()) panels->OpenLevelCompleteMenu();
+  WinMenuDue.Raise();
 }
 
 }  // namespace stackway

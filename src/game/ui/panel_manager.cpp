@@ -1,5 +1,7 @@
 #include "game/ui/panel_manager.h"
 
+#include "game/cars/base_car.h"
+#include "game/level/level_manager.h"
 #include "game/progress/prefbs.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
@@ -21,6 +23,30 @@ bool Showing(const sw::Ref<sw::GameObject>& panel) {
 }
 
 }  // namespace
+
+void PanelManager::OnRegistered() {
+  LevelManager::WinMenuDue.Add(this, &PanelManager::OnWinMenuDue);
+  BaseCar::RivalFinishedFirst.Add(this, &PanelManager::OnRivalFinishedFirst);
+  BaseCar::PlayerCrossedBridge.Add(this, &PanelManager::OnPlayerCrossedBridge);
+}
+
+void PanelManager::OnDestroyed() {
+  LevelManager::WinMenuDue.Remove(this, &PanelManager::OnWinMenuDue);
+  BaseCar::RivalFinishedFirst.Remove(this, &PanelManager::OnRivalFinishedFirst);
+  BaseCar::PlayerCrossedBridge.Remove(this, &PanelManager::OnPlayerCrossedBridge);
+}
+
+void PanelManager::OnWinMenuDue() {
+  if (Instance() == this) OpenLevelCompleteMenu();
+}
+
+void PanelManager::OnRivalFinishedFirst() {
+  if (Instance() == this) OpenLostMenu();
+}
+
+void PanelManager::OnPlayerCrossedBridge() {
+  if (Instance() == this) OpenBridgeCompleteMenu();
+}
 
 void PanelManager::OnStart() {
   finished = false;

@@ -25,6 +25,7 @@ class PanelManager final : public SingletonScript<PanelManager> {
   sw::Ref<sw::GameObject> BridgeCompletedPanel;
 
   void OnStart() override;
+  void OnDestroyed() override;
   void OnFrame() override;
 
   void OpenLevelCompleteMenu();
@@ -60,8 +61,16 @@ class PanelManager final : public SingletonScript<PanelManager> {
     t.Method("RestartLevel", &PanelManager::RestartLevel);
   }
 
+ protected:
+  // Listens to the level's and the cars' events that open panels.
+  void OnRegistered() override;
+
  private:
   sw::Routine LostRoutine();
+  // The handlers of those events: only the scene's instance opens its panels.
+  void OnWinMenuDue();
+  void OnRivalFinishedFirst();
+  void OnPlayerCrossedBridge();
 };
 
 }  // namespace stackway
