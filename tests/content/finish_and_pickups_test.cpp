@@ -7,10 +7,10 @@
 
 #include "content_fixture.h"
 #include "game/cars/auto_destroy.h"
+#include "game/cars/finish_script.h"
 #include "game/level/brick.h"
 #include "game/level/brick_creator.h"
 #include "game/level/color_manager.h"
-#include "game/cars/finish_script.h"
 #include "game/level/level_manager.h"
 #include "game/level/platform.h"
 #include "game/level/power_object.h"

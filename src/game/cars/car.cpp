@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "game/feedback/car_feedback.h"
+#include "game/cars/finish_script.h"
 #include "game/core/car_complete.h"
 #include "game/core/scene_creator.h"
+#include "game/feedback/car_feedback.h"
 #include "game/input/touch_system.h"
 #include "game/level/brick.h"
 #include "game/level/bridge.h"
 #include "game/level/camera_manager.h"
 #include "game/level/color_manager.h"
-#include "game/cars/finish_script.h"
 #include "game/level/level_manager.h"
 #include "game/level/platform.h"
 #include "game/level/power_object.h"

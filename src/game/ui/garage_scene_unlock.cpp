@@ -2,10 +2,10 @@
 // rewarded ad, the unlock presentation, the offer mode's set-up and the way back to the menu,
 // and the showroom layout command.
 #include "game/core/car_complete.h"
+#include "game/feedback/main_menu_musics.h"
 #include "game/progress/prefbs.h"
 #include "game/ui/garage_scene.h"
 #include "game/ui/inert_model.h"
-#include "game/feedback/main_menu_musics.h"
 #include "game/ui/play_button.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/math/quaternion.h"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "car_fixture.h"
+#include "game/cars/finish_script.h"
 #include "game/level/brick.h"
 #include "game/level/bridge.h"
 #include "game/level/camera_manager.h"
-#include "game/cars/finish_script.h"
 #include "game/level/level_manager.h"
 #include "game/ui/panel_manager.h"
 #include "platform/engine/time.h"

@@ -2,19 +2,19 @@
 
 #include <cmath>
 
+#include "game/cars/finish_types.h"
 #include "game/cars/types.h"
 #include "game/core/types.h"
+#include "game/feedback/sound_manager.h"
+#include "game/feedback/sound_types.h"
 #include "game/level/brick.h"
 #include "game/level/brick_creator.h"
 #include "game/level/bridge.h"
 #include "game/level/camera_manager.h"
 #include "game/level/color_manager.h"
-#include "game/cars/finish_types.h"
 #include "game/level/level_manager.h"
 #include "game/level/types.h"
 #include "game/ui/panel_types.h"
-#include "game/feedback/sound_manager.h"
-#include "game/feedback/sound_types.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/codecs.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "car_fixture.h"
+#include "game/cars/finish_script.h"
 #include "game/core/scene_creator.h"
 #include "game/input/touch_system.h"
 #include "game/input/types.h"
@@ -15,7 +16,6 @@
 #include "game/level/bridge.h"
 #include "game/level/camera_manager.h"
 #include "game/level/color_manager.h"
-#include "game/cars/finish_script.h"
 #include "game/progress/prefbs.h"
 #include "platform/engine/time.h"
 #include "platform/input/input.h"

@@ -1,7 +1,7 @@
 #include "game/feedback/sound_manager.h"
 
-#include "game/progress/prefbs.h"
 #include "game/feedback/device_vibration.h"
+#include "game/progress/prefbs.h"
 #include "sound_fixture.h"
 
 namespace stackway {
