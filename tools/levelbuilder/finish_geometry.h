@@ -24,7 +24,7 @@ constexpr double kCatchWall = 560;                                            //
 constexpr double kWallX = -17;
 constexpr double kWallThickness = 3;
 constexpr double kWallHeight = 70;
-constexpr double kNumberHeight = 3.5;  // the signs' middle over the floor
+constexpr double kNumberHeight = 2.7;  // the signs' middle over the floor: they stand on it
 constexpr double kSignSpacing = 30;    // along long multiplier segments, one sign per this much
 
 inline double TriggerZ(int k) {
