@@ -20,7 +20,8 @@ class MoAdsManager;
 
 class MobilAdsShow final : public sw::Behaviour {
  public:
-  static inline float Time_intersitial = 30;
+  static constexpr float kInterstitialSeconds = 30;
+  static inline float Time_intersitial = kInterstitialSeconds;
   static inline float Time_reward = 0;
   static inline float Time_reward_level = 0;
   static inline float remain_intersitial = 0;

@@ -17,4 +17,14 @@ void RegisterAdsTypes() {
   sw::RegisterComponent<AutoAdShow>("AutoAdShow");
 }
 
+void ResetAdsState() {
+  MobilAdsShow::Time_intersitial = MobilAdsShow::kInterstitialSeconds;
+  MobilAdsShow::Time_reward = 0;
+  MobilAdsShow::Time_reward_level = 0;
+  MobilAdsShow::remain_intersitial = 0;
+  MobilAdsShow::remain_reward = 0;
+  MobilAdsShow::remain_reward_level = 0;
+  MobilAdsShow::ads_inter_remain = 0;
+}
+
 }  // namespace stackway

@@ -9,7 +9,6 @@
 #include "game/core/scene_creator.h"
 #include "game/level/brick.h"
 #include "game/level/bridge.h"
-#include "game/level/car_links.h"
 #include "game/level/color_manager.h"
 #include "game/level/level_manager.h"
 #include "game/level/platform.h"
@@ -307,10 +306,6 @@ void Enemy::Enemy_CarHasStopped() {
 
 void RegisterEnemyType() {
   sw::RegisterComponent<Enemy>("Enemy");
-  CarLinks::onPlatformIndex = [](const Enemy& e) { return e.PlatformIndex(); };
-  CarLinks::bridgeId = [](const Enemy& e) { return e.BridgeId(); };
-  CarLinks::setBridgeId = [](Enemy& e, int id) { e.BridgeId(id); };
-  CarLinks::resetRivalColors = [] { Enemy::colorIndex = 0; };
 }
 
 }  // namespace stackway

@@ -24,6 +24,8 @@ class TouchSystem final : public sw::Behaviour {
   static sw::Vector3 DistanceBetweenTwoFrame() { return distancePosTwoFrame; }
   // How far the touch has moved from where it began.
   static sw::Vector3 DistanceBetweenFirstTouchAndActive() { return distancePosFirstActive; }
+  // Both distances back to zero, as before the first touch.
+  static void ResetDistances() { distancePosTwoFrame = distancePosFirstActive = {}; }
 
   void OnFrame() override { Mobile_Control(); }
   void Mobile_Control();

@@ -16,4 +16,8 @@ void RegisterInputTypes() {
   sw::RegisterComponent<TestController>("TestController");
 }
 
+void ResetInputState() {
+  TouchSystem::ResetDistances();
+}
+
 }  // namespace stackway

@@ -5,7 +5,7 @@
 #include "game/core/car_complete.h"
 #include "game/core/scene_creator.h"
 #include "game/level/bridge.h"
-#include "game/level/car_links.h"
+#include "game/level/level_cars.h"
 #include "game/level/platform.h"
 #include "game/progress/play_values.h"
 #include "game/progress/prefbs.h"
@@ -67,7 +67,7 @@ void LevelManager::OnCreate() {
   instance = this;
   carNames = tuning->carNames;
   CreatePlayerCar();
-  if (CarLinks::resetRivalColors) CarLinks::resetRivalColors();
+  if (LevelCars* cars = LevelCars::Find()) cars->LevelStarting();
   if (coinText) coinText->text(std::to_string(Prefbs::CoinCount()));
 }
 

@@ -6,7 +6,7 @@
 #include "game/level/brick.h"
 #include "game/level/brick_creator.h"
 #include "game/level/bridge.h"
-#include "game/level/car_links.h"
+#include "game/level/level_cars.h"
 #include "game/level/level_manager.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
@@ -217,13 +217,14 @@ int Platform::GetRandomBridge() {
 
 void Platform::ResetBridges(int id) {
   LevelManager* level = LevelManager::instance.get();
-  if (!level || !CarLinks::Ready()) return;
+  LevelCars* cars = LevelCars::Find();
+  if (!level || !cars) return;
   std::vector<int> taken;
   for (const auto& rival : level->enemies) {
-    if (!rival || CarLinks::onPlatformIndex(*rival) != id) continue;
-    int chosen = CarLinks::bridgeId(*rival);
+    if (!rival || cars->RivalPlatform(*rival) != id) continue;
+    int chosen = cars->RivalBridge(*rival);
     if (std::find(taken.begin(), taken.end(), chosen) != taken.end()) {
-      CarLinks::setBridgeId(*rival, CarLinks::ourCarLastBridge());
+      cars->SetRivalBridge(*rival, cars->PlayerLastBridge());
       return;
     }
     taken.push_back(chosen);

@@ -1,6 +1,6 @@
 #include "game/level/power_object.h"
 
-#include "game/level/car_links.h"
+#include "game/level/level_cars.h"
 #include "platform/engine/log.h"
 #include "platform/tween/tween.h"
 
@@ -24,7 +24,8 @@ void PowerObject::UsePower(sw::Transform& car) {
     sw::Vector3 at = car.childCount() > 0 ? car.GetChild(0)->position() : car.position();
     sw::GameObject* aura = sw::Instantiate(*ParticleObject, &car);
     aura->transform().position(at);
-    if (CarLinks::givePower) CarLinks::givePower(*aura, car, type == PowerType::Destroy);
+    if (LevelCars* cars = LevelCars::Find())
+      cars->GivePower(*aura, car, type == PowerType::Destroy);
   } else {
     sw::Debug::LogError("PowerObject on '" + gameObject().name() + "' has no ParticleObject");
   }

@@ -8,6 +8,7 @@
 #include "game/level/level_manager.h"
 #include "game/level/material_manager.h"
 #include "game/level/platform.h"
+#include "game/level/pool_system.h"
 #include "game/level/power_object.h"
 #include "platform/engine/codecs.h"
 
@@ -23,6 +24,15 @@ void RegisterLevelTypes() {
   sw::RegisterComponent<Bridge>("Bridge");
   sw::RegisterComponent<PowerObject>("PowerObject");
   sw::RegisterComponent<CameraManager>("CameraManager");
+}
+
+void ResetLevelState() {
+  Platform::hasDestroyPower = false;
+  Platform::hasNoDestroyPower = false;
+  LevelManager::carNames.clear();
+  LevelManager::WinMenuDue.Clear();
+  PoolSystem::pools.clear();
+  CameraManager::_rotation = {};
 }
 
 }  // namespace stackway

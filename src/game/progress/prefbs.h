@@ -21,7 +21,8 @@ namespace stackway {
 class Prefbs final : public sw::Behaviour {
  public:
   // The coin balance a new player starts with.
-  static inline int OpeningCoinValue = 250;
+  static constexpr int kOpeningCoins = 250;
+  static inline int OpeningCoinValue = kOpeningCoins;
 
   // True until OpenedGame has granted the opening coins.
   [[nodiscard]] static bool IsFirstOpening();

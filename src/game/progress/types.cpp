@@ -9,4 +9,8 @@ void RegisterProgressTypes() {
   sw::RegisterComponent<Prefbs>("Prefbs");
 }
 
+void ResetProgressState() {
+  Prefbs::OpeningCoinValue = Prefbs::kOpeningCoins;
+}
+
 }  // namespace stackway

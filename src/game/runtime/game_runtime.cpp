@@ -2,6 +2,7 @@
 
 #include "game/ads/types.h"
 #include "game/analytics/types.h"
+#include "game/cars/cars_for_level.h"
 #include "game/cars/finish_types.h"
 #include "game/cars/types.h"
 #include "game/core/types.h"
@@ -52,7 +53,17 @@ void RegisterAllTypes() {
   RegisterGarageTypes();
 }
 
+void ResetGameState() {
+  ResetProgressState();
+  ResetInputState();
+  ResetAdsState();
+  ResetLevelState();
+  ResetCarState();
+  ResetUiState();
+}
+
 GameRuntime::GameRuntime(const RuntimeOptions& options) {
+  ResetGameState();
   sw::Random::InitState(options.seed);
   RegisterAllTypes();
   // The store opens before any scene runs, so even a short run leaves (or repairs) it.
@@ -69,6 +80,7 @@ GameRuntime::GameRuntime(const RuntimeOptions& options) {
   engine_->Install<sw::EventSystem>();
   engine_->Install<sw::AudioSystem>();
   engine_->Install<sw::RenderSystem>();
+  engine_->Install<CarsForLevel>();
   engine_->Install<sw::sdk::SdkSystem>(sw::sdk::Folders{engine_->contentDir(), dataDir_});
   StartBrokenSceneFallback();
 }

@@ -33,5 +33,8 @@ class GameRuntime {
 
 // Registers every component and asset type of the platform and the game (idempotent).
 void RegisterAllTypes();
+// Puts every game room's class-wide fields back to their initial values, bottom up: the one
+// reset point, so a second run in one process (and every test) starts as the first.
+void ResetGameState();
 
 }  // namespace stackway

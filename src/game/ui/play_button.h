@@ -12,7 +12,8 @@ namespace stackway {
 
 class PlayButton final : public sw::Behaviour {
  public:
-  static inline std::string text = "PLAY";
+  static constexpr const char* kPlay = "PLAY";
+  static inline std::string text = kPlay;
   static inline bool buyUi = false;
 
   void OnStart() override;

@@ -7,10 +7,12 @@
 #include "game/ui/close.h"
 #include "game/ui/coin_flight.h"
 #include "game/ui/escape.h"
+#include "game/ui/garage_scene.h"
 #include "game/ui/joystick_gate.h"
 #include "game/ui/level_button.h"
 #include "game/ui/level_hud.h"
 #include "game/ui/name_text.h"
+#include "game/ui/panel_manager.h"
 #include "game/ui/play_button.h"
 #include "game/ui/rate.h"
 #include "game/ui/settings_menu.h"
@@ -36,6 +38,19 @@ void RegisterUiTypes() {
   sw::RegisterComponent<JoystickGate>("JoystickGate");
   sw::RegisterComponent<LevelHud>("LevelHud");
   sw::RegisterComponent<CoinFlight>("CoinFlight");
+}
+
+void ResetUiState() {
+  PanelManager::remainRate = PanelManager::TIMERATE;
+  PanelManager::finished = false;
+  GarageScene::buycar = false;
+  GarageScene::idBuy = 0;
+  GarageScene::rewardedid = false;
+  GarageScene::win = false;
+  PlayButton::text = PlayButton::kPlay;
+  PlayButton::buyUi = false;
+  ApplicationEvents::playerName.clear();
+  ApplicationEvents::valueLevel = -1;
 }
 
 }  // namespace stackway

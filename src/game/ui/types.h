@@ -6,4 +6,8 @@ namespace stackway {
 
 void RegisterUiTypes();
 
+// Puts the room's class-wide fields back to their declared initial values, as at process
+// start (hand-over fields, counters, pools, event handlers; not the scene singletons).
+void ResetUiState();
+
 }  // namespace stackway

@@ -1,6 +1,7 @@
 #include "ads_fixture.h"
 
 #include "game/ads/types.h"
+#include "game/runtime/game_runtime.h"
 #include "platform/engine/codecs.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -31,14 +32,9 @@ void AdsTest::SetUp() {
                            {"interstitial", AdFormat::Interstitial},
                            {"rewarded", AdFormat::Rewarded}};
   sw::sdk::AdSettings::Use(quick);
-  // The class-wide pacing values live for the run; each test starts them afresh.
-  MobilAdsShow::Time_intersitial = 30;
-  MobilAdsShow::Time_reward = 0;
-  MobilAdsShow::Time_reward_level = 0;
-  MobilAdsShow::remain_intersitial = 0;
-  MobilAdsShow::remain_reward = 0;
-  MobilAdsShow::remain_reward_level = 0;
-  MobilAdsShow::ads_inter_remain = 0;
+  // The class-wide values (the ads' pacing among them) live for the run; each test starts them
+  // afresh.
+  ResetGameState();
   sw::Debug::ClearCapture();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/cars/cars_for_level.h"
 #include "game/cars/finish_types.h"
 #include "game/cars/types.h"
 #include "game/core/types.h"
@@ -14,6 +15,7 @@
 #include "game/level/color_manager.h"
 #include "game/level/level_manager.h"
 #include "game/level/types.h"
+#include "game/runtime/game_runtime.h"
 #include "game/ui/panel_types.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
@@ -96,10 +98,10 @@ void CarTest::SetUp() {
   o.frameTime = 0.02;
   engine = std::make_unique<sw::Engine>(o);
   engine->Install<sw::TweenSystem>();
+  engine->Install<CarsForLevel>();
   sw::Audio::UseDevice(nullptr);
   sound = MakeSoundManager();
-  Platform::hasDestroyPower = Platform::hasNoDestroyPower = false;
-  BaseCar::CarHasStopped.Clear();
+  ResetGameState();
 
   sw::GameObject* bricks = Prepare("BrickCreator");
   auto* creator = bricks->AddComponent<BrickCreator>();

@@ -33,7 +33,6 @@ class RivalTest : public CarTest {
   void SetUp() override {
     CarTest::SetUp();
     sw::RegisterComponent<RivalProbe>("RivalProbe");
-    Enemy::colorIndex = 0;
     Prefbs::ColorChoice(0);
   }
   void TearDown() override {

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "enemy_fixture.h"
-#include "game/level/car_links.h"
 #include "game/level/color_manager.h"
+#include "game/level/level_cars.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -87,8 +87,9 @@ TEST_F(RivalTest, ADestroyedRivalNoLongerListensForTheStop) {
 
 TEST_F(RivalTest, TheLevelStartResetsTheColourCounter) {
   Enemy::colorIndex = 3;
-  ASSERT_TRUE(CarLinks::resetRivalColors);
-  CarLinks::resetRivalColors();
+  LevelCars* cars = LevelCars::Find();
+  ASSERT_NE(cars, nullptr);
+  cars->LevelStarting();
   EXPECT_EQ(Enemy::colorIndex, 0);
 }
 

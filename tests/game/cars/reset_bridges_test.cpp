@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "enemy_fixture.h"
-#include "game/level/car_links.h"
+#include "game/level/level_cars.h"
 #include "game/level/platform.h"
 
 namespace stackway::test {
@@ -47,9 +47,11 @@ TEST_F(ResetBridgesTest, FirstRivalSharingABridgeOnThePlatformTakesThePlayersLas
 
 TEST_F(ResetBridgesTest, WithoutTheCarsLinksNothingMoves) {
   std::vector<RivalProbe*> rivals = Rivals({{0, 1}, {0, 1}});
-  auto link = std::exchange(CarLinks::setBridgeId, nullptr);
+  LevelCars* cars = LevelCars::Find();
+  ASSERT_NE(cars, nullptr);
+  engine->RemoveSystem(cars);
   platforms[0]->ResetBridges(0);
-  CarLinks::setBridgeId = std::move(link);
+  engine->AddSystem(cars);
   EXPECT_EQ(Bridges(rivals), (std::vector<int>{1, 1}));
 }
 

@@ -44,7 +44,7 @@ void LevelTest::SetUp() {
   o.frameTime = 0.02;
   engine = std::make_unique<sw::Engine>(o);
   engine->Install<sw::TweenSystem>();
-  Platform::hasDestroyPower = Platform::hasNoDestroyPower = false;
+  ResetLevelState();
 }
 
 void LevelTest::TearDown() {

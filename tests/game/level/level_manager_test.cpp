@@ -3,13 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "game/level/bridge.h"
-#include "game/level/car_links.h"
 #include "game/level/platform.h"
 #include "game/progress/prefbs.h"
 #include "level_fixture.h"
 #include "platform/engine/reflection.h"
 #include "platform/render/render_settings.h"
 #include "platform/ui/text.h"
+#include "recording_level_cars.h"
 
 namespace stackway::test {
 namespace {
@@ -19,11 +19,6 @@ using testing::ElementsAre;
 
 class LevelManagerTest : public LevelTest {
  protected:
-  void TearDown() override {
-    CarLinks::resetRivalColors = nullptr;
-    LevelTest::TearDown();
-  }
-
   // A platform at `at` whose first bridge (child 0) lands `rise` above it, then four plain parts
   // (children 1 to 4), then `extra` children by name.
   Platform* MakePlatform(const std::string& name, Vector3 at, float rise,
@@ -119,8 +114,7 @@ TEST_F(LevelManagerTest, WallsFromTheLastChildBackAreLiftedInPairs) {
 }
 
 TEST_F(LevelManagerTest, PlacesThePlayersCarWithoutTheRivalBehaviour) {
-  int resets = 0;
-  CarLinks::resetRivalColors = [&] { ++resets; };
+  const int& resets = engine->Install<RecordingLevelCars>().levelStarts;
   Platform* p0 = MakePlatform("P0", {3, 1, 4}, 2);
   FinishPlatform({0, 0, 90});
   LevelManager* level = StartLevel({p0});

@@ -1,7 +1,7 @@
 #include "game/level/power_object.h"
 
-#include "game/level/car_links.h"
 #include "level_fixture.h"
+#include "recording_level_cars.h"
 
 namespace stackway::test {
 namespace {
@@ -10,10 +10,6 @@ using sw::Vector3;
 
 class PowerObjectTest : public LevelTest {
  protected:
-  void TearDown() override {
-    CarLinks::givePower = nullptr;
-    LevelTest::TearDown();
-  }
   PowerObject& Pickup(const char* kind) {
     return *sw::Instantiate(*Template(kind))->GetComponent<PowerObject>();
   }
@@ -29,15 +25,8 @@ TEST_F(PowerObjectTest, PulsesBetweenItsSizesEveryHalfPeriod) {
 }
 
 TEST_F(PowerObjectTest, UsePowerPutsTheAuraOnTheCarAndRemovesThePickup) {
-  struct Given {
-    sw::GameObject* aura;
-    sw::Transform* car;
-    bool destroying;
-  };
-  std::vector<Given> given;
-  CarLinks::givePower = [&](sw::GameObject& aura, sw::Transform& car, bool destroying) {
-    given.push_back({&aura, &car, destroying});
-  };
+  const std::vector<RecordingLevelCars::Power>& given =
+      engine->Install<RecordingLevelCars>().powers;
   sw::Transform& car = sw::GameObject::Create("Car")->transform();
   car.position({5, 0, 5});
   sw::GameObject* front = sw::GameObject::Create("Front");
@@ -54,7 +43,7 @@ TEST_F(PowerObjectTest, UsePowerPutsTheAuraOnTheCarAndRemovesThePickup) {
   ASSERT_EQ(given.size(), 2u);
   EXPECT_TRUE(given[0].destroying);
   EXPECT_FALSE(given[1].destroying);
-  for (const Given& g : given) {
+  for (const RecordingLevelCars::Power& g : given) {
     EXPECT_EQ(g.car, &car);
     EXPECT_EQ(g.aura->transform().parent(), &car);
     EXPECT_TRUE(Near(g.aura->transform().position(), {5, 1, 7}));

@@ -4,6 +4,7 @@
 
 #include "game/ads/mobil_ads_show.h"
 #include "game/progress/prefbs.h"
+#include "game/runtime/game_runtime.h"
 #include "game/ui/play_button.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/log.h"
@@ -29,14 +30,8 @@ void GarageTest::SetUp() {
   quick.behaviour(sw::sdk::AdNetwork::AdMob, sw::sdk::AdFormat::Rewarded) = {
       .fill = 1, .latency = 0.5, .length = 1};
   sw::sdk::AdSettings::Use(quick);
-  MobilAdsShow::remain_reward = 0;
+  ResetGameState();
   sw::Debug::ClearCapture();
-  GarageScene::buycar = false;
-  GarageScene::idBuy = 0;
-  GarageScene::rewardedid = false;
-  GarageScene::win = false;
-  PlayButton::text = "PLAY";
-  PlayButton::buyUi = false;
 }
 
 void GarageTest::TearDown() {

@@ -16,6 +16,7 @@
 #include "game/analytics/types.h"
 #include "game/core/types.h"
 #include "game/feedback/sound_types.h"
+#include "game/runtime/game_runtime.h"
 #include "game/ui/application_events.h"
 #include "game/ui/garage_scene.h"
 #include "game/ui/panel_manager.h"
@@ -62,7 +63,7 @@ class MenuTest : public ::testing::Test {
     sw::Input::Reset();
     sw::analytics::Start(folder_.path());
     sw::Application::Start(MENU_FIXTURES, folder_.path());
-    ResetRunState();
+    ResetGameState();  // the class-wide values as a new app run has them
     // Running down: only a request made at once reaches the (absent) ad manager.
     MobilAdsShow::remain_intersitial = 10;
     sw::EngineOptions o;
@@ -83,20 +84,6 @@ class MenuTest : public ::testing::Test {
     sw::Preferences::DeleteAll();
     sw::Input::Reset();
     sw::AudioListener::volume(1);
-  }
-
-  // The class-wide values as a new app run has them.
-  static void ResetRunState() {
-    PanelManager::remainRate = PanelManager::TIMERATE;
-    PanelManager::finished = false;
-    ApplicationEvents::valueLevel = -1;
-    ApplicationEvents::playerName.clear();
-    PlayButton::text = "PLAY";
-    PlayButton::buyUi = false;
-    GarageScene::buycar = false;
-    GarageScene::idBuy = 0;
-    GarageScene::rewardedid = false;
-    GarageScene::win = false;
   }
 
   // Loads `scene` now and runs one frame, so everything in it has started.
