@@ -1,6 +1,6 @@
 // Starts the module: checks for WebGL 2, shows the loading bar, passes the query flags
 // (?autoplay=1&levels=N&seed=S) as the command line, and turns the browser's back gesture into
-// the game's back key.
+// the game's back key. Registers the service worker that keeps the build for starting offline.
 (function () {
   const status = document.getElementById('status');
   const message = document.getElementById('message');
@@ -51,6 +51,12 @@
     if (Module._stackway_back) Module._stackway_back();
     history.pushState({ stackway: true }, '');
   });
+
+  // Only secure origins (https, localhost) have service workers; elsewhere the game runs online.
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('service-worker.js')
+        .catch((e) => console.warn('service worker: ' + e.message));
+  }
 
   const script = document.createElement('script');
   script.src = 'stackway.js';
