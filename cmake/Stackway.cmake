@@ -27,30 +27,21 @@ endif()
 # "platform/<dir>/x.h" or "game/<dir>/x.h".
 #
 # A room's DEPS are the one truth of what it may include. No target sees src/ whole: each
-# platform room offers its headers through an include root of its own in the build tree
+# room offers its headers through an include root of its own in the build tree
 # (rooms/<name>/public, one link per header), which reaches only the targets that link the room,
 # directly or through a room that lists it. Including a room that is not listed so fails to
 # build. INTERNAL headers stay out of that root: only the room's own sources (which see the whole
 # folder through rooms/<name>/own) include them.
-# The game rooms still share one root over all of src/game until they stack one way (see
-# docs/rooms.md); what they include of the platform is held to their DEPS like everything else.
 function(stackway_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;INTERNAL" ${ARGN})
   file(RELATIVE_PATH room ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
-    set(scope PUBLIC)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE stackway_options)
   else()
     add_library(${name} INTERFACE)
-    set(scope INTERFACE)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
-  endif()
-  if(room MATCHES "^game/")
-    stackway_link_tree(${PROJECT_BINARY_DIR}/rooms/game/game ${PROJECT_SOURCE_DIR}/src/game)
-    target_include_directories(${name} ${scope} ${PROJECT_BINARY_DIR}/rooms/game)
-    return()
   endif()
   set(base ${PROJECT_BINARY_DIR}/rooms/${name})
   file(REMOVE_RECURSE ${base})
