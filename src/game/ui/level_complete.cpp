@@ -14,6 +14,7 @@
 #include "game/ui/play_button.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
 
 namespace stackway {
 namespace {
@@ -54,13 +55,42 @@ void LevelComplete::GetCar() {
     ApplicationEvents::valueLevel = win ? number : k;
   }
   id = CarComplete::Instance()->GetCar(number, openLevel);
+  if (!win && waitForChoice) return;
+  WayOn();
+}
+
+void LevelComplete::WayOn() {
+  std::optional<int> level = ActiveLevelIndex(kWhat);
+  if (!level) return;
+  left_ = true;
   if (id != -1) {
     GoNextLevelWithPanels();
-  } else if (number >= LevelCount()) {
+  } else if (*level + 1 >= LevelCount()) {
     OpenScene("Levels", true);
   } else {
     OpenScene("MainMenu", true);
   }
+}
+
+void LevelComplete::GoOn() {
+  if (!left_) WayOn();
+}
+
+void LevelComplete::SkipLevel() {
+  std::optional<int> level = ActiveLevelIndex(kWhat);
+  if (!level || left_) return;
+  left_ = true;
+  int number = *level + 1;
+  if (number > Prefbs::LastLevel()) {
+    Prefbs::LastLevel(number);
+    ApplicationEvents::valueLevel = -1;
+  } else {
+    ApplicationEvents::valueLevel = number;
+  }
+  PlayButton::buyUi = true;
+  PlayButton::text = "NEXT";
+  sw::Time::timeScale(1);  // the panel held the game
+  sw::SceneManager::LoadScene(number >= LevelCount() ? "Levels" : std::to_string(number));
 }
 
 void LevelComplete::OpenScene(const std::string& sceneName, bool ad) {

@@ -18,6 +18,9 @@ class LevelComplete final : public sw::Behaviour {
   bool win = true;
   bool openLevel = false;  // the catalogue has offered a car
   int id = -1;             // carId of the car offered, -1 for none
+  // On a lost panel that offers a choice (retry or skip), the way on waits for the player's
+  // button instead of leaving by itself.
+  bool waitForChoice = false;
 
   void OnStart() override;
 
@@ -43,14 +46,21 @@ class LevelComplete final : public sw::Behaviour {
   void NextLevel();
   // A panel button: the car offer again, in the garage.
   void RetryWithGarage();
+  // A panel button: the way on that the flow holds for the player's choice.
+  void GoOn();
+  // The level-skip reward: the progress of a win, without its coins, and straight into the
+  // next level (the level list after the last one).
+  void SkipLevel();
 
   template <class Info>
   static void Describe(Info& t) {
     t.Field("win", &LevelComplete::win);
+    t.Field("waitForChoice", &LevelComplete::waitForChoice);
     t.Method("ContinueLaterRate", &LevelComplete::ContinueLaterRate);
     t.Method("GoNextLevelWtihPanels", &LevelComplete::GoNextLevelWtihPanels);
     t.Method("NextLevel", &LevelComplete::NextLevel);
     t.Method("RetryWithGarage", &LevelComplete::RetryWithGarage);
+    t.Method("GoOn", &LevelComplete::GoOn);
   }
 
  private:
@@ -58,6 +68,9 @@ class LevelComplete final : public sw::Behaviour {
   sw::Routine GoNextLevelWithPanelsRoutine();
   // Labels the play button and loads the scene.
   void Leave(const std::string& sceneName);
+  // The way on once the car query has run.
+  void WayOn();
+  bool left_ = false;  // a way on has started: the other buttons do nothing
 };
 
 }  // namespace stackway

@@ -16,6 +16,7 @@
 #include "game/ui/play_button.h"
 #include "game/ui/rate.h"
 #include "game/ui/settings_menu.h"
+#include "game/ui/skip_level_button.h"
 #include "game/ui/text_money.h"
 #include "platform/engine/codecs.h"
 #include "platform/engine/reflection.h"
@@ -38,6 +39,7 @@ void RegisterUiTypes() {
   sw::RegisterComponent<JoystickGate>("JoystickGate");
   sw::RegisterComponent<LevelHud>("LevelHud");
   sw::RegisterComponent<CoinFlight>("CoinFlight");
+  sw::RegisterComponent<SkipLevelButton>("SkipLevelButton");
 }
 
 void ResetUiState() {

@@ -54,18 +54,23 @@ class WholeGameAdsTest : public ::testing::Test {
     Run(3);  // the manager starts the networks and loads its ads
     ASSERT_TRUE(MoAdsManager::instance);
   }
-  // Plays level 0 for a while, ends it (won or lost) and runs until the game is back in the
-  // main menu; the number of interstitials that came on screen on the way.
+  // Plays level 0 for a while, ends it (won, or lost and retried) and runs until the game is back
+  // in the main menu; the number of interstitials that came on screen on the way.
   int EndLevel(bool win) {
     sw::SceneManager::LoadScene("0");
     Run(2);
     PanelManager* panels = PanelManager::Instance();
     EXPECT_NE(panels, nullptr);
     if (!panels) return -1;
-    if (win)
+    if (win) {
       panels->OpenLevelCompleteMenu();
-    else
+    } else {
+      // The failed panel waits for the player's choice: RETRY leads on.
       panels->OpenLostMenu();
+      EXPECT_TRUE(
+          game_->engine().RunUntil([&] { return panels->levelLostPanel->activeSelf(); }, 120));
+      EXPECT_TRUE(sw::TapControl("Retry"));
+    }
     int shown = 0;
     bool wasShowing = false;
     game_->engine().RunUntil(

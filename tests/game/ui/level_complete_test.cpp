@@ -4,7 +4,9 @@
 
 #include <optional>
 
+#include "game/ads/mobil_ads_show.h"
 #include "game/progress/prefbs.h"
+#include "game/ui/skip_level_button.h"
 #include "menu_fixture.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
@@ -46,7 +48,7 @@ class LevelEndTest : public MenuTest {
   // Plays up to the end panel: stores the state, loads the level, opens its panel and runs the
   // frame in which the flow starts.
   LevelComplete* EndLevel(int level, bool win, int lastLevel, int coins,
-                          const std::vector<int>& owned = {}) {
+                          const std::vector<int>& owned = {}, bool waitForChoice = false) {
     Prefbs::OpenedGame();
     Prefbs::CoinCount(coins);
     Prefbs::LastLevel(lastLevel);
@@ -54,6 +56,7 @@ class LevelEndTest : public MenuTest {
       Prefbs::OpenCar(car);
     Load(std::to_string(level));
     PanelManager* panels = PanelManager::Instance();
+    panels->levelLostPanel->GetComponent<LevelComplete>()->waitForChoice = waitForChoice;
     if (win) {
       panels->OpenLevelCompleteMenu();
     } else {
@@ -368,6 +371,69 @@ TEST_F(LevelEndTest, OutsideALevelSceneTheFlowStopsWithAnErrorLine) {
   EXPECT_FALSE(SecondsUntilSceneChanges(1.5));
   EXPECT_TRUE(sw::Debug::CapturedContains("LevelComplete: \"Garage\" is not a level number"));
   EXPECT_TRUE(Events().empty());
+}
+
+// The lost panel that offers a choice: it holds until RETRY (the way on as without a choice) or
+// until the level-skip reward, which moves on as a win would, without coins.
+TEST_F(LevelEndTest, AHeldLostPanelSkipsOnTheRewardAsAWinWithoutCoins) {
+  struct Row {
+    int level, lastLevel;
+    const char* scene;
+    int lastLevelAfter, valueLevel;
+  };
+  for (const Row& r : {Row{2, 2, "3", 3, -1}, Row{0, 5, "1", 5, 1}, Row{7, 7, "Levels", 8, -1}}) {
+    SCOPED_TRACE("level " + std::to_string(r.level));
+    sw::Debug::ClearCapture();
+    EndLevel(r.level, false, r.lastLevel, 900, {1, 2}, true);
+    EXPECT_FALSE(SecondsUntilSceneChanges(3)) << "the panel waits for the player";
+    Tap("SkipLevel");
+    EXPECT_TRUE(sw::Debug::CapturedContains("MobilAdsShow Show_Rewarded: no MoAdsManager"));
+    EXPECT_EQ(Scene(), std::to_string(r.level)) << "nothing paid, nothing skipped";
+    MobilAdsShow::instance->Event_reward_level.Invoke();  // the network pays the reward
+    engine->Frame();
+    EXPECT_EQ(Scene(), r.scene);
+    EXPECT_EQ(Prefbs::LastLevel(), r.lastLevelAfter);
+    EXPECT_EQ(ApplicationEvents::valueLevel, r.valueLevel);
+    EXPECT_EQ(Prefbs::CoinCount(), 900);
+    EXPECT_EQ(Interstitials(), 0);
+    EXPECT_EQ(sw::Time::timeScale(), 1);
+  }
+  MobilAdsShow::remain_reward_level = 0;
+}
+
+TEST_F(LevelEndTest, AHeldLostPanelWithoutTheRewardLeadsOnOnlyByRetry) {
+  LevelComplete* flow = EndLevel(2, false, 2, 900, {1}, true);
+  Tap("SkipLevel");
+  EXPECT_FALSE(SecondsUntilSceneChanges(3));
+  flow->GoOn();
+  MobilAdsShow::instance->Event_reward_level.Invoke();  // too late: the way on has started
+  std::optional<double> after = SecondsUntilSceneChanges();
+  ASSERT_TRUE(after);
+  EXPECT_NEAR(*after, 1, 0.05);
+  EXPECT_EQ(Scene(), "MainMenu");
+  EXPECT_EQ(PlayButton::text, "RETRY");
+  EXPECT_EQ(Prefbs::LastLevel(), 2) << "a loss stores no progress";
+  EXPECT_EQ(Interstitials(), 1);
+  MobilAdsShow::remain_reward_level = 0;
+}
+
+TEST_F(LevelEndTest, TheSkipButtonCountsTheCooldownDownAndSaysHowLongToWait) {
+  for (auto [remaining, caption] : {std::pair{0.f, "SKIP LEVEL"},
+                                    {-0.01f, "SKIP LEVEL"},
+                                    {0.5f, "SKIP IN 0s"},
+                                    {12.7f, "SKIP IN 12s"}})
+    EXPECT_EQ(SkipLevelButton::Caption(remaining), caption) << remaining;
+
+  EndLevel(2, false, 2, 900, {1}, true);
+  MobilAdsShow::remain_reward_level = 12.5f;
+  engine->Frame();
+  EXPECT_EQ(GameObjectText("SkipLabel"), "SKIP IN 12s");
+  Tap("SkipLevel");
+  EXPECT_TRUE(sw::Debug::CapturedContains("no poptext for \"Wait 12 seconds to skip level\""));
+  EXPECT_FALSE(sw::Debug::CapturedContains("MobilAdsShow Show_Rewarded")) << "no ad while it waits";
+  MobilAdsShow::remain_reward_level = 0;
+  engine->Frame();
+  EXPECT_EQ(GameObjectText("SkipLabel"), "SKIP LEVEL");
 }
 
 }  // namespace

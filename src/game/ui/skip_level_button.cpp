@@ -1,0 +1,41 @@
+#include "game/ui/skip_level_button.h"
+
+#include "game/ads/mobil_ads_show.h"
+#include "game/ui/level_complete.h"
+#include "platform/engine/log.h"
+#include "platform/ui/text.h"
+
+namespace stackway {
+
+void SkipLevelButton::OnStart() {
+  MobilAdsShow* ads = MobilAdsShow::instance.get();
+  if (!ads) {
+    sw::Debug::Log("SkipLevelButton: no ad pacing in this scene; the skip pays nothing");
+    return;
+  }
+  LevelComplete* panel = flow ? flow->GetComponent<LevelComplete>() : nullptr;
+  if (!panel) {
+    sw::Debug::Log("SkipLevelButton: its flow has no LevelComplete; the skip pays nothing");
+    return;
+  }
+  // The panel may be gone (the scene left) when a late reward arrives: the reference says so.
+  ads->Event_reward_level.AddListener([target = sw::Ref<LevelComplete>(panel)] {
+    if (LevelComplete* p = target.get()) p->SkipLevel();
+  });
+}
+
+void SkipLevelButton::OnFrame() {
+  if (sw::Text* text = label ? label->GetComponent<sw::Text>() : nullptr)
+    text->text(Caption(MobilAdsShow::remain_reward_level));
+}
+
+void SkipLevelButton::Press() {
+  if (MobilAdsShow* ads = MobilAdsShow::instance.get()) ads->Show_Rewarded_Next_level();
+}
+
+std::string SkipLevelButton::Caption(float remaining) {
+  if (remaining <= 0) return "SKIP LEVEL";
+  return "SKIP IN " + std::to_string(static_cast<int>(remaining)) + "s";
+}
+
+}  // namespace stackway
