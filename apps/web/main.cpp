@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,10 +12,13 @@
 #include "game/bot/autoplay.h"
 #include "game/runtime/game_runtime.h"
 #include "options.h"
+#include "platform/backend/web/browser_storage.h"
 #include "platform/backend/web/web_backend.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/render/render_system.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/preferences_store.h"
 
 namespace {
 
@@ -71,7 +75,13 @@ int main(int argc, char** argv) {
   ro.contentDir = "/content";
   ro.dataDir = "/data";
   ro.seed = options->seed;
+  // The page's files are in memory: the store comes back from the browser's storage before it
+  // opens, and every commit is copied there before it counts as stored.
+  const auto storeFile = std::filesystem::path(ro.dataDir) / sw::PreferencesStore::kFileName;
+  if (sw::RestoreFromBrowserStorage(storeFile))
+    sw::Debug::Log("prefs: restored " + storeFile.string() + " from the browser's storage");
   game->runtime = std::make_unique<stackway::GameRuntime>(ro);
+  sw::Preferences::Store().CopyEachCommit(sw::KeepInBrowserStorage);
   sw::Engine& engine = game->runtime->engine();
   if (options->autoplay) {
     game->bot = &engine.Install<stackway::Autoplay>(options->levels, [](const std::string& line) {

@@ -62,3 +62,28 @@ test('the bot plays in the browser and gives the lines it gives headless', async
     await browser.close();
   }
 });
+
+test('progress survives a reload: the store comes back from the browser\'s storage', async () => {
+  const lines = [];
+  const {browser, page} = await open('?autoplay=1&levels=1&seed=1', lines, headlessScreen);
+  try {
+    await until(lines, (l) => l === 'autoplay: done', 300);
+    const first = lines.find((l) => l.startsWith('level='));
+    assert.match(first, /^level=1 result=won coins=\d+ /);
+    const coins = Number(first.match(/coins=(\d+)/)[1]);
+    assert.ok(coins > 0, first);
+    lines.length = 0;
+    await page.reload();
+    await until(lines, (l) => l === 'autoplay: done', 300);
+    assert.ok(lines.includes('prefs: restored /data/prefs.sqlite3 from the browser\'s storage'),
+              lines.join('\n'));
+    // The reloaded page goes on from the level won before, with the coins won before.
+    const second = lines.find((l) => l.startsWith('level='));
+    assert.match(second, /^level=2 /);
+    assert.ok(Number(second.match(/coins=(\d+)/)[1]) > coins, first + '\n' + second);
+    assert.ok(!lines.some((l) => l.startsWith('pageerror:') || l.startsWith('error:')),
+              lines.join('\n'));
+  } finally {
+    await browser.close();
+  }
+});

@@ -79,7 +79,7 @@ void PreferencesStore::DeleteKey(std::string_view key) {
 void PreferencesStore::DeleteAll() {
   std::string reason;
   unsaved_.clear();
-  fileValuesHidden_ = !file_.EraseAll(reason);
+  fileValuesHidden_ = !file_.EraseAll(reason) || !Kept(reason);
   if (fileValuesHidden_) {
     Debug::LogError("prefs: could not delete all keys: " + reason +
                     "; the store reads empty for this run");
@@ -101,7 +101,7 @@ StoredValue PreferencesStore::Read(std::string_view key) {
 void PreferencesStore::Write(std::string_view key, StoredValue value) {
   bool erasing = std::holds_alternative<std::monostate>(value);
   std::string reason;
-  if (!file_.Write(key, value, reason)) {
+  if (!file_.Write(key, value, reason) || !Kept(reason)) {
     Debug::LogError(std::string("prefs: could not ") + (erasing ? "delete " : "store ") +
                     std::string(key) + ": " + reason + "; kept in memory for this run");
     unsaved_.insert_or_assign(std::string(key), std::move(value));

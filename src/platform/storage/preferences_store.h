@@ -22,6 +22,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -50,6 +51,13 @@ class PreferencesStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
+  // Called after each committed write with the store file's path: a platform whose files do not
+  // outlive the page keeps a copy of the whole file elsewhere. A write it cannot copy fails
+  // (logged, kept in memory) like one the file refused, so no write is acknowledged that a reload
+  // loses.
+  using CommitCopy = std::function<bool(const std::filesystem::path& file, std::string& reason)>;
+  void CopyEachCommit(CommitCopy copy) { copy_ = std::move(copy); }
+
   // True while writes reach the file (a read-only or missing store runs on memory).
   [[nodiscard]] bool writable() const { return file_.writable(); }
   [[nodiscard]] const std::filesystem::path& path() const { return file_.path(); }
@@ -59,7 +67,11 @@ class PreferencesStore {
   // Writes `value` (an empty value erases the key); a failed write lands in `unsaved_`.
   void Write(std::string_view key, StoredValue value);
 
+  // True when the committed file is kept, by the file itself or by the commit copy.
+  bool Kept(std::string& reason) const { return !copy_ || copy_(file_.path(), reason); }
+
   StoreFile file_;
+  CommitCopy copy_;
   // Values whose write failed; reads see them before the file. An empty value is an erased key.
   std::map<std::string, StoredValue, std::less<>> unsaved_;
   // Set when erasing everything failed: the file's older values no longer count this run.
