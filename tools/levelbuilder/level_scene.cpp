@@ -1,5 +1,6 @@
-// A level scene: light, camera rig, the world, the scene-wide managers, the level controller
-// and the interface canvas (coin display, swipe hint, joystick; panels are added by the menus).
+// A level scene: light, camera rig, the world, the scene-wide managers, the level controller,
+// the colour theme and the interface canvas (coin display, swipe hint, joystick; panels are added
+// by the menus).
 #include "content.h"
 #include "engine_components.h"
 #include "level_layout.h"
@@ -85,6 +86,17 @@ std::vector<Node> Managers() {
   return {bricks, colors, materials, touch, Sounds()};
 }
 
+// The level's colours, as data: the theme of its level range.
+Node Theme(int index) {
+  const palette::Theme& theme = palette::ThemeOfLevel(index);
+  Json tints = Json::array();
+  for (const auto& [material, color] : theme.tints)
+    tints.push_back(Json{{"material", AssetRef(material)}, {"color", ToJson(color)}});
+  Node n(std::string("Theme") + theme.name);
+  n.Add({{"type", "LevelTheme"}, {"skybox", AssetRef(palette::Sky(theme))}, {"tints", tints}});
+  return n;
+}
+
 Node LevelController(const LevelDesc& level) {
   Json platforms = Json::array();
   for (size_t j = 0; j < level.platforms.size(); ++j)
@@ -109,6 +121,7 @@ Json Scene(const LevelDesc& level, int index) {
   for (Node& n : Managers())
     nodes.push_back(std::move(n));
   nodes.push_back(LevelController(level));
+  nodes.push_back(Theme(index));
   nodes.push_back(ui::Canvas());
   Json objects = Json::array();
   for (const Node& n : nodes)

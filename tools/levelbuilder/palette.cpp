@@ -32,7 +32,81 @@ Json Bounce(double amount, double length) {
               {"curves", Json::array({Json{{"property", "localScale"}, {"keys", keys}}})}};
 }
 
+Json SkyMaterial(Rgba top, Rgba horizon, Rgba bottom) {
+  return Json{{"type", "Material"},
+              {"shader", "Sky"},
+              {"colors", Json{{"_TopColor", ToJson(top)},
+                              {"_HorizonColor", ToJson(horizon)},
+                              {"_BottomColor", ToJson(bottom)}}}};
+}
+
+// Every ground stays light or mid-grey and unsaturated so the four brick colours read on it; walls,
+// foundations and bridge sides carry the theme's hue.
+const Theme kThemes[] = {
+    {"Day",
+     {{"Ground", {0.88, 0.86, 0.82, 1}},
+      {"FieldMark", {0.80, 0.78, 0.73, 1}},
+      {"Foundation", {0.22, 0.25, 0.33, 1}},
+      {"Edge", {0.15, 0.18, 0.24, 1}},
+      {"Wall", {0.13, 0.55, 0.60, 1}},
+      {"Rail", {0.10, 0.44, 0.50, 1}},
+      {"BridgeDeck", {0.24, 0.26, 0.32, 1}},
+      {"BridgeSide", {0.98, 0.55, 0.15, 1}},
+      {"Landing", {0.22, 0.24, 0.30, 1}}},
+     {0.31, 0.62, 0.91, 1},
+     {0.75, 0.87, 0.97, 1},
+     {0.40, 0.60, 0.85, 1}},
+    {"Dusk",
+     {{"Ground", {0.93, 0.85, 0.82, 1}},
+      {"FieldMark", {0.86, 0.76, 0.74, 1}},
+      {"Foundation", {0.27, 0.18, 0.32, 1}},
+      {"Edge", {0.19, 0.12, 0.24, 1}},
+      {"Wall", {0.50, 0.30, 0.70, 1}},
+      {"Rail", {0.40, 0.22, 0.58, 1}},
+      {"BridgeDeck", {0.30, 0.21, 0.35, 1}},
+      {"BridgeSide", {0.15, 0.72, 0.78, 1}},
+      {"Landing", {0.27, 0.19, 0.32, 1}}},
+     {0.36, 0.27, 0.58, 1},
+     {0.98, 0.70, 0.52, 1},
+     {0.62, 0.40, 0.55, 1}},
+    {"Frost",
+     {{"Ground", {0.87, 0.91, 0.95, 1}},
+      {"FieldMark", {0.78, 0.84, 0.90, 1}},
+      {"Foundation", {0.28, 0.33, 0.45, 1}},
+      {"Edge", {0.19, 0.23, 0.33, 1}},
+      {"Wall", {0.30, 0.40, 0.78, 1}},
+      {"Rail", {0.22, 0.30, 0.64, 1}},
+      {"BridgeDeck", {0.30, 0.35, 0.47, 1}},
+      {"BridgeSide", {0.92, 0.32, 0.60, 1}},
+      {"Landing", {0.28, 0.32, 0.44, 1}}},
+     {0.50, 0.70, 0.92, 1},
+     {0.93, 0.97, 1.00, 1},
+     {0.68, 0.80, 0.93, 1}},
+    {"Night",
+     {{"Ground", {0.56, 0.58, 0.63, 1}},
+      {"FieldMark", {0.49, 0.51, 0.57, 1}},
+      {"Foundation", {0.13, 0.14, 0.22, 1}},
+      {"Edge", {0.09, 0.09, 0.15, 1}},
+      {"Wall", {0.92, 0.33, 0.62, 1}},
+      {"Rail", {0.76, 0.24, 0.52, 1}},
+      {"BridgeDeck", {0.17, 0.18, 0.27, 1}},
+      {"BridgeSide", {0.20, 0.84, 0.94, 1}},
+      {"Landing", {0.16, 0.17, 0.26, 1}}},
+     {0.07, 0.09, 0.24, 1},
+     {0.36, 0.28, 0.56, 1},
+     {0.11, 0.11, 0.27, 1}},
+};
+constexpr int kThemeCount = sizeof(kThemes) / sizeof(kThemes[0]);
+
 }  // namespace
+
+const Theme& ThemeOfLevel(int index) {
+  return kThemes[(std::max(index, 0) / kLevelsPerTheme) % kThemeCount];
+}
+
+std::string Sky(const Theme& theme) {
+  return std::string("Sky") + theme.name;
+}
 
 const char* const kColorNames[kColorCount] = {"Blue", "Red", "Yellow", "Green"};
 
@@ -68,18 +142,14 @@ std::map<std::string, Json> Assets() {
   a["CarTrim"] = Material({0.12, 0.12, 0.14, 1});
   a["CarChrome"] = Material({0.78, 0.80, 0.84, 1});
   a["Tire"] = Material({0.08, 0.08, 0.09, 1});
-  a["Ground"] = Material({0.88, 0.86, 0.82, 1});
-  a["FieldMark"] = Material({0.80, 0.78, 0.73, 1});
-  a["Foundation"] = Material({0.22, 0.25, 0.33, 1});
-  a["Edge"] = Material({0.15, 0.18, 0.24, 1});
-  a["Wall"] = Material({0.13, 0.55, 0.60, 1});
-  a["Rail"] = Material({0.10, 0.44, 0.50, 1});
+  // The world materials start in the first theme; a level's theme recolours them.
+  for (const auto& [name, color] : kThemes[0].tints)
+    a[name] = Material(color);
+  for (const Theme& theme : kThemes)
+    a[Sky(theme)] = SkyMaterial(theme.skyTop, theme.skyHorizon, theme.skyBottom);
   a["Stone"] = Material({0.45, 0.43, 0.42, 1});
-  a["BridgeDeck"] = Material({0.24, 0.26, 0.32, 1});
-  a["BridgeSide"] = Material({0.98, 0.55, 0.15, 1});
   a["FinishRun"] = Material({0.86, 0.86, 0.90, 1});
   a["FinishGate"] = Material({0.98, 0.62, 0.20, 1});
-  a["Landing"] = Material({0.22, 0.24, 0.30, 1});
   a["CatchWall"] = Material({0.20, 0.20, 0.26, 1});
   a["MultiplierGlow"] = Material({1, 1, 0.92, 1});
   a["MultiplierPlate"] = Material({0.12, 0.13, 0.18, 1});
@@ -90,11 +160,8 @@ std::map<std::string, Json> Assets() {
         t < 0.5 ? Mix({0.30, 0.75, 0.95, 1}, {0.98, 0.85, 0.25, 1}, t * 2)
                 : Mix({0.98, 0.85, 0.25, 1}, {0.95, 0.25, 0.35, 1}, std::min(1.0, (t - 0.5) * 2)));
   }
-  a["Sky"] = Json{{"type", "Material"},
-                  {"shader", "Sky"},
-                  {"colors", Json{{"_TopColor", ToJson({0.31, 0.62, 0.91, 1})},
-                                  {"_HorizonColor", ToJson({0.75, 0.87, 0.97, 1})},
-                                  {"_BottomColor", ToJson({0.40, 0.60, 0.85, 1})}}}};
+  // The shared sky, for scenes without a theme of their own.
+  a["Sky"] = SkyMaterial(kThemes[0].skyTop, kThemes[0].skyHorizon, kThemes[0].skyBottom);
   // Particles: a soft dot, blended.
   a["ParticleDot"] = Json{{"type", "Texture"}, {"pattern", "Dot"}, {"width", 32}, {"height", 32}};
   a["Particle"] = Json{{"type", "Material"},

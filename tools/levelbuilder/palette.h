@@ -20,6 +20,17 @@ std::string CarTexture(int color);  // the car body texture
 std::string Multiplier(int value);  // the multiplier walls of the finish, 1 to 10
 constexpr int kMultiplierCount = 10;
 
+// A colour theme of the level world: the colours it gives the shared world materials, and its sky.
+struct Theme {
+  const char* name;
+  std::map<std::string, Rgba> tints;  // world material name -> colour
+  Rgba skyTop, skyHorizon, skyBottom;
+};
+// The themes take turns over the level ranges, kLevelsPerTheme levels each.
+constexpr int kLevelsPerTheme = 6;
+const Theme& ThemeOfLevel(int index);
+std::string Sky(const Theme& theme);  // the theme's sky material
+
 // assets/<name>.json contents by name.
 std::map<std::string, Json> Assets();
 

@@ -6,6 +6,7 @@
 #include "game/level/camera_manager.h"
 #include "game/level/color_manager.h"
 #include "game/level/level_manager.h"
+#include "game/level/level_theme.h"
 #include "game/level/material_manager.h"
 #include "game/level/platform.h"
 #include "game/level/pool_system.h"
@@ -16,6 +17,7 @@ namespace stackway {
 
 void RegisterLevelTypes() {
   sw::RegisterComponent<LevelManager>("LevelManager");
+  sw::RegisterComponent<LevelTheme>("LevelTheme");
   sw::RegisterComponent<Platform>("Platform");
   sw::RegisterComponent<Brick>("Brick");
   sw::RegisterComponent<BrickCreator>("BrickCreator");
