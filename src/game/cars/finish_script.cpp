@@ -1,6 +1,7 @@
 #include "game/cars/finish_script.h"
 
 #include "game/cars/base_car.h"
+#include "game/cars/finish_x.h"
 #include "game/feedback/car_feedback.h"
 #include "platform/tween/tween.h"
 
@@ -8,10 +9,18 @@ namespace stackway {
 
 namespace {
 constexpr float kRise = 5;
-}
+// The multipliers' numbers punch in one after another along the run, the first in kPunchSeconds.
+constexpr float kPunchSeconds = 0.35f;
+constexpr float kPunchStagger = 0.04f;
+}  // namespace
 
 void FinishScript::SelectCar(BaseCar& _car) {
   car = &_car;
+  float seconds = kPunchSeconds;
+  for (FinishX* multiplier : gameObject().GetComponentsInChildren<FinishX>(true)) {
+    multiplier->PunchIn(seconds);
+    seconds += kPunchStagger;
+  }
   if (_car.GetBricksCount() <= 0) ThrowCar();
 }
 

@@ -6,6 +6,7 @@
 
 #include "car_fixture.h"
 #include "game/cars/finish_script.h"
+#include "game/cars/finish_x.h"
 #include "game/level/level_manager.h"
 #include "game/progress/prefbs.h"
 #include "game/ui/panel_manager.h"
@@ -191,6 +192,60 @@ TEST_F(FinishTest, TheCoinsAreStoredAtOnceThenConfettiBurstsAndTheWinPanelOpens)
   CarTest::Run(0.2f);
   EXPECT_TRUE(won->activeSelf());
   EXPECT_EQ(sw::Time::timeScale(), 0);
+}
+
+// Two multiplier walls under the finish, each with a "Face" holding signs of different rest scales.
+TEST_F(FinishTest, TheMultipliersNumbersWaitHiddenThenPunchInToTheirRestScale) {
+  MakeLevel();
+  sw::GameObject* go = Prepare("Finish");
+  finish = go->AddComponent<FinishScript>();
+  const std::vector<std::vector<sw::Vector3>> rest = {{{1, 1, 1}, {2, 2, 2}}, {{1.5f, 1, 0.5f}}};
+  std::vector<sw::GameObject*> faces;
+  std::vector<std::vector<sw::Transform*>> signs;
+  for (size_t w = 0; w < rest.size(); ++w) {
+    sw::GameObject* wall = Prepare(std::to_string(w + 1) + "x");
+    wall->AddComponent<FinishX>();
+    wall->transform().SetParent(&go->transform());
+    sw::GameObject* face = sw::GameObject::Create("Face");
+    face->transform().SetParent(&wall->transform());
+    faces.push_back(face);
+    signs.emplace_back();
+    for (sw::Vector3 scale : rest[w]) {
+      sw::GameObject* sign = sw::GameObject::Create("Sign");
+      sign->transform().SetParent(&face->transform());
+      sign->transform().localScale(scale);
+      signs.back().push_back(&sign->transform());
+    }
+    Create(wall);  // its components start with the finish, signs in place
+  }
+  Create(go);
+  for (sw::GameObject* face : faces)
+    EXPECT_FALSE(face->activeSelf()) << "no numbers before the run";
+
+  BodyProbe* car = MakeBody({0, 0, 200});
+  car->player = true;
+  Stack(*car, 3);
+  finish->SelectCar(*car);
+  std::vector<float> largest(rest.size(), 0);
+  for (int frame = 0; frame < 60; ++frame) {
+    for (size_t w = 0; w < rest.size(); ++w) {
+      ASSERT_TRUE(faces[w]->activeSelf());
+      if (frame == 0) {
+        EXPECT_LT(signs[w][0]->localScale().x, 0.1f * rest[w][0].x) << "it starts small";
+      }
+      largest[w] = std::max(largest[w], signs[w][0]->localScale().x / rest[w][0].x);
+    }
+    Steps(1);
+  }
+  for (size_t w = 0; w < rest.size(); ++w) {
+    EXPECT_GT(largest[w], 1.02f) << "wall " << w << ": it overshoots before it settles";
+    for (size_t k = 0; k < rest[w].size(); ++k)
+      EXPECT_TRUE(Near(signs[w][k]->localScale(), rest[w][k])) << "wall " << w << " sign " << k;
+  }
+  // A second start changes nothing: the signs stay put.
+  finish->SelectCar(*car);
+  Steps(1);
+  EXPECT_TRUE(Near(signs[0][1]->localScale(), rest[0][1]));
 }
 
 }  // namespace
