@@ -86,6 +86,8 @@ std::optional<int> RunWindowed(sw::Engine& engine, const stackway::AppOptions& o
     backend.PumpEvents();
     if (backend.quitRequested()) break;
     render->output(!shots || shots->Drawing() ? &backend : nullptr);
+    // Once the moment came the taps have the run: the bot would answer the panel they open.
+    if (bot && shots && !o.shotAt.empty() && !o.taps.empty() && shots->MomentCame()) bot->Hold();
     if (realClock) {
       auto now = std::chrono::steady_clock::now();
       engine.Frame(std::chrono::duration<double>(now - previous).count());

@@ -12,7 +12,7 @@ namespace stackway {
 enum class ShotMoment {
   Stack,        // the player's car carries eight bricks or more on a platform
   Bridge,       // the player's car has been laying a bridge for a while
-  Finish,       // the finish throw is on its way over the multiplier field
+  Finish,       // the finish throw has landed on the multiplier field
   Won,          // the level-complete panel is up
   Lost,         // the level-lost panel is up
   GarageOffer,  // the garage offers a car

@@ -13,9 +13,9 @@ namespace {
 
 constexpr int kTapGap = 30;  // frames between taps, so a panel opens before the next
 constexpr int kStackBricks = 8;
-constexpr int kBridgeFrames = 70;  // on the bridge long enough to have laid a few tiles
-constexpr int kPanelSettle = 50;   // panels and the garage slide and fade in
-constexpr int kThrowSettle = 90;   // the car well into its flight over the field
+constexpr int kBridgeFrames = 70;   // on the bridge long enough to have laid a few tiles
+constexpr int kPanelSettle = 50;    // panels and the garage slide and fade in
+constexpr int kLandingSettle = 20;  // the car slides to a stop on its multiplier
 constexpr int kAdSettle = 20;
 // Drawn frames are slow under a software renderer, and the bot soon asks for an ad in the garage.
 constexpr int kGarageSettle = 10;
@@ -30,13 +30,14 @@ ShotScript::ShotScript(std::vector<std::string> taps, std::optional<ShotMoment> 
     : taps_(std::move(taps)), moment_(moment) {}
 
 void ShotScript::BeginFrame() {
-  if (nextTap_ >= taps_.size()) return;
+  // With a moment to wait for, the taps go once it came (a pause over play under way).
+  if (moment_ && since_ < 0) return;
   if (wait_ > 0) {
     --wait_;
     return;
   }
   // A control that is not on screen yet is tried again next frame.
-  if (sw::TapControl(taps_[nextTap_])) {
+  if (nextTap_ < taps_.size() && sw::TapControl(taps_[nextTap_])) {
     ++nextTap_;
     wait_ = kTapGap;
   }
@@ -51,7 +52,7 @@ bool ShotScript::Holds() const {
     case ShotMoment::Bridge:
       return car && car->inBridge && car->GetBricksCount() > 0;
     case ShotMoment::Finish:
-      return car && car->isThrowing;
+      return car && car->isThrowing && car->Landed();
     case ShotMoment::Won:
       return panels && Showing(panels->levelCompletePanel);
     case ShotMoment::Lost:
@@ -72,7 +73,7 @@ int ShotScript::Settle() const {
     case ShotMoment::Bridge:
       return 1;
     case ShotMoment::Finish:
-      return kThrowSettle;
+      return kLandingSettle;
     case ShotMoment::Ad:
       return kAdSettle;
     case ShotMoment::GarageOffer:
@@ -82,18 +83,26 @@ int ShotScript::Settle() const {
   }
 }
 
+bool ShotScript::TapsDone() const {
+  // The gap after the last tap lets the panel it opened settle.
+  return taps_.empty() || (nextTap_ >= taps_.size() && wait_ == 0);
+}
+
 bool ShotScript::Due(bool lastFrame) {
   if (!moment_) return lastFrame;
   held_ = Holds() ? held_ + 1 : 0;
   if (since_ >= 0) {
     // A moment that ends while it settles (an ad over the garage) is waited for afresh.
-    if (held_ > 0) return ++since_ >= Settle();
+    if (held_ > 0) return ++since_ >= Settle() && TapsDone();
     since_ = -1;
     return false;
   }
   int needed = *moment_ == ShotMoment::Bridge ? kBridgeFrames : 1;
-  // The frames of the settle are drawn from the next one on.
-  if (held_ >= needed) since_ = 0;
+  // The frames of the settle are drawn from the next one on; the taps go at once.
+  if (held_ >= needed) {
+    since_ = 0;
+    wait_ = 0;
+  }
   return false;
 }
 

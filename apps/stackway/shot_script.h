@@ -1,6 +1,7 @@
 // What `--tap` and `--shot-at` do to a windowed run: taps on named controls once the start scene
-// has settled, one after another, and the frame at which the screenshot is due: the last of
-// --frames, or a little after the moment `--shot-at` names (frames before it need not be drawn).
+// has settled (or, with `--shot-at`, once its moment came), one after another, and the frame at
+// which the screenshot is due: the last of --frames, or a little after the moment `--shot-at`
+// names and the taps (frames before the moment need not be drawn).
 #pragma once
 
 #include <optional>
@@ -29,6 +30,7 @@ class ShotScript final : public sw::System {
 
  private:
   bool Holds() const;
+  bool TapsDone() const;
   int Settle() const;  // frames from the moment to the picture
 
   std::vector<std::string> taps_;

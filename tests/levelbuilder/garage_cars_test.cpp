@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -75,6 +76,20 @@ TEST_F(GarageCarsTest, OneInertModelPerCatalogueCarInPlaceOfWhatStood) {
   std::string text = GarageFiles(folder_.path(), d_, c_).at("scenes/Garage.json");
   std::ofstream(folder_.path() / "scenes/Garage.json") << text;
   EXPECT_EQ(GarageFiles(folder_.path(), d_, c_).at("scenes/Garage.json"), text);
+}
+
+// A wheel that reaches past the body's front or back end reads as a model fault in the showroom.
+TEST_F(GarageCarsTest, EveryCarsWheelsStayWithinItsBodysLength) {
+  for (const CarModel& car : d_.cars) {
+    double back = 0, front = 0;
+    for (const CarPart& part : car.parts) {
+      back = std::min(back, part.at.z - part.size.z / 2);
+      front = std::max(front, part.at.z + part.size.z / 2);
+    }
+    double reach = car.wheelBase / 2 + car.wheelRadius;
+    EXPECT_LE(back, -reach) << car.carName << ": rear wheel behind the body";
+    EXPECT_GE(front, reach) << car.carName << ": front wheel ahead of the body";
+  }
 }
 
 TEST_F(GarageCarsTest, AMisfitSceneIsNamed) {

@@ -100,26 +100,27 @@ Node Rail() {
 }
 
 // A burst of paper flakes that spin as they flutter down; clones start on their own, the
-// landing spot plays it again.
+// landing spot plays it again. The close camera of the finish sees them large: small flakes,
+// thrown wide and slowed soon so they fall spread out rather than hang in a sheet.
 Node Confetti() {
   Node n(tpl::kConfetti);
   Particles p;
   p.duration = 2;
   p.looping = false;
-  p.lifetime[0] = 2.5, p.lifetime[1] = 3.5;
-  p.speed[0] = 9, p.speed[1] = 15;
-  p.size[0] = 0.25, p.size[1] = 0.45;
+  p.lifetime[0] = 3, p.lifetime[1] = 4.5;
+  p.speed[0] = 5, p.speed[1] = 11;
+  p.size[0] = 0.14, p.size[1] = 0.26;
   p.rotation[0] = 0, p.rotation[1] = 360;
-  p.spin[0] = -400, p.spin[1] = 400;
+  p.spin[0] = -600, p.spin[1] = 600;
   p.palette = {{0.18, 0.48, 0.96, 1}, {0.94, 0.23, 0.21, 1}, {1, 0.79, 0.16, 1},
                {0.18, 0.76, 0.36, 1}, {0.95, 0.35, 0.8, 1},  {1, 1, 1, 1}};
   p.rateOverTime = 0;
-  p.burst = 140;
+  p.burst = 80;
   p.shape = "Cone";
-  p.angle = 40;
-  p.radius = 0.5;
-  p.gravityModifier = 0.7;
-  p.drag = 1.2;
+  p.angle = 65;
+  p.radius = 1.5;
+  p.gravityModifier = 0.35;
+  p.drag = 1.5;
   p.simulationSpace = "World";
   p.material = "Confetti";
   n.Add(ParticleSystem(p));

@@ -51,7 +51,7 @@ Autoplay::Autoplay(int levels, std::function<void(const std::string&)> print)
     : levels_(levels), print_(std::move(print)) {}
 
 void Autoplay::BeginFrame() {
-  if (done_) return;
+  if (done_ || held_) return;
   if (closingFrames_ > 0) {
     // The last result is in; the level end stores its progress in the frames after its panel.
     if (--closingFrames_ == 0) done_ = true;

@@ -24,6 +24,11 @@ class Autoplay final : public sw::System {
   void BeginFrame() override;
 
   bool done() const { return done_; }
+  // Hands the run over (to scripted taps): the bot lifts its finger and sends nothing more.
+  void Hold() {
+    if (!held_) driver_.Release();
+    held_ = true;
+  }
   // Non-empty when the run failed (a level that never ended).
   const std::string& error() const { return error_; }
   int levelsPlayed() const { return played_; }
@@ -57,6 +62,7 @@ class Autoplay final : public sw::System {
   int played_ = 0;
   int closingFrames_ = 0;  // frames still run after the last level's result
   bool done_ = false;
+  bool held_ = false;
   std::string error_;
 };
 

@@ -100,6 +100,8 @@ class BaseCar : public sw::Behaviour {
 
  public:
   bool isThrowing = false;
+  // The thrown car has come down on the multiplier field.
+  bool Landed() const { return !isPlaying; }
 
  protected:
   bool isPlaying = true;  // false once the car has hit the final multiplier
