@@ -1,6 +1,6 @@
 // Placing glyphs in a label's rectangle, shaped by a font of fixed-width glyphs (glyph index =
 // code point).
-#include "platform/backend/sdl/text_layout.h"
+#include "platform/backend/gl/text_layout.h"
 
 #include <gtest/gtest.h>
 

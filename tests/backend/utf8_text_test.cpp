@@ -1,5 +1,5 @@
 // What a label turns its bytes into before a font sees them.
-#include "platform/backend/sdl/utf8_text.h"
+#include "platform/backend/gl/utf8_text.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include <chrono>
 
 #include "platform/backend/gl/gl_ui_painter.h"
+#include "platform/backend/gl/interface_painter.h"
 #include "platform/backend/gl/joystick_look.h"
 #include "platform/backend/sdl/ad_overlay.h"
 #include "platform/backend/sdl/font_cache.h"
-#include "platform/backend/sdl/interface_painter.h"
 #include "platform/backend/sdl/text_entry.h"
 #include "platform/backend/sdl/text_painter.h"
 #include "platform/input/input.h"

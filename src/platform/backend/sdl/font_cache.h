@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "platform/backend/gl/glyph_atlas.h"
+#include "platform/backend/gl/text_layout.h"
 #include "platform/backend/sdl/font_face.h"
-#include "platform/backend/sdl/text_layout.h"
 #include "platform/backend/sdl/text_shaper.h"
 #include "platform/ui/text.h"
 

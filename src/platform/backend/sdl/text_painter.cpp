@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/backend/sdl/utf8_text.h"
+#include "platform/backend/gl/utf8_text.h"
 
 namespace sw {
 

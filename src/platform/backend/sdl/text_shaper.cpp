@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/backend/sdl/utf8_text.h"
+#include "platform/backend/gl/utf8_text.h"
 
 namespace sw {
 namespace {

@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/backend/gl/text_layout.h"
 #include "platform/backend/sdl/font_face.h"
-#include "platform/backend/sdl/text_layout.h"
 
 namespace sw {
 

@@ -6,6 +6,7 @@
 
 #include "platform/backend/gl/gl_scene_renderer.h"
 #include "platform/backend/web/web_input.h"
+#include "platform/backend/web/web_interface.h"
 #include "platform/input/input.h"
 
 namespace sw {
@@ -33,6 +34,8 @@ bool WebBackend::Open(const std::string& selector, std::string& error) {
   Resize();
   scene_ = std::make_unique<GlSceneRenderer>();
   if (!scene_->Init(error)) return false;
+  interface_ = std::make_unique<WebInterface>();
+  if (!interface_->Init(error)) return false;
   ListenForInput(selector_);
   return true;
 }
@@ -59,6 +62,7 @@ void WebBackend::Resize() {
 
 void WebBackend::Draw(const DrawList& list) {
   scene_->Draw(list, width_, height_);
+  interface_->Draw(width_, height_, scale_);
 }
 
 }  // namespace sw

@@ -1,6 +1,7 @@
 // The browser side of the engine: a WebGL 2 context on the page's canvas, sized in device
 // pixels (CSS size times devicePixelRatio), the shared GL scene renderer fed by the render
-// system's draw list, and the page's touches, mouse and keys handed to the input room.
+// system's draw list, the interface over it (web_interface.h), and the page's touches, mouse
+// and keys handed to the input room.
 // Screen coordinates are CSS pixels, origin lower-left, as the input room expects.
 #pragma once
 
@@ -12,6 +13,7 @@
 namespace sw {
 
 class GlSceneRenderer;
+class WebInterface;
 
 class WebBackend final : public RenderOutput {
  public:
@@ -34,6 +36,7 @@ class WebBackend final : public RenderOutput {
  private:
   std::string selector_;
   std::unique_ptr<GlSceneRenderer> scene_;
+  std::unique_ptr<WebInterface> interface_;
   int width_ = 0, height_ = 0;
   int screenWidth_ = 0, screenHeight_ = 0;
   float scale_ = 1;

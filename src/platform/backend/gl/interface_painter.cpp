@@ -1,4 +1,4 @@
-#include "platform/backend/sdl/interface_painter.h"
+#include "platform/backend/gl/interface_painter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -128,7 +128,7 @@ void InterfacePainter::PaintItem(const UiDrawItem& item, float scale, bool inWor
   UiRect r = Scaled(item.rect, scale);
   if (item.kind == UiDrawItem::Kind::Label) {
     LabelLook look{item.fontSize * scale, item.alignment, item.fontStyle, item.color};
-    TextPainter::Caret end = text_.Draw(item.text, r, look);
+    LabelPainter::Caret end = text_.Draw(item.text, r, look);
     if (item.source && item.source == caretLabel_) caret_ = end;
     return;
   }

@@ -2,11 +2,11 @@
 // world-space canvases first, as they hang in the scene (the name labels above the cars, turned
 // to face the camera), then the screen-space ones over them.
 // Pictures draw as textures, plain images as flat colour, rounded unless they reach the screen's
-// edge; labels through the text painter; the focused name field blinks a caret.
+// edge; labels through the label painter; the focused name field blinks a caret.
 #pragma once
 
 #include "platform/backend/gl/gl_ui_painter.h"
-#include "platform/backend/sdl/text_painter.h"
+#include "platform/backend/gl/label_painter.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_draw_list.h"
 
@@ -14,7 +14,7 @@ namespace sw {
 
 class InterfacePainter {
  public:
-  InterfacePainter(GlUiPainter& painter, TextPainter& text) : painter_(painter), text_(text) {}
+  InterfacePainter(GlUiPainter& painter, LabelPainter& text) : painter_(painter), text_(text) {}
 
   // `scale` is framebuffer pixels per screen pixel; `seconds` a real-time clock for the caret.
   void Paint(const UiDrawList& list, float scale, double seconds);
@@ -24,9 +24,9 @@ class InterfacePainter {
   void PaintCaret(float scale, double seconds);
 
   GlUiPainter& painter_;
-  TextPainter& text_;
+  LabelPainter& text_;
   const Text* caretLabel_ = nullptr;  // the focused field's text, when it drew this frame
-  TextPainter::Caret caret_{};
+  LabelPainter::Caret caret_{};
 };
 
 }  // namespace sw

@@ -1,4 +1,4 @@
-#include "platform/backend/sdl/utf8_text.h"
+#include "platform/backend/gl/utf8_text.h"
 
 namespace sw {
 namespace {

@@ -1,0 +1,27 @@
+// The browser's interface layer, drawn over the scene in the same frame through the shared GL
+// passes: the canvases (menus, panels, name labels above the cars) with their text drawn by the
+// browser's canvas text, then the floating joystick.
+#pragma once
+
+#include <string>
+
+#include "platform/backend/gl/gl_ui_painter.h"
+#include "platform/backend/gl/interface_painter.h"
+#include "platform/backend/web/canvas_text.h"
+
+namespace sw {
+
+class WebInterface {
+ public:
+  // Needs the WebGL context; false with `error` set if the program does not build.
+  bool Init(std::string& error);
+  // `width` x `height` framebuffer pixels, `scale` of them per screen pixel.
+  void Draw(int width, int height, float scale);
+
+ private:
+  GlUiPainter painter_;
+  CanvasText text_{painter_};
+  InterfacePainter interface_{painter_, text_};
+};
+
+}  // namespace sw
