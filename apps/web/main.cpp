@@ -3,6 +3,7 @@
 // engine; the bot keeps the simulated 1/60 s per frame so a seed gives the desktop's lines.
 #include <emscripten.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "game/bot/autoplay.h"
+#include "game/cars/car.h"
 #include "game/runtime/game_runtime.h"
 #include "options.h"
 #include "platform/backend/web/browser_storage.h"
@@ -17,6 +19,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/render/render_system.h"
+#include "platform/sdk/ad_screen.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/preferences_store.h"
 
@@ -28,6 +31,7 @@ struct Game {
   stackway::Autoplay* bot = nullptr;
   bool realClock = true;
   double last = 0;
+  std::string scene;  // the scene last told on the console
 };
 
 Game* game = nullptr;
@@ -52,6 +56,12 @@ void Frame() {
     engine.Frame();
   }
   g.last = now;
+  // The page's console tells each scene as it comes on screen (the browser tests follow it).
+  if (std::string scene = sw::SceneManager::activeSceneName(); scene != g.scene) {
+    g.scene = scene;
+    std::printf("scene: %s\n", scene.c_str());
+    std::fflush(stdout);
+  }
   if (g.bot && g.bot->done()) {
     if (!g.bot->error().empty()) std::printf("autoplay: %s\n", g.bot->error().c_str());
     std::printf("autoplay: done\n");
@@ -61,6 +71,14 @@ void Frame() {
 }
 
 }  // namespace
+
+// For the browser tests: the way the player's car faces, degrees about the vertical from the
+// world's forward axis (Module._stackway_player_heading()); NaN when no car is on the road.
+extern "C" EMSCRIPTEN_KEEPALIVE float stackway_player_heading() {
+  stackway::Car* car = stackway::Car::ourcar.get();
+  if (!car || !car->gameObject().activeInHierarchy()) return std::nanf("");
+  return car->transform().eulerAngles().y;
+}
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -90,6 +108,9 @@ int main(int argc, char** argv) {
     });
     game->realClock = false;
   }
+  // A player closes a full-screen ad by touch; the bot's ads end by themselves, as they do
+  // headless, so its lines stay those of the module under node.
+  sw::sdk::AdScreen::WaitForPlayerClose(!options->autoplay);
   if (!game->backend.Open("#canvas", error)) {
     sw::Debug::LogError(error);
     return 1;

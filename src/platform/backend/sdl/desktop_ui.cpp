@@ -4,10 +4,11 @@
 
 #include <chrono>
 
+#include "platform/backend/gl/ad_overlay.h"
 #include "platform/backend/gl/gl_ui_painter.h"
 #include "platform/backend/gl/interface_painter.h"
 #include "platform/backend/gl/joystick_look.h"
-#include "platform/backend/sdl/ad_overlay.h"
+#include "platform/backend/sdl/ad_events.h"
 #include "platform/backend/sdl/font_cache.h"
 #include "platform/backend/sdl/text_entry.h"
 #include "platform/backend/sdl/text_painter.h"
@@ -44,7 +45,7 @@ bool DesktopUi::Attach(DesktopBackend& backend, std::string& error) {
   backend.AddOverlay(this);
   backend.AddEventFilter([this](const SDL_Event& e) {
     const InputState& screen = Input::state();
-    return parts_->ads.Take(e, screen.screenWidth(), screen.screenHeight()) ||
+    return TakeAdEvent(parts_->ads, e, screen.screenWidth(), screen.screenHeight()) ||
            parts_->entry.Take(e);
   });
   sdk::AdScreen::WaitForPlayerClose(true);

@@ -22,7 +22,8 @@ EM_JS(void, sw_canvas_text_metrics, (const char* font, float* out), {
 });
 
 EM_JS(float, sw_canvas_text_width, (const char* font, const char* text), {
-  var g = Module.swTextContext;
+  var g = Module.swTextContext || (Module.swTextContext = new OffscreenCanvas(8, 8).getContext(
+                                       '2d', {willReadFrequently : true}));
   g.font = UTF8ToString(font);
   return g.measureText(UTF8ToString(text)).width;
 });
@@ -33,7 +34,9 @@ EM_JS(int, sw_canvas_text_draw,
       (const char* font, const char* text, const char* colour, int x, int baseline, int width,
        int height, uint8_t* out),
       {
-        var g = Module.swTextContext;
+        var g = Module.swTextContext ||
+                (Module.swTextContext =
+                     new OffscreenCanvas(8, 8).getContext('2d', {willReadFrequently : true}));
         g.canvas.width = width;
         g.canvas.height = height;
         g.font = UTF8ToString(font);
@@ -84,40 +87,61 @@ uint32_t Packed(Color c) {
   return byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
 }
 
+// Runs are drawn at a few raster sizes and scaled to the size asked, so a label that grows
+// smoothly (a name over a car as the camera nears) reuses its pictures.
+int RasterSize(float pixelSize) {
+  int size = std::max(static_cast<int>(std::lround(pixelSize)), 6);
+  if (size <= 24) return size;
+  if (size <= 96) return (size + 2) / 4 * 4;
+  return std::min((size + 4) / 8 * 8, 320);
+}
+
 }  // namespace
 
 CanvasText::Shaper::Shaper(CanvasText& owner, float size, bool bold)
-    : owner_(owner), size_(size), bold_(bold) {
-  float metrics[2] = {0, 0};
-  sw_canvas_text_metrics(Font(size, bold).c_str(), metrics);
-  ascent_ = metrics[0];
-  descent_ = metrics[1];
-}
+    : owner_(owner),
+      raster_(RasterSize(size)),
+      scale_(size / static_cast<float>(raster_)),
+      bold_(bold) {}
 
 ShapedLine CanvasText::Shaper::Shape(std::u32string_view line) {
   ShapedLine out;
   if (line.empty()) return out;
-  uint32_t run = owner_.RunIndex(Encode(line), size_, bold_);
-  out.width = owner_.runs_[run].width;
+  uint32_t run = owner_.RunIndex(Encode(line), raster_, bold_);
+  out.width = owner_.runs_[run].width * scale_;
   out.glyphs.push_back({{static_cast<uint16_t>(bold_), run}, 0, 0, 0});
   return out;
 }
 
-uint32_t CanvasText::RunIndex(const std::string& utf8, float size, bool bold) {
-  auto key = std::make_tuple(utf8, size, bold);
+const CanvasText::Metrics& CanvasText::MetricsOf(int raster, bool bold) {
+  auto found = metrics_.find({raster, bold});
+  if (found != metrics_.end()) return found->second;
+  float m[2] = {0, 0};
+  sw_canvas_text_metrics(Font(static_cast<float>(raster), bold).c_str(), m);
+  return metrics_.emplace(std::make_pair(raster, bold), Metrics{m[0], m[1]}).first->second;
+}
+
+uint32_t CanvasText::RunIndex(const std::string& utf8, int raster, bool bold) {
+  auto key = std::make_tuple(utf8, raster, bold);
   auto found = runIndex_.find(key);
   if (found != runIndex_.end()) return found->second;
-  float width = sw_canvas_text_width(Font(size, bold).c_str(), utf8.c_str());
-  runs_.push_back({utf8, size, bold, width});
+  float width = sw_canvas_text_width(Font(static_cast<float>(raster), bold).c_str(), utf8.c_str());
+  runs_.push_back({utf8, raster, bold, width});
   auto index = static_cast<uint32_t>(runs_.size() - 1);
   runIndex_.emplace(std::move(key), index);
   return index;
 }
 
 void CanvasText::BeginFrame() {
-  if (!atlasFull_) return;
+  // Runs are named by index only within a frame, so between frames they can all go: when the
+  // atlas filled up, or when changing texts (a countdown) have piled up too many.
+  if (!atlasFull_ && runs_.size() < kMaxRuns) return;
   atlas_.Reset();
   atlasFull_ = false;
+  runs_.clear();
+  runIndex_.clear();
+  pictures_.clear();
+  shapers_.clear();
 }
 
 const CanvasText::Picture* CanvasText::PictureOf(uint32_t run, Color tint) {
@@ -126,18 +150,20 @@ const CanvasText::Picture* CanvasText::PictureOf(uint32_t run, Color tint) {
   if (p.generation == atlas_.generation() && (!p.colour || p.tint == packed)) return &p;
   if (atlasFull_) return nullptr;
   const Run& r = runs_[run];
-  float metrics[2] = {0, 0};
-  std::string font = Font(r.size, r.bold);
-  sw_canvas_text_metrics(font.c_str(), metrics);
-  p.pad = 2;
-  p.width = static_cast<int>(std::ceil(r.width)) + 2 * p.pad;
-  p.height = static_cast<int>(std::ceil(metrics[0] + metrics[1])) + 2 * p.pad;
-  p.width = std::min(p.width, GlyphAtlas::kSize - 4);  // wider than the atlas: clipped
+  constexpr int kPad = 2;
+  // A run wider than the atlas is drawn smaller and stretched back.
+  float shrink = std::min(1.f, static_cast<float>(GlyphAtlas::kSize - 8) / (r.width + 2 * kPad));
+  const Metrics& m = MetricsOf(r.raster, r.bold);
+  std::string font = Font(static_cast<float>(r.raster) * shrink, r.bold);
+  p.stretch = 1 / shrink;
+  p.pad = kPad;
+  p.width = static_cast<int>(std::ceil(r.width * shrink)) + 2 * kPad;
+  p.height = static_cast<int>(std::ceil((m.ascent + m.descent) * shrink)) + 2 * kPad;
   pixels_.assign(static_cast<size_t>(p.width) * p.height * 4, 0);
-  int baseline = p.pad + static_cast<int>(std::ceil(metrics[0]));
+  int baseline = kPad + static_cast<int>(std::ceil(m.ascent * shrink));
   p.below = p.height - baseline;
   auto draw = [&](const char* colour) {
-    return sw_canvas_text_draw(font.c_str(), r.utf8.c_str(), colour, p.pad, baseline, p.width,
+    return sw_canvas_text_draw(font.c_str(), r.utf8.c_str(), colour, kPad, baseline, p.width,
                                p.height, pixels_.data()) != 0;
   };
   p.colour = draw("#ffffff");
@@ -173,16 +199,18 @@ LabelPainter::Caret CanvasText::Draw(std::string_view utf8, const UiRect& r,
   std::u32string text = DecodeForDisplay(utf8);
   bool bold = look.style == FontStyle::Bold;
   ShaperAtSize shaperAt = [&](float size) -> LineShaper& {
-    float rounded = std::max(1.f, std::round(size * 4) / 4);  // a few sizes, many reuses
-    return shapers_.try_emplace({rounded, bold}, *this, rounded, bold).first->second;
+    return shapers_.try_emplace({size, bold}, *this, size, bold).first->second;
   };
   TextLayout layout = LayOutText(text, r.width, r.height, look.alignment, look.fontSize, shaperAt);
+  float scale = layout.fontSize / static_cast<float>(RasterSize(layout.fontSize));
   for (const PlacedGlyph& g : layout.glyphs) {
     const Picture* p = PictureOf(g.id.index, look.color);
     if (!p) continue;
-    float x = std::round(r.x + g.x), baseline = std::round(r.y + g.baseline);
-    UiRect quad{x - static_cast<float>(p->pad), baseline - static_cast<float>(p->below),
-                static_cast<float>(p->width), static_cast<float>(p->height)};
+    float k = scale * p->stretch;
+    float x = r.x + g.x, baseline = r.y + g.baseline;
+    if (k == 1) x = std::round(x), baseline = std::round(baseline);  // crisp at its raster size
+    UiRect quad{x - static_cast<float>(p->pad) * k, baseline - static_cast<float>(p->below) * k,
+                static_cast<float>(p->width) * k, static_cast<float>(p->height) * k};
     painter_.Glyph(quad, p->region, look.color, p->colour);
   }
   return {{r.x + layout.endX, r.y + layout.endBaseline}, layout.lineHeight};

@@ -30,17 +30,22 @@ class CanvasText final : public LabelPainter {
   Caret Draw(std::string_view utf8, const UiRect& r, const LabelLook& look) override;
 
  private:
+  static constexpr size_t kMaxRuns = 2048;
   struct Run {
     std::string utf8;
-    float size;
+    int raster;  // pixel size it is measured and drawn at
     bool bold;
     float width;
+  };
+  struct Metrics {
+    float ascent, descent;
   };
   struct Picture {
     uint32_t generation = 0;
     AtlasRegion region{};
     int width = 0, height = 0, pad = 0;
-    int below = 0;  // rows under the baseline
+    int below = 0;      // rows under the baseline
+    float stretch = 1;  // drawn this much smaller than its raster size (a very wide run)
     bool colour = false;
     uint32_t tint = 0;  // the label colour a colour run was drawn in
   };
@@ -49,23 +54,28 @@ class CanvasText final : public LabelPainter {
    public:
     Shaper(CanvasText& owner, float size, bool bold);
     ShapedLine Shape(std::u32string_view line) override;
-    float ascent() override { return ascent_; }
-    float lineHeight() override { return ascent_ + descent_; }
+    float ascent() override { return owner_.MetricsOf(raster_, bold_).ascent * scale_; }
+    float lineHeight() override {
+      const Metrics& m = owner_.MetricsOf(raster_, bold_);
+      return (m.ascent + m.descent) * scale_;
+    }
 
    private:
     CanvasText& owner_;
-    float size_;
+    int raster_;
+    float scale_;  // the size asked over the raster size
     bool bold_;
-    float ascent_ = 0, descent_ = 0;
   };
 
-  uint32_t RunIndex(const std::string& utf8, float size, bool bold);
+  const Metrics& MetricsOf(int raster, bool bold);
+  uint32_t RunIndex(const std::string& utf8, int raster, bool bold);
   const Picture* PictureOf(uint32_t run, Color tint);
 
   GlUiPainter& painter_;
   GlyphAtlas atlas_;
   std::vector<Run> runs_;
-  std::map<std::tuple<std::string, float, bool>, uint32_t> runIndex_;
+  std::map<std::tuple<std::string, int, bool>, uint32_t> runIndex_;
+  std::map<std::pair<int, bool>, Metrics> metrics_;
   std::map<uint32_t, Picture> pictures_;
   std::map<std::pair<float, bool>, Shaper> shapers_;
   std::vector<uint8_t> pixels_;

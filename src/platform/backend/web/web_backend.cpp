@@ -36,7 +36,7 @@ bool WebBackend::Open(const std::string& selector, std::string& error) {
   if (!scene_->Init(error)) return false;
   interface_ = std::make_unique<WebInterface>();
   if (!interface_->Init(error)) return false;
-  ListenForInput(selector_);
+  ListenForInput(selector_, interface_->ads());
   return true;
 }
 

@@ -18,6 +18,8 @@ void WebInterface::Draw(int width, int height, float scale) {
   painter_.Begin(width, height);
   interface_.Paint(BuildUiDrawList(), scale, emscripten_get_now() / 1000.0);
   if (Joystick* stick = Joystick::instance()) PaintJoystick(*stick, scale, painter_);
+  ads_.Paint(painter_, text_, static_cast<float>(width) / scale, static_cast<float>(height) / scale,
+             scale);
   painter_.End();
 }
 

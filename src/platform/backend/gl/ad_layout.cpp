@@ -1,4 +1,4 @@
-#include "platform/backend/sdl/ad_layout.h"
+#include "platform/backend/gl/ad_layout.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "platform/backend/sdl/ad_overlay.h"
+#include "platform/backend/gl/ad_overlay.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/backend/sdl/ad_layout.h"
+#include "platform/backend/gl/ad_layout.h"
 #include "platform/input/input.h"
 
 namespace sw {
@@ -33,7 +33,7 @@ UiRect Scaled(const UiRect& r, float s) {
 
 }  // namespace
 
-void AdOverlay::Paint(GlUiPainter& painter, TextPainter& text, float width, float height,
+void AdOverlay::Paint(GlUiPainter& painter, LabelPainter& text, float width, float height,
                       float scale) {
   for (const sdk::BannerStrip& strip : sdk::AdScreen::Banners())
     PaintBanner(strip, painter, text, width, height, scale);
@@ -45,7 +45,7 @@ void AdOverlay::Paint(GlUiPainter& painter, TextPainter& text, float width, floa
 }
 
 void AdOverlay::PaintFullScreen(const sdk::FullScreenAd& ad, GlUiPainter& painter,
-                                TextPainter& text, float width, float height, float scale) {
+                                LabelPainter& text, float width, float height, float scale) {
   std::string key =
       NetworkTitle(ad.network) + "/" + std::string(sdk::FormatName(ad.format)) + "/" + ad.id;
   if (key != shownKey_) {
@@ -91,7 +91,7 @@ void AdOverlay::PaintFullScreen(const sdk::FullScreenAd& ad, GlUiPainter& painte
             {46 * u, TextAnchor::MiddleCenter, FontStyle::Bold, kInk});
 }
 
-void AdOverlay::PaintBanner(const sdk::BannerStrip& strip, GlUiPainter& painter, TextPainter& text,
+void AdOverlay::PaintBanner(const sdk::BannerStrip& strip, GlUiPainter& painter, LabelPainter& text,
                             float width, float height, float scale) {
   AdLayout layout(width, height);
   UiRect r = Scaled(layout.Banner(strip), scale);
@@ -106,52 +106,18 @@ void AdOverlay::PaintBanner(const sdk::BannerStrip& strip, GlUiPainter& painter,
             {40 * u, TextAnchor::MiddleLeft, FontStyle::Normal, kInk});
 }
 
-bool AdOverlay::Take(const SDL_Event& e, int windowWidth, int windowHeight) {
-  auto flipY = [&](float y) { return static_cast<float>(windowHeight) - y; };
-  bool showing = sdk::AdScreen::Showing().has_value();
-  // Presses that began before the ad went up still end in the game, so it sees them lift.
-  switch (e.type) {
-    case SDL_MOUSEBUTTONDOWN:
-      if (e.button.which == SDL_TOUCH_MOUSEID || !showing) return false;
-      if (e.button.button == SDL_BUTTON_LEFT && !pointer_)
-        Press(0, static_cast<float>(e.button.x), flipY(static_cast<float>(e.button.y)), windowWidth,
-              windowHeight);
-      return true;
-    case SDL_MOUSEBUTTONUP:
-      if (e.button.which == SDL_TOUCH_MOUSEID) return false;
-      if (e.button.button != SDL_BUTTON_LEFT) return showing;
-      if (pointer_ != 0) return false;
-      Release(0, static_cast<float>(e.button.x), flipY(static_cast<float>(e.button.y)), windowWidth,
-              windowHeight);
-      return true;
-    case SDL_MOUSEMOTION:
-      return e.motion.which != SDL_TOUCH_MOUSEID && pointer_ == 0;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERUP:
-    case SDL_FINGERMOTION: {
-      int id = static_cast<int>(e.tfinger.fingerId % 1000) + 1;
-      float x = e.tfinger.x * static_cast<float>(windowWidth);
-      float y = flipY(e.tfinger.y * static_cast<float>(windowHeight));
-      if (e.type == SDL_FINGERDOWN) {
-        if (!showing) return false;
-        if (!pointer_) Press(id, x, y, windowWidth, windowHeight);
-        return true;
-      }
-      if (pointer_ != id) return false;
-      if (e.type == SDL_FINGERUP) Release(id, x, y, windowWidth, windowHeight);
-      return true;
-    }
-    case SDL_KEYDOWN:
-      // The back key works the close control, as it does over an ad on a phone.
-      if (showing && e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat)
-        Input::state().Push(AdCloseEvent{});
-      return showing;
-    default:
-      return false;
-  }
+bool AdOverlay::TakesPresses() {
+  return sdk::AdScreen::Showing().has_value();
+}
+
+bool AdOverlay::Back() {
+  if (!TakesPresses()) return false;
+  Input::state().Push(AdCloseEvent{});
+  return true;
 }
 
 void AdOverlay::Press(int pointer, float x, float y, int windowWidth, int windowHeight) {
+  if (pointer_) return;
   pointer_ = pointer;
   closeHeld_ = OverClose(x, y, windowWidth, windowHeight);
 }
