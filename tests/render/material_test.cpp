@@ -64,6 +64,51 @@ TEST_F(MaterialTest, GeneratedTexturesFollowTheirPattern) {
   EXPECT_EQ(dot.PixelAt(0, 0) & 0xff, 0u) << "clear in the corners";
 }
 
+TEST_F(MaterialTest, TextureShapesMeasureTheirEdgesAndPaintInOrder) {
+  struct Case {
+    TextureShape shape;
+    Vector2 inside, outside;
+  };
+  auto shape = [](ShapeKind kind, Vector2 a, Vector2 b, float radius, float width) {
+    TextureShape s;
+    s.kind = kind, s.a = a, s.b = b, s.radius = radius, s.width = width;
+    return s;
+  };
+  TextureShape triangle = shape(ShapeKind::Triangle, {0.1f, 0.1f}, {0.9f, 0.1f}, 0, 0);
+  triangle.c = {0.5f, 0.9f};
+  const Case cases[] = {
+      {shape(ShapeKind::Circle, {0.5f, 0.5f}, {}, 0.3f, 0), {0.5f, 0.5f}, {0.9f, 0.5f}},
+      {shape(ShapeKind::Circle, {0.5f, 0.5f}, {}, 0.3f, 0.1f), {0.8f, 0.5f}, {0.5f, 0.5f}},
+      {shape(ShapeKind::Arc, {0.5f, 0.5f}, {-45, 45}, 0.3f, 0.1f), {0.8f, 0.5f}, {0.2f, 0.5f}},
+      {shape(ShapeKind::Arc, {0.5f, 0.5f}, {135, 225}, 0.3f, 0.1f), {0.2f, 0.5f}, {0.8f, 0.5f}},
+      {shape(ShapeKind::Line, {0.2f, 0.2f}, {0.8f, 0.8f}, 0, 0.1f), {0.5f, 0.5f}, {0.2f, 0.8f}},
+      {shape(ShapeKind::Box, {0.5f, 0.5f}, {0.4f, 0.2f}, 0.05f, 0), {0.68f, 0.5f}, {0.5f, 0.68f}},
+      {shape(ShapeKind::Box, {0.5f, 0.5f}, {0.4f, 0.4f}, 0, 0.1f), {0.7f, 0.5f}, {0.5f, 0.5f}},
+      {triangle, {0.5f, 0.3f}, {0.2f, 0.8f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "shape kind " << static_cast<int>(c.shape.kind));
+    EXPECT_LT(ShapeDistance(c.shape, c.inside), 0);
+    EXPECT_GT(ShapeDistance(c.shape, c.outside), 0);
+  }
+  EXPECT_NEAR(ShapeDistance(cases[0].shape, {0.9f, 0.5f}), 0.1f, 1e-5f) << "a true distance";
+
+  // A red disc on a clear ground, a white bar over it: the later shape wins where they meet.
+  Texture icon;
+  icon.color = Color::clear();
+  icon.width = icon.height = 16;
+  icon.shapes = {shape(ShapeKind::Circle, {0.5f, 0.5f}, {}, 0.4f, 0),
+                 shape(ShapeKind::Line, {0.5f, 0.3f}, {0.5f, 0.7f}, 0, 0.25f)};
+  icon.shapes[0].color = {1, 0, 0, 1};
+  EXPECT_EQ(icon.PixelAt(0, 0) & 0xff, 0u) << "clear outside every shape";
+  EXPECT_EQ(icon.PixelAt(3, 8), 0xff0000ffu) << "the disc";
+  EXPECT_EQ(icon.PixelAt(8, 8), 0xffffffffu) << "the bar over the disc";
+  // Where the bar's round end crosses a pixel, white and red mix.
+  uint32_t green = (icon.PixelAt(8, 13) >> 16) & 0xff;
+  EXPECT_GT(green, 0u);
+  EXPECT_LT(green, 255u) << "edges are anti-aliased";
+}
+
 TEST_F(MaterialTest, MeshAssetsBuildFromPartsOrObjFilesAndFailClearly) {
   auto* body = Resources::Load<Mesh>("CarBody");
   ASSERT_TRUE(body);

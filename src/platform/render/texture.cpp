@@ -36,10 +36,14 @@ void Texture::Generate() {
   width = std::clamp(width, 1, 1024);
   height = std::clamp(height, 1, 1024);
   pixels_.resize(static_cast<size_t>(width) * height * 4);
+  float pixel = 1.0f / static_cast<float>(std::max(width, height));
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       // Sample at pixel centres so patterns are symmetric.
-      Color c = PatternAt(*this, (x + 0.5f) / width, (y + 0.5f) / height);
+      Vector2 uv{(x + 0.5f) / width, (y + 0.5f) / height};
+      Color c = PatternAt(*this, uv.x, uv.y);
+      for (const TextureShape& s : shapes)
+        c = PaintShape(s, uv, pixel, c);
       uint8_t* p = &pixels_[(static_cast<size_t>(y) * width + x) * 4];
       p[0] = Byte(c.r), p[1] = Byte(c.g), p[2] = Byte(c.b), p[3] = Byte(c.a);
     }

@@ -1,5 +1,6 @@
 // Textures are small RGBA images generated from data: a plain colour, a stripe or a checker
-// (car body colours), or a soft dot (particles). A backend uploads a texture again whenever its
+// (car body colours), or a soft dot (particles), with vector shapes painted over it in order
+// (interface icons). A backend uploads a texture again whenever its
 // revision changes, and keys its copy by the never-reused instance id.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include "platform/engine/reflection.h"
 #include "platform/engine/resources.h"
 #include "platform/math/color.h"
+#include "platform/render/texture_shapes.h"
 
 namespace sw {
 
@@ -38,6 +40,7 @@ class Texture final : public Asset {
   Color accent = Color::black();  // the second colour of stripes and checkers
   int width = 4, height = 4;      // clamped to 1..1024
   TextureFilter filter = TextureFilter::Bilinear;
+  std::vector<TextureShape> shapes;  // painted over the pattern, first to last
 
   // Regenerates the pixels from the fields above (done on first use of pixels() too).
   void Generate();
@@ -53,6 +56,7 @@ class Texture final : public Asset {
     t.Field("width", &Texture::width);
     t.Field("height", &Texture::height);
     t.Field("filter", &Texture::filter);
+    t.Field("shapes", &Texture::shapes);
   }
 
  private:
