@@ -3,6 +3,7 @@
 
 #include "platform/backend/gl/gl_api.h"
 
+#include <cstddef>
 #include <string>
 
 #include "platform/math/color.h"
@@ -33,5 +34,13 @@ class GlProgram {
  private:
   GLuint id_ = 0;
 };
+
+// Points vertex attribute `location` at `size` floats, `offset` bytes into each `stride`-byte
+// record of the bound array buffer.
+inline void FloatAttribute(GLuint location, GLint size, GLsizei stride, size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offset));
+}
 
 }  // namespace sw

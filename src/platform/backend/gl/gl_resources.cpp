@@ -1,5 +1,7 @@
 #include "platform/backend/gl/gl_resources.h"
 
+#include "platform/backend/gl/gl_program.h"
+
 #include <cstddef>
 
 namespace sw {
@@ -30,9 +32,7 @@ const GlMesh& GlResources::Mesh(uint64_t key, const MeshData& data) {
                static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)), data.indices.data(),
                GL_STATIC_DRAW);
   auto attribute = [](GLuint location, GLint size, size_t offset) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+    FloatAttribute(location, size, sizeof(Vertex), offset);
   };
   attribute(0, 3, offsetof(Vertex, position));
   attribute(1, 3, offsetof(Vertex, normal));

@@ -14,9 +14,7 @@ static_assert(sizeof(MeshInstance) == 20 * sizeof(float), "instances upload as t
 static_assert(sizeof(Billboard) == 9 * sizeof(float), "billboards upload as they are");
 
 void InstanceAttribute(GLuint location, GLint size, GLsizei stride, size_t offset) {
-  glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offset));
+  FloatAttribute(location, size, stride, offset);
   glVertexAttribDivisor(location, 1);
 }
 

@@ -80,9 +80,7 @@ bool GlUiPainter::Init(const GlyphAtlas& atlas, std::string& error) {
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   auto attribute = [](GLuint location, GLint size, size_t offset) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+    FloatAttribute(location, size, sizeof(Vertex), offset);
   };
   attribute(0, 4, offsetof(Vertex, x));
   attribute(1, 4, offsetof(Vertex, r));
