@@ -44,22 +44,19 @@ bool OverField(const Platform& platform, sw::Vector3 p) {
          std::fabs(p.z - centre.z) <= platform.size.y * 0.5f;
 }
 
-// The bricks the player can see and take on `platform`: the field's bricks of `color`, and the
-// grey ones knocked off cars, which anyone may take (taking one also brings back a brick of the
-// colour it had). Without the grey ones a car whose stack was knocked off too often would find
-// nothing left of its colour.
-std::vector<sw::Vector3> VisibleBricks(const Platform& platform, GameColors color) {
-  std::vector<sw::Vector3> out;
-  for (Brick* b : platform.gameObject().GetComponentsInChildren<Brick>())
-    if (b->myColor == color && b->RendererOn()) out.push_back(b->transform().position());
-  sw::Engine::current().ForEachObject([&](sw::GameObject& o) {
-    if (o.transform().parent() || !o.activeInHierarchy()) return;
-    Brick* b = o.GetComponent<Brick>();
-    auto* box = o.GetComponent<sw::BoxCollider>();
-    if (!b || b->myColor != GameColors::None || !b->RendererOn() || !box || !box->enabled()) return;
-    if (OverField(platform, o.transform().position())) out.push_back(o.transform().position());
-  });
-  return out;
+// Whether the player can see and take `b` as one of the bricks of `color`: a brick of that colour
+// in the field, or a grey one knocked off a car, which anyone may take (taking one also brings
+// back a brick of the colour it had). Without the grey ones a car whose stack was knocked off
+// too often would find nothing left of its colour.
+bool Takes(const Brick& b, GameColors color) {
+  return b.myColor == color && b.gameObject().activeInHierarchy() && b.RendererOn();
+}
+
+bool TakesLoose(const Platform& platform, const Brick& b) {
+  const sw::GameObject& o = b.gameObject();
+  if (o.transform().parent() || !Takes(b, GameColors::None)) return false;
+  auto* box = o.GetComponent<sw::BoxCollider>();
+  return box && box->enabled() && OverField(platform, o.transform().position());
 }
 
 }  // namespace
@@ -116,9 +113,19 @@ void LevelDriver::Drive(Car& car) {
   Steer(position, Target(car, *platform));
 }
 
+// Through the lists the platforms keep, into a list kept from frame to frame.
+void LevelDriver::VisibleBricks(const Platform& platform, GameColors color) {
+  visible_.clear();
+  for (const sw::Ref<Brick>& b : platform.cells())
+    if (b && Takes(*b, color)) visible_.push_back(b->transform().position());
+  for (const sw::Ref<Brick>& b : Platform::looseBricks)
+    if (b && TakesLoose(platform, *b)) visible_.push_back(b->transform().position());
+}
+
 sw::Vector3 LevelDriver::Target(Car& car, Platform& platform) {
   sw::Vector3 position = car.transform().position();
-  std::vector<sw::Vector3> bricks = VisibleBricks(platform, car.myColor);
+  VisibleBricks(platform, car.myColor);
+  const std::vector<sw::Vector3>& bricks = visible_;
   int carried = car.GetBricksCount();
   bool toBridge = carried >= kLoadBeforeBridge || (bricks.empty() && carried > 0);
   if (!toBridge || platform.bridges.empty()) {

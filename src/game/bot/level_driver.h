@@ -4,7 +4,9 @@
 #pragma once
 
 #include <random>
+#include <vector>
 
+#include "game/core/game_colors.h"
 #include "platform/math/vector2.h"
 #include "platform/math/vector3.h"
 
@@ -22,6 +24,8 @@ class LevelDriver {
 
  private:
   sw::Vector3 Target(Car& car, Platform& platform);
+  // The bricks of `color` the player can see on `platform`, into visible_.
+  void VisibleBricks(const Platform& platform, GameColors color);
   void Steer(sw::Vector3 carPosition, sw::Vector3 target);
   void Recover(Car& car);
 
@@ -37,6 +41,7 @@ class LevelDriver {
   // The bot's own draws: the game's random source stays the game's, so a replay of the bot's
   // touches, without the bot, draws the same numbers.
   std::mt19937 random_{20240607};
+  std::vector<sw::Vector3> visible_;
 };
 
 }  // namespace stackway

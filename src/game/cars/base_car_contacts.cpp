@@ -165,7 +165,10 @@ void BaseCar::ShedBrick(sw::GameObject& brick) {
         }
         if (auto* box = brick.GetComponent<sw::BoxCollider>()) box->enabled(true);
       });
-  if (component) component->SetNoneColor();
+  if (component) {
+    component->SetNoneColor();
+    Platform::AddLoose(*component);
+  }
 }
 
 void BaseCar::BrickDestroy() {

@@ -25,9 +25,19 @@ bool RolledPower() {
 }
 }  // namespace
 
+void Platform::AddLoose(Brick& brick) {
+  std::erase_if(looseBricks, [](const sw::Ref<Brick>& b) { return !b; });
+  auto made = [](const sw::Ref<Brick>& b, const Brick* x) {
+    return b->gameObject().instanceId() < x->gameObject().instanceId();
+  };
+  auto at = std::lower_bound(looseBricks.begin(), looseBricks.end(), &brick, made);
+  if (at == looseBricks.end() || at->get() != &brick) looseBricks.emplace(at, &brick);
+}
+
 void Platform::OnCreate() {
   hasDestroyPower = false;
   hasNoDestroyPower = false;
+  looseBricks.clear();
   SetRowColoumns();
   CreateBricks();
 }
@@ -138,6 +148,7 @@ bool Platform::PlacePower(sw::GameObject* power, Brick& cell, GameColors col) {
     brick->effected = true;
     brick->ShowParts(true);
     brick->visibilty = true;
+    AddLoose(*brick);
   }
   return true;
 }

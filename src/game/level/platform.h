@@ -21,6 +21,11 @@ class Platform final : public sw::Behaviour {
   // A power pickup of each kind is out somewhere in the level (shared by all platforms).
   static inline bool hasDestroyPower = false;
   static inline bool hasNoDestroyPower = false;
+  // Bricks lying loose in the level, off every grid (knocked off cars, power pickups), in the
+  // order their objects were made; any car may take one wherever it lies.
+  static inline std::vector<sw::Ref<Brick>> looseBricks;
+  // Lists a brick that has just come loose; dead ones leave the list here too.
+  static void AddLoose(Brick& brick);
 
   int brickCount = 10;
   // The number of cars the grid is sized for.
@@ -54,6 +59,9 @@ class Platform final : public sw::Behaviour {
   // Among the rivals on platform `id`, the first that shares its bridge with an earlier one is
   // sent to the player's last bridge instead.
   void ResetBridges(int id);
+
+  // The grid's cells, in the order they were made.
+  const std::vector<sw::Ref<Brick>>& cells() const { return bricks; }
 
   // The bridge component of listed bridge `index`, or nullptr.
   Bridge* BridgeAt(int index) const;

@@ -31,6 +31,7 @@ void RegisterLevelTypes() {
 void ResetLevelState() {
   Platform::hasDestroyPower = false;
   Platform::hasNoDestroyPower = false;
+  Platform::looseBricks.clear();
   LevelManager::carNames.clear();
   LevelManager::WinMenuDue.Clear();
   PoolSystem::pools.clear();
