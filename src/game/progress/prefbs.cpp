@@ -1,7 +1,10 @@
 #include "game/progress/prefbs.h"
 
+#include <cstdint>
 #include "game/progress/store_keys.h"
+
 #include "platform/storage/preferences.h"
+#include "platform/storage/preferences_store.h"
 
 namespace stackway {
 namespace {
@@ -32,7 +35,16 @@ bool Prefbs::IsFirstOpening() {
 }
 
 int Prefbs::CoinCount() {
-  return IsFirstOpening() ? OpeningCoinValue : Preferences::GetInt(StoreKeys::Coin);
+  // The coin counter and its flight ask every frame: the store is read again only once it changed.
+  static std::uint64_t readAt = ~std::uint64_t{0};
+  static bool firstOpening = false;
+  static int stored = 0;
+  if (std::uint64_t now = sw::PreferencesStore::changeCount(); now != readAt) {
+    firstOpening = IsFirstOpening();
+    stored = firstOpening ? 0 : Preferences::GetInt(StoreKeys::Coin);
+    readAt = now;
+  }
+  return firstOpening ? OpeningCoinValue : stored;
 }
 
 void Prefbs::CoinCount(int value) {

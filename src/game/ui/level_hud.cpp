@@ -39,13 +39,12 @@ void LevelHud::OnStart() {
   OnFrame();
 }
 
-std::vector<const BaseCar*> LevelHud::Cars() const {
-  std::vector<const BaseCar*> cars;
-  if (const Car* player = Car::ourcar.get()) cars.push_back(player);
+void LevelHud::CollectCars() {
+  cars_.clear();
+  if (const Car* player = Car::ourcar.get()) cars_.push_back(player);
   if (const LevelManager* level = LevelManager::instance.get())
     for (const auto& rival : level->enemies)
-      if (const Enemy* e = rival.get()) cars.push_back(e);
-  return cars;
+      if (const Enemy* e = rival.get()) cars_.push_back(e);
 }
 
 float LevelHud::Progress(const BaseCar& car) {
@@ -56,7 +55,8 @@ float LevelHud::Progress(const BaseCar& car) {
 }
 
 void LevelHud::OnFrame() {
-  std::vector<const BaseCar*> cars = Cars();
+  CollectCars();
+  const std::vector<const BaseCar*>& cars = cars_;
   const Car* player = Car::ourcar.get();
   if (stackText) stackText->text(std::to_string(player ? player->GetBricksCount() : 0));
   for (size_t i = 0; i < rows.size(); ++i) {

@@ -40,7 +40,10 @@ class LevelHud final : public sw::Behaviour {
   }
 
  private:
-  std::vector<const BaseCar*> Cars() const;
+  // The player's car, then the rivals, into cars_ (kept from frame to frame).
+  void CollectCars();
+
+  std::vector<const BaseCar*> cars_;
 };
 
 }  // namespace stackway

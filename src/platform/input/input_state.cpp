@@ -77,19 +77,20 @@ void InputState::BeginFrame() {
   textEdits_.clear();
   adClosePressed_ = false;
 
-  std::vector<InputEvent> waiting;
-  std::vector<int> waitingFingers;  // a finger's later events wait behind its first waiting one
+  // Both lists keep their room from frame to frame.
+  waiting_.clear();
+  waitingFingers_.clear();
   for (const InputEvent& event : pending_) {
     if (const auto* touch = std::get_if<TouchEvent>(&event)) {
-      if (Contains(waitingFingers, touch->fingerId) || !Apply(*touch)) {
-        waiting.push_back(event);
-        waitingFingers.push_back(touch->fingerId);
+      if (Contains(waitingFingers_, touch->fingerId) || !Apply(*touch)) {
+        waiting_.push_back(event);
+        waitingFingers_.push_back(touch->fingerId);
       }
     } else {
       std::visit([this](const auto& e) { Apply(e); }, event);
     }
   }
-  pending_ = std::move(waiting);
+  pending_.swap(waiting_);
 }
 
 Touch* InputState::Find(int fingerId) {

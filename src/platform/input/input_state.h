@@ -69,6 +69,8 @@ class InputState {
   Touch* Find(int fingerId);
 
   std::vector<InputEvent> pending_;
+  std::vector<InputEvent> waiting_;
+  std::vector<int> waitingFingers_;  // a finger's later events wait behind its first waiting one
   std::function<void(const InputEvent&)> listener_;
   std::vector<Touch> touches_;
   std::vector<TextEvent> textEdits_;

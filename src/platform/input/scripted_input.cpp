@@ -4,9 +4,13 @@
 
 namespace sw {
 
+std::vector<ScriptedInput::Due>::iterator ScriptedInput::After(int64_t frame) {
+  return std::upper_bound(events_.begin() + std::ptrdiff_t(fed_), events_.end(), frame,
+                          [](int64_t f, const Due& d) { return f < d.frame; });
+}
+
 void ScriptedInput::At(int64_t frame, const InputEvent& event) {
-  // multimap keeps equal keys in insertion order.
-  events_.emplace(frame, event);
+  events_.insert(After(frame), Due{frame, event});
 }
 
 void ScriptedInput::Tap(int64_t frame, Vector2 position, int holdFrames, int fingerId) {
@@ -30,10 +34,16 @@ void ScriptedInput::Press(int64_t frame, Key key) {
 }
 
 void ScriptedInput::Feed(int64_t frame, InputState& state) {
-  auto due = events_.upper_bound(frame);
-  for (auto it = events_.begin(); it != due; ++it)
-    state.Push(it->second);
-  events_.erase(events_.begin(), due);
+  auto due = After(frame);
+  for (auto it = events_.begin() + std::ptrdiff_t(fed_); it != due; ++it)
+    state.Push(it->event);
+  fed_ = std::size_t(due - events_.begin());
+  // The fed events go once they are half of the list, so a long replay's queue costs no more
+  // than its length in all.
+  if (fed_ * 2 >= events_.size()) {
+    events_.erase(events_.begin(), due);
+    fed_ = 0;
+  }
 }
 
 }  // namespace sw

@@ -2,8 +2,9 @@
 // the autoplay bot drive the game through it, exactly as a player's fingers would.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <map>
+#include <vector>
 
 #include "platform/input/input_event.h"
 #include "platform/input/input_state.h"
@@ -24,11 +25,24 @@ class ScriptedInput {
 
   // Hands every event due by `frame` to `state`; a frame that was skipped loses nothing.
   void Feed(int64_t frame, InputState& state);
-  [[nodiscard]] bool empty() const { return events_.empty(); }
-  void Clear() { events_.clear(); }
+  [[nodiscard]] bool empty() const { return fed_ == events_.size(); }
+  void Clear() {
+    events_.clear();
+    fed_ = 0;
+  }
 
  private:
-  std::multimap<int64_t, InputEvent> events_;
+  struct Due {
+    int64_t frame = 0;
+    InputEvent event;
+  };
+  // Where the events after `frame` begin, among those not fed yet.
+  std::vector<Due>::iterator After(int64_t frame);
+
+  // By frame, equal frames in the order added; the first fed_ were fed already. A list, so it
+  // keeps its room from event to event.
+  std::vector<Due> events_;
+  std::size_t fed_ = 0;
 };
 
 }  // namespace sw

@@ -17,7 +17,9 @@ struct Presented {
 
 struct Screen {
   std::optional<Presented> fullScreen;
-  std::vector<std::pair<const void*, BannerStrip>> banners;
+  // Side by side: banners[i] belongs to owners[i]. Banners() hands out the list itself.
+  std::vector<const void*> owners;
+  std::vector<BannerStrip> banners;
   bool waitsForPlayer = false;
 };
 
@@ -44,11 +46,8 @@ std::optional<FullScreenAd> AdScreen::Showing() {
   return ad;
 }
 
-std::vector<BannerStrip> AdScreen::Banners() {
-  std::vector<BannerStrip> strips;
-  for (const auto& [owner, strip] : TheScreen().banners)
-    strips.push_back(strip);
-  return strips;
+const std::vector<BannerStrip>& AdScreen::Banners() {
+  return TheScreen().banners;
 }
 
 void AdScreen::Close() {
@@ -75,18 +74,22 @@ bool AdScreen::Present(FullScreenAd ad, ShowOutcome outcome, ClosedHandler close
 }
 
 void AdScreen::PutBanner(const void* owner, BannerStrip strip) {
-  auto& banners = TheScreen().banners;
-  for (auto& [o, existing] : banners) {
-    if (o == owner) {
-      existing = std::move(strip);
-      return;
-    }
+  Screen& s = TheScreen();
+  auto at = std::find(s.owners.begin(), s.owners.end(), owner);
+  if (at != s.owners.end()) {
+    s.banners[std::size_t(at - s.owners.begin())] = std::move(strip);
+    return;
   }
-  banners.emplace_back(owner, std::move(strip));
+  s.owners.push_back(owner);
+  s.banners.push_back(std::move(strip));
 }
 
 void AdScreen::RemoveBanner(const void* owner) {
-  std::erase_if(TheScreen().banners, [owner](const auto& entry) { return entry.first == owner; });
+  Screen& s = TheScreen();
+  auto at = std::find(s.owners.begin(), s.owners.end(), owner);
+  if (at == s.owners.end()) return;
+  s.banners.erase(s.banners.begin() + (at - s.owners.begin()));
+  s.owners.erase(at);
 }
 
 void AdScreen::Update(double realNow) {

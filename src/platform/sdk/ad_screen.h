@@ -36,8 +36,8 @@ struct BannerStrip {
 class AdScreen {
  public:
   static std::optional<FullScreenAd> Showing();
-  // Visible banners, oldest first.
-  static std::vector<BannerStrip> Banners();
+  // Visible banners, oldest first; the list changes as banners are put up or taken down.
+  static const std::vector<BannerStrip>& Banners();
 
   // The overlay's close control. Closing before the countdown has run out counts as skipped.
   static void Close();

@@ -1,5 +1,6 @@
 #include "platform/storage/preferences_store.h"
 
+#include <atomic>
 #include <limits>
 
 #include "platform/engine/log.h"
@@ -38,12 +39,30 @@ std::string Described(std::string_view key, const StoredValue& value) {
   return std::string(key);
 }
 
+std::atomic<std::uint64_t> changes{0};
+
+void Changed() {
+  changes.fetch_add(1, std::memory_order_relaxed);
+}
+
 }  // namespace
 
-PreferencesStore::PreferencesStore() = default;
+PreferencesStore::PreferencesStore() {
+  Changed();
+}
 
 PreferencesStore::PreferencesStore(const std::filesystem::path& folder)
-    : file_(folder / kFileName) {}
+    : file_(folder / kFileName) {
+  Changed();
+}
+
+PreferencesStore::~PreferencesStore() {
+  Changed();
+}
+
+std::uint64_t PreferencesStore::changeCount() {
+  return changes.load(std::memory_order_relaxed);
+}
 
 int PreferencesStore::GetInt(std::string_view key) {
   StoredValue value = Read(key);
@@ -77,6 +96,7 @@ void PreferencesStore::DeleteKey(std::string_view key) {
 }
 
 void PreferencesStore::DeleteAll() {
+  Changed();
   std::string reason;
   unsaved_.clear();
   fileValuesHidden_ = !file_.EraseAll(reason) || !Kept(reason);
@@ -99,6 +119,7 @@ StoredValue PreferencesStore::Read(std::string_view key) {
 }
 
 void PreferencesStore::Write(std::string_view key, StoredValue value) {
+  Changed();
   bool erasing = std::holds_alternative<std::monostate>(value);
   std::string reason;
   if (!file_.Write(key, value, reason) || !Kept(reason)) {

@@ -1,7 +1,8 @@
 // The key-value preferences store: integers and strings by key, kept in one SQLite file,
 // prefs.sqlite3 in the data folder, table prefs(key, value). Every write is one committed
 // transaction (WAL mode, synchronous FULL), so a process killed at any moment keeps every value
-// written before. Reads go to the file; nothing is cached.
+// written before. Reads go to the file; nothing is cached, but changeCount() tells a reader that
+// polls a value whether it can have changed.
 //
 // Failures never stop play:
 // - a file that is not a readable store is moved aside to prefs.sqlite3.damaged-<timestamp>
@@ -21,6 +22,7 @@
 //   error: prefs: could not store <key>: <reason>; kept in memory for this run
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -39,6 +41,11 @@ class PreferencesStore {
   explicit PreferencesStore(const std::filesystem::path& folder);
   // A store without a file: every write fails (and is logged) and lives in memory.
   PreferencesStore();
+  ~PreferencesStore();
+
+  // Grows whenever a value read through any store of this process may have changed: a write, an
+  // erase, a store opened or closed. A value read since it last moved reads the same again.
+  [[nodiscard]] static std::uint64_t changeCount();
 
   // Absent keys, and keys holding the other type, read 0 or the empty string. Stored integers
   // outside the 32-bit range (only a hand-edited file holds them) read 0 as well.
