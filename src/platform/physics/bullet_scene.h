@@ -86,7 +86,12 @@ struct LayerFilter : btOverlapFilterCallback {
   const Scene& scene;
 };
 
-struct Scene {
+// A base, so Bullet's memory is recycled before the members below make the first Bullet objects.
+struct RecycledMemory {
+  RecycledMemory();
+};
+
+struct Scene : RecycledMemory {
   explicit Scene(Vector3 gravity);
   ~Scene();
 
@@ -127,6 +132,10 @@ struct Scene {
 };
 
 std::unique_ptr<btConvexShape> MakeShape(const ShapeDesc& desc);
+// Gives `shape`, made from `was`, the geometry of `desc` in place, as MakeShape(desc) would make
+// it; false, leaving it alone, when `desc` needs another kind of shape (a box for a capsule, a
+// capsule along another axis).
+bool Reshape(btConvexShape& shape, const ShapeDesc& was, const ShapeDesc& desc);
 void ValidateShape(const ShapeDesc& desc);
 bool ShapeContains(const ShapeDesc& desc, const btTransform& shapeTransform, const btVector3& p);
 float ShapeVolume(const ShapeDesc& desc);

@@ -42,24 +42,57 @@ void ValidateShape(const ShapeDesc& d) {
   if (!problem.str().empty()) throw std::invalid_argument("collider shape: " + problem.str());
 }
 
-std::unique_ptr<btConvexShape> MakeShape(const ShapeDesc& d) {
+namespace {
+
+// A shape made anew where the old one stands, so whatever points at it (the collider's Bullet
+// object, a body's compound) goes on pointing at it; its user pointer stays.
+template <class S, class... Args>
+void Remade(btConvexShape& shape, Args... args) {
+  void* user = shape.getUserPointer();
+  static_cast<S&>(shape) = S(args...);
+  shape.setUserPointer(user);
+}
+
+}  // namespace
+
+bool Reshape(btConvexShape& shape, const ShapeDesc& was, const ShapeDesc& d) {
   ValidateShape(d);
+  if (d.kind != was.kind) return false;
   if (d.kind == ShapeDesc::Kind::Box) {
     btVector3 half = ToBt(d.size * 0.5f);
     half.setMax(btVector3(kSmallest, kSmallest, kSmallest));
-    auto box = std::make_unique<btBoxShape>(half);
-    box->setMargin(std::min(kDefaultMargin, half[half.minAxis()] * 0.5f));
-    return box;
+    Remade<btBoxShape>(shape, half);
+    shape.setMargin(std::min(kDefaultMargin, half[half.minAxis()] * 0.5f));
+    return true;
   }
+  if (d.direction != was.direction) return false;
   float r = std::max(d.radius, kSmallest), cylinder = CylinderPart(d);
   switch (d.direction) {
     case 0:
-      return std::make_unique<btCapsuleShapeX>(r, cylinder);
+      Remade<btCapsuleShapeX>(shape, r, cylinder);
+      break;
     case 2:
-      return std::make_unique<btCapsuleShapeZ>(r, cylinder);
+      Remade<btCapsuleShapeZ>(shape, r, cylinder);
+      break;
     default:
-      return std::make_unique<btCapsuleShape>(r, cylinder);
+      Remade<btCapsuleShape>(shape, r, cylinder);
   }
+  return true;
+}
+
+std::unique_ptr<btConvexShape> MakeShape(const ShapeDesc& d) {
+  std::unique_ptr<btConvexShape> shape;
+  if (d.kind == ShapeDesc::Kind::Box) {
+    shape = std::make_unique<btBoxShape>(btVector3(1, 1, 1));
+  } else if (d.direction == 0) {
+    shape = std::make_unique<btCapsuleShapeX>(1.0f, 1.0f);
+  } else if (d.direction == 2) {
+    shape = std::make_unique<btCapsuleShapeZ>(1.0f, 1.0f);
+  } else {
+    shape = std::make_unique<btCapsuleShape>(1.0f, 1.0f);
+  }
+  Reshape(*shape, d, d);
+  return shape;
 }
 
 bool ShapeContains(const ShapeDesc& d, const btTransform& shapeTransform, const btVector3& p) {

@@ -77,9 +77,11 @@ void Simulation::SetColliderShape(ColliderId id, const ShapeDesc& shape) {
   bullet::ValidateShape(shape);
   if (impl_->collider(id).desc.shape == shape) return;
   std::unique_ptr<btConvexShape> old;  // Bullet may still point at it until the rebuild ends
+  // The collider still leaves and re-enters the world, so its contacts are found afresh on the
+  // new shape, in the order they always were; a shape of the same kind is remade in place.
   Rebuild(*impl_, id, [&](ColliderRecord& c) {
+    if (!c.shape || !bullet::Reshape(*c.shape, c.desc.shape, shape)) old = std::move(c.shape);
     c.desc.shape = shape;
-    old = std::move(c.shape);
   });
 }
 
