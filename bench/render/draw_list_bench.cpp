@@ -113,8 +113,10 @@ void BM_BuildLevelDrawList(benchmark::State& state) {
   auto& render = engine.Install<RenderSystem>();
   BuildLevel(static_cast<int>(state.range(0)));
   engine.RunFrames(10);  // particles out, storage grown
-  for (auto _ : state)
+  for (auto _ : state) {
     render.Render();
+    benchmark::DoNotOptimize(&render.lastFrame());  // headless, reading the list builds it
+  }
   state.counters["draw_calls"] = render.lastDrawCalls();
   state.counters["instances"] = render.lastInstanceCount();
   state.counters["renderers"] = static_cast<double>(Renderer::Visible().size());

@@ -100,7 +100,10 @@ TEST_F(DrawListTest, NoCameraMeansNothingToDrawAndRenderingDrawsNoRandomNumbers)
   Random::InitState(7);
   int expected = Random::Range(0, 1000000);
   Random::InitState(7);
-  engine->RunFrames(20);
+  for (int i = 0; i < 20; ++i) {
+    engine->Frame();
+    EXPECT_FALSE(render->lastFrame().particles.empty());  // headless, reading builds the list
+  }
   EXPECT_EQ(Random::Range(0, 1000000), expected) << "effects use their own random stream";
 }
 

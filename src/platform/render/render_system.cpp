@@ -25,17 +25,25 @@ void RenderSystem::Frame() {
 }
 
 void RenderSystem::Render() {
+  listStale_ = !output_;
+  if (!output_) return;
   builder_.Build(list_);
-  if (output_) output_->Draw(list_);
+  output_->Draw(list_);
+}
+
+const DrawList& RenderSystem::lastFrame() {
+  if (listStale_) builder_.Build(list_);
+  listStale_ = false;
+  return list_;
 }
 
 void RenderSystem::SceneUnloaded() {
   RenderSettings::Reset();
 }
 
-int RenderSystem::lastInstanceCount() const {
+int RenderSystem::lastInstanceCount() {
   size_t n = 0;
-  for (const auto& b : list_.batches)
+  for (const auto& b : lastFrame().batches)
     n += b.instances.size();
   return static_cast<int>(n);
 }

@@ -1,7 +1,7 @@
 // The render room in the frame. Frame: playing animations and particle effects move on by the
 // frame's game time (after the frame hooks and tweens). Render: the draw list is rebuilt from
 // the scene and handed to the output, if one is attached (the desktop's GL backend); headless
-// there is none and the list is only counted.
+// there is none, and the list is built only when something asks for it.
 #pragma once
 
 #include <vector>
@@ -24,13 +24,15 @@ class RenderSystem final : public System {
   void SceneUnloaded() override;
 
   void output(RenderOutput* o) { output_ = o; }
-  // The list the last Render built, and its draw calls (what the GL backend issues for it).
-  [[nodiscard]] const DrawList& lastFrame() const { return list_; }
-  [[nodiscard]] int lastDrawCalls() const { return list_.drawCalls(); }
-  [[nodiscard]] int lastInstanceCount() const;
+  // The list of the last rendered frame, and its draw calls (what the GL backend issues for it).
+  // Without an output it is built here, on the first call after the frame.
+  [[nodiscard]] const DrawList& lastFrame();
+  [[nodiscard]] int lastDrawCalls() { return lastFrame().drawCalls(); }
+  [[nodiscard]] int lastInstanceCount();
 
  private:
   DrawList list_;
+  bool listStale_ = false;  // a frame was rendered that nothing drew
   DrawListBuilder builder_;
   RenderOutput* output_ = nullptr;
   // Copies of the active lists: an animation event may switch things on or off mid-walk.
