@@ -17,6 +17,9 @@ constexpr int kBridgeFrames = 70;   // on the bridge long enough to have laid a 
 constexpr int kPanelSettle = 50;    // panels and the garage slide and fade in
 constexpr int kLandingSettle = 20;  // the car slides to a stop on its multiplier
 constexpr int kAdSettle = 20;
+// The first drawn frame lacks the interface, whose painter fills its pictures as it meets them:
+// the moments of play wait a few frames more.
+constexpr int kPlaySettle = 3;
 // Drawn frames are slow under a software renderer, and the bot soon asks for an ad in the garage.
 constexpr int kGarageSettle = 10;
 
@@ -69,9 +72,8 @@ bool ShotScript::Holds() const {
 int ShotScript::Settle() const {
   switch (*moment_) {
     case ShotMoment::Stack:
-      return 1;
     case ShotMoment::Bridge:
-      return 1;
+      return kPlaySettle;
     case ShotMoment::Finish:
       return kLandingSettle;
     case ShotMoment::Ad:

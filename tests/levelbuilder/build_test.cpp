@@ -73,7 +73,7 @@ TEST(BuildTest, ValidatorNamesEachBreach) {
        [](Content& c) {
          Component(Named(c.scenes["1"], "Platform0"), "Platform")["bridges"][0]["ref"] = "p0b7";
        }},
-      {"asset 'BrickPurple' is neither generated nor a sound clip",
+      {"asset 'BrickPurple' is neither generated, in content/assets nor a sound clip",
        [](Content& c) {
          Component(c.templates["FieldBrick"], "MeshRenderer")["materials"][0]["asset"] =
              "BrickPurple";

@@ -259,6 +259,9 @@ Description ReadDescription(const std::filesystem::path& contentDir) {
   if (std::filesystem::is_directory(contentDir / "sounds"))
     for (const auto& e : std::filesystem::directory_iterator(contentDir / "sounds"))
       if (e.path().extension() == ".wav") d.sounds.insert(e.path().stem().string());
+  if (std::filesystem::is_directory(contentDir / "assets"))
+    for (const auto& e : std::filesystem::directory_iterator(contentDir / "assets"))
+      if (e.path().extension() == ".json") d.existingAssets.insert(e.path().stem().string());
   if (std::filesystem::is_directory(contentDir / "templates"))
     for (const auto& e : std::filesystem::directory_iterator(contentDir / "templates"))
       if (e.path().extension() == ".json")

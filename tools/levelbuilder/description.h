@@ -70,6 +70,8 @@ struct Description {
   // Templates already in content/templates/, such as those other parts of the game author by
   // hand (the ad pacing object); generated levels may place instances of them.
   std::map<std::string, Json> existingTemplates;
+  // Assets already in content/assets/, such as the hand-drawn interface icons.
+  std::set<std::string> existingAssets;
   std::vector<CarModel> cars;
   std::vector<LevelDesc> levels;
 };

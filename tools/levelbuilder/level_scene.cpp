@@ -17,6 +17,10 @@ namespace {
 const V3 kCameraOffset{0, 18, -14};
 constexpr double kCameraPitch = 52;
 constexpr double kCameraFieldOfView = 55;
+// The camera hangs this far under the rig, which follows the car at the offset plus this drop.
+// Play looks the same; the finish's side view, which puts the rig 5 over the car, then sees the
+// multiplier signs at eye level, clear of the counters at the top of the screen.
+constexpr double kCameraDrop = 3;
 
 // With the ambient light a lit top takes about 1.1 times its colour: light surfaces keep their
 // shading short of white. The sun stands behind the camera on its right, so shadows fall left of
@@ -29,9 +33,10 @@ Node Light() {
 
 Node CameraRig(const LevelPlan& plan) {
   Node rig("CameraRig");
-  rig.At(plan.playerStart + kCameraOffset).Add({{"type", "CameraManager"}});
+  rig.At(plan.playerStart + kCameraOffset + V3{0, kCameraDrop, 0}).Add({{"type", "CameraManager"}});
   Node camera("Main Camera");
   camera.Tag("MainCamera")
+      .At({0, -kCameraDrop, 0})
       .Rot({kCameraPitch, 0, 0})
       .Add(Camera(kCameraFieldOfView, {0.55, 0.78, 0.98, 1}));
   rig.Child(camera);

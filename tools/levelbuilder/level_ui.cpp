@@ -24,6 +24,14 @@ Json Text(const std::string& text, int fontSize, Rgba color, const char* alignme
               {"alignment", alignment}, {"fontStyle", "Bold"}, {"color", ToJson(color)}};
 }
 
+// A picture from a drawn texture asset, shown in its own colours.
+Json Icon(const char* texture) {
+  return Json{{"type", "Image"},
+              {"color", "#ffffff"},
+              {"sprite", Json{{"asset", texture}}},
+              {"raycastTarget", false}};
+}
+
 Json Panel(Rgba color, bool catchesPresses) {
   return Json{{"type", "Image"}, {"color", ToJson(color)}, {"raycastTarget", catchesPresses}};
 }
@@ -40,8 +48,14 @@ Node Canvas() {
       .Add(Rect(1, 1, -190, -110, 300, 100))
       .Add(Panel({0, 0, 0, 0.35}, false))
       .Add(Animation("CoinPop", false));
+  Node coin("Coin");
+  coin.Add(Rect(0, 0.5, 52, 0, 76, 76)).Add(Icon("CoinIcon"));
+  coins.Child(coin);
+  // The number sits right of the coin.
+  Json numberRect = Stretch();
+  numberRect["offset"] = Json::array({40, 0});
   Node coinText("CoinText");
-  coinText.Id(kCoinText).Add(Stretch()).Add(Text("0", 60, {1, 0.85, 0.2, 1}, "MiddleCenter"));
+  coinText.Id(kCoinText).Add(numberRect).Add(Text("0", 60, {1, 0.85, 0.2, 1}, "MiddleCenter"));
   coins.Child(coinText);
   canvas.Child(coins);
   // The level number, the player's stack and every car's progress (hand-authored template).

@@ -34,8 +34,8 @@ void CheckNames(const Json& file, const ExpandedFile& x, const Content& c, const
   names.clear();
   CollectNamed(file, "asset", names);
   for (const std::string& a : names)
-    if (!c.assets.count(a) && !d.sounds.count(a))
-      x.Breach("asset '" + a + "' is neither generated nor a sound clip");
+    if (!c.assets.count(a) && !d.existingAssets.count(a) && !d.sounds.count(a))
+      x.Breach("asset '" + a + "' is neither generated, in content/assets nor a sound clip");
 }
 
 void CheckPlatform(const ExpandedFile& x, const Expanded& p) {

@@ -9,18 +9,12 @@ namespace stackway {
 
 namespace {
 constexpr float kRise = 5;
-// The multipliers' numbers punch in one after another along the run, the first in kPunchSeconds.
-constexpr float kPunchSeconds = 0.35f;
-constexpr float kPunchStagger = 0.04f;
 }  // namespace
 
 void FinishScript::SelectCar(BaseCar& _car) {
   car = &_car;
-  float seconds = kPunchSeconds;
-  for (FinishX* multiplier : gameObject().GetComponentsInChildren<FinishX>(true)) {
-    multiplier->PunchIn(seconds);
-    seconds += kPunchStagger;
-  }
+  for (FinishX* multiplier : gameObject().GetComponentsInChildren<FinishX>(true))
+    multiplier->Arm();
   if (_car.GetBricksCount() <= 0) ThrowCar();
 }
 

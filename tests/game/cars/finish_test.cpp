@@ -11,6 +11,7 @@
 #include "game/progress/prefbs.h"
 #include "game/ui/panel_manager.h"
 #include "platform/engine/time.h"
+#include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/ui/text.h"
 
@@ -194,58 +195,72 @@ TEST_F(FinishTest, TheCoinsAreStoredAtOnceThenConfettiBurstsAndTheWinPanelOpens)
   EXPECT_EQ(sw::Time::timeScale(), 0);
 }
 
-// Two multiplier walls under the finish, each with a "Face" holding signs of different rest scales.
-TEST_F(FinishTest, TheMultipliersNumbersWaitHiddenThenPunchInToTheirRestScale) {
+// A multiplier wall under the finish with signs of different rest scales: one before the camera,
+// one behind it, one far off to its side. Each waits hidden until the run begins and punches in
+// once the camera sees it.
+TEST_F(FinishTest, EachMultiplierSignPunchesInAsItComesIntoView) {
   MakeLevel();
+  sw::GameObject* eye = sw::GameObject::Create("Camera");
+  eye->tag("MainCamera");
+  eye->AddComponent<sw::Camera>();
   sw::GameObject* go = Prepare("Finish");
   finish = go->AddComponent<FinishScript>();
-  const std::vector<std::vector<sw::Vector3>> rest = {{{1, 1, 1}, {2, 2, 2}}, {{1.5f, 1, 0.5f}}};
-  std::vector<sw::GameObject*> faces;
-  std::vector<std::vector<sw::Transform*>> signs;
-  for (size_t w = 0; w < rest.size(); ++w) {
-    sw::GameObject* wall = Prepare(std::to_string(w + 1) + "x");
-    wall->AddComponent<FinishX>();
-    wall->transform().SetParent(&go->transform());
-    sw::GameObject* face = sw::GameObject::Create("Face");
-    face->transform().SetParent(&wall->transform());
-    faces.push_back(face);
-    signs.emplace_back();
-    for (sw::Vector3 scale : rest[w]) {
-      sw::GameObject* sign = sw::GameObject::Create("Sign");
-      sign->transform().SetParent(&face->transform());
-      sign->transform().localScale(scale);
-      signs.back().push_back(&sign->transform());
-    }
-    Create(wall);  // its components start with the finish, signs in place
+  sw::GameObject* wall = Prepare("2x");
+  wall->AddComponent<FinishX>();
+  wall->transform().SetParent(&go->transform());
+  sw::GameObject* face = sw::GameObject::Create("Face");
+  face->transform().SetParent(&wall->transform());
+  struct Sign {
+    sw::Vector3 at, rest;
+  } cases[] = {{{0, 0, 20}, {1, 1, 1}}, {{0, 0, -20}, {2, 2, 2}}, {{60, 0, 20}, {1.5f, 1, 0.5f}}};
+  std::vector<sw::Transform*> signs;
+  for (const Sign& c : cases) {
+    sw::GameObject* sign = sw::GameObject::Create("Sign");
+    sign->transform().SetParent(&face->transform());
+    sign->transform().localPosition(c.at);
+    sign->transform().localScale(c.rest);
+    signs.push_back(&sign->transform());
   }
+  Create(wall);
   Create(go);
-  for (sw::GameObject* face : faces)
-    EXPECT_FALSE(face->activeSelf()) << "no numbers before the run";
+  for (sw::Transform* sign : signs)
+    EXPECT_FALSE(sign->gameObject().activeInHierarchy()) << "no numbers before the run";
 
   BodyProbe* car = MakeBody({0, 0, 200});
   car->player = true;
   Stack(*car, 3);
   finish->SelectCar(*car);
-  std::vector<float> largest(rest.size(), 0);
-  for (int frame = 0; frame < 60; ++frame) {
-    for (size_t w = 0; w < rest.size(); ++w) {
-      ASSERT_TRUE(faces[w]->activeSelf());
-      if (frame == 0) {
-        EXPECT_LT(signs[w][0]->localScale().x, 0.1f * rest[w][0].x) << "it starts small";
-      }
-      largest[w] = std::max(largest[w], signs[w][0]->localScale().x / rest[w][0].x);
+  Steps(1);
+  ASSERT_TRUE(signs[0]->gameObject().activeInHierarchy()) << "the sign in view shows at once";
+  EXPECT_LT(signs[0]->localScale().x, 0.5f * cases[0].rest.x) << "it starts small";
+  EXPECT_FALSE(signs[1]->gameObject().activeInHierarchy()) << "behind the camera";
+  EXPECT_FALSE(signs[2]->gameObject().activeInHierarchy()) << "off to the side";
+  // Grows past its size, then settles at it.
+  auto punch = [&](size_t k) {
+    float largest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      largest = std::max(largest, signs[k]->localScale().x / cases[k].rest.x);
+      Steps(1);
     }
-    Steps(1);
-  }
-  for (size_t w = 0; w < rest.size(); ++w) {
-    EXPECT_GT(largest[w], 1.02f) << "wall " << w << ": it overshoots before it settles";
-    for (size_t k = 0; k < rest[w].size(); ++k)
-      EXPECT_TRUE(Near(signs[w][k]->localScale(), rest[w][k])) << "wall " << w << " sign " << k;
-  }
-  // A second start changes nothing: the signs stay put.
+    EXPECT_GT(largest, 1.02f) << "sign " << k << " overshoots before it settles";
+    EXPECT_TRUE(Near(signs[k]->localScale(), cases[k].rest)) << "sign " << k;
+  };
+  punch(0);
+  EXPECT_FALSE(signs[1]->gameObject().activeInHierarchy()) << "still out of view";
+
+  eye->transform().eulerAngles({0, 180, 0});  // the camera turns round to the second
+  Steps(1);
+  ASSERT_TRUE(signs[1]->gameObject().activeInHierarchy());
+  EXPECT_LT(signs[1]->localScale().x, 0.5f * cases[1].rest.x);
+  punch(1);
+  EXPECT_FALSE(signs[2]->gameObject().activeInHierarchy());
+  EXPECT_TRUE(Near(signs[0]->localScale(), cases[0].rest)) << "a sign punches in once";
+
+  // A second start changes nothing: the signs shown stay put, the unseen one stays hidden.
   finish->SelectCar(*car);
   Steps(1);
-  EXPECT_TRUE(Near(signs[0][1]->localScale(), rest[0][1]));
+  EXPECT_TRUE(Near(signs[0]->localScale(), cases[0].rest));
+  EXPECT_FALSE(signs[2]->gameObject().activeInHierarchy());
 }
 
 }  // namespace
