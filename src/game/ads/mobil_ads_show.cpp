@@ -32,15 +32,19 @@ void MobilAdsShow::Show_Intersitial(bool opendirectly) {
 }
 
 void MobilAdsShow::Show_Rewarded() {
+  Show_Rewarded_For(*this, Event_reward);
+}
+
+void MobilAdsShow::Show_Rewarded_For(sw::Component& owner, sw::Hook& hook) {
   if (remain_reward <= 0)
-    AskRewarded(Event_reward);
+    AskRewarded(owner, hook);
   else
     PopMessage("Wait " + std::to_string(static_cast<int>(remain_reward)) + " seconds for reward!");
 }
 
 void MobilAdsShow::Show_Rewarded_Next_level() {
   if (remain_reward_level <= 0)
-    AskRewarded(Event_reward_level);
+    AskRewarded(*this, Event_reward_level);
   else
     PopMessage("Wait " + std::to_string(static_cast<int>(remain_reward_level)) +
                " seconds to skip level");
@@ -54,10 +58,10 @@ void MobilAdsShow::Reset_Rewarded_Level() {
   remain_reward_level = Time_reward_level;
 }
 
-void MobilAdsShow::AskRewarded(sw::Hook& hook) {
+void MobilAdsShow::AskRewarded(sw::Component& owner, sw::Hook& hook) {
   MoAdsManager* manager = Manager("Show_Rewarded");
   if (!manager) return;
-  manager->Watched_Rewarded = {*this, hook};
+  manager->Watched_Rewarded = {owner, hook};
   manager->Show_Rewarded();
 }
 

@@ -44,6 +44,9 @@ class MobilAdsShow final : public sw::Behaviour {
   void Show_Intersitial(bool opendirectly);
   void Show_Rewarded();
   void Show_Rewarded_Next_level();
+  // Show_Rewarded for a button of another component: its reward pays `hook`, which lives in
+  // `owner` (a reward after `owner` is gone pays nothing).
+  void Show_Rewarded_For(sw::Component& owner, sw::Hook& hook);
 
   // Restarts the rewarded-ad cooldown; the adapters call it after each reward paid.
   static void Reset_Rewarded();
@@ -62,8 +65,9 @@ class MobilAdsShow final : public sw::Behaviour {
   }
 
  private:
-  // Hands `hook` to the manager as the reward hook in force and asks for a rewarded ad.
-  void AskRewarded(sw::Hook& hook);
+  // Hands `hook` (of `owner`) to the manager as the reward hook in force and asks for a
+  // rewarded ad.
+  void AskRewarded(sw::Component& owner, sw::Hook& hook);
   // Shows `message` under this object for one second.
   void PopMessage(const std::string& message);
   // The manager taken at start, or nullptr (logged) when there is none.

@@ -13,24 +13,28 @@ void CarUnblcokPanel::OnStart() {
   if (!ControlCar()) gameObject().SetActive(false);
 }
 
-bool CarUnblcokPanel::ControlCar() {
-  CarComplete* catalogue = CarComplete::Instance();
+int CarUnblcokPanel::NextFreeCar() {
+  const CarComplete* catalogue = CarComplete::Instance();
   // A carCount beyond the list (already reported when the catalogue loaded) stops at its end.
   int count = std::min(catalogue->carCount, static_cast<int>(catalogue->carEdits.size()));
-  for (int i = 0; i < count; ++i) {
-    const auto& car = catalogue->carEdits[static_cast<size_t>(i)];
-    if (Prefbs::isOpenedCar(i) || car.isOpened) continue;
-    if (car.carObject) {
-      sw::GameObject* model = sw::Instantiate(*car.carObject, platformCar.get());
-      MakeInertModel(*model);
-      model->transform().localPosition(sw::Vector3::zero());
-      model->transform().localRotation(sw::Quaternion::identity());
-    }
-    selected = i;
-    Prefbs::OpenCar(i);
-    return true;
+  for (int i = 0; i < count; ++i)
+    if (!Prefbs::isOpenedCar(i) && !catalogue->carEdits[static_cast<size_t>(i)].isOpened) return i;
+  return -1;
+}
+
+bool CarUnblcokPanel::ControlCar() {
+  int i = NextFreeCar();
+  if (i < 0) return false;
+  const auto& car = CarComplete::Instance()->carEdits[static_cast<size_t>(i)];
+  if (car.carObject) {
+    sw::GameObject* model = sw::Instantiate(*car.carObject, platformCar.get());
+    MakeInertModel(*model);
+    model->transform().localPosition(sw::Vector3::zero());
+    model->transform().localRotation(sw::Quaternion::identity());
   }
-  return false;
+  selected = i;
+  Prefbs::OpenCar(i);
+  return true;
 }
 
 void CarUnblcokPanel::SelectCar() {

@@ -18,6 +18,8 @@ class CarUnblcokPanel final : public sw::Behaviour {
 
   // Grants the first car not yet had and shows it; false when every car is had.
   bool ControlCar();
+  // The catalogue position of the car the panel would grant now, or -1 when every car is had.
+  static int NextFreeCar();
   void SelectCar();
 
   template <class Info>

@@ -1,6 +1,7 @@
 #include "game/ui/garage_types.h"
 
 #include "game/ui/car_unblcok_panel.h"
+#include "game/ui/free_car_offer.h"
 #include "game/ui/garage_scene.h"
 #include "platform/engine/codecs.h"
 #include "platform/engine/reflection.h"
@@ -10,6 +11,7 @@ namespace stackway {
 void RegisterGarageTypes() {
   sw::RegisterComponent<GarageScene>("GarageScene");
   sw::RegisterComponent<CarUnblcokPanel>("CarUnblcokPanel");
+  sw::RegisterComponent<FreeCarOffer>("FreeCarOffer");
 }
 
 }  // namespace stackway

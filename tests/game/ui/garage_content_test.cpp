@@ -2,9 +2,11 @@
 // per catalogue car, and its buttons reach the garage through the pointer path.
 #include <cstdlib>
 
+#include "game/ads/mo_ads_manager.h"
 #include "game/cars/base_car.h"
 #include "game/core/car_complete.h"
 #include "game/progress/prefbs.h"
+#include "game/ui/car_unblcok_panel.h"
 #include "game/ui/name_text.h"
 #include "garage_fixture.h"
 #include "platform/engine/log.h"
@@ -83,6 +85,64 @@ TEST_F(ShippedGarageTest, OfferIsTakenWithTheBuyButton) {
   EXPECT_EQ(Prefbs::SelectedCar(), 2);
   EXPECT_EQ(Prefbs::CoinCount(), 0);
   EXPECT_EQ(engine().activeSceneName(), "MainMenu");
+}
+
+// The free-car button asks for a rewarded ad; its reward opens the free-car panel over the
+// showroom, which grants the next car not yet had. Each of the panel's buttons opens the garage
+// afresh: one drives the car granted, the other keeps the car driven until now.
+TEST_F(ShippedGarageTest, TheFreeCarPanelGrantsTheNextCarForARewardedAd) {
+  struct Case {
+    const char* button;
+    bool drives;
+  } cases[] = {{"Drive", true}, {"Later", false}};
+  sw::GameObject::Create("Ads")->AddComponent<MoAdsManager>();
+  engine().Frame();
+  Run(1);  // the rewarded ad loads
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    Player(250);
+    Browse();
+    const int granted = CarUnblcokPanel::NextFreeCar();
+    ASSERT_GT(granted, 0);
+    ASSERT_TRUE(Tap("FreeCar"));
+    EXPECT_EQ(Shown("FreeCarPanel"), nullptr) << "the ad comes first";
+    ASSERT_TRUE(engine().RunUntil([] { return Shown("FreeCarPanel") != nullptr; }, 300));
+    engine().Frame();  // the panel starts
+    EXPECT_TRUE(Prefbs::isOpenedCar(granted));
+    EXPECT_FALSE(Prefbs::isOpenedCar(granted + 1)) << "one car per reward";
+    EXPECT_EQ(TextOf("FreeCarName"), CarComplete::Instance()->carEdits[granted].carName);
+    for (const char* hidden : {"CarPlatform", "Left", "Right", "FreeCar"})
+      EXPECT_EQ(Shown(hidden), nullptr) << hidden << " shows beside the panel";
+    ASSERT_NE(Shown("FreeCarStand"), nullptr);
+    sw::Transform& stand = Shown("Stand")->transform();
+    ASSERT_EQ(stand.childCount(), 1);
+    EXPECT_TRUE(stand.GetChild(0)->gameObject().GetComponentsInChildren<BaseCar>(true).empty());
+
+    ASSERT_TRUE(Tap(c.button));
+    Run(0.2);
+    EXPECT_EQ(Prefbs::SelectedCar(), c.drives ? granted : 0);
+    EXPECT_EQ(Shown("FreeCarPanel"), nullptr);
+    ASSERT_NE(Shown("CarPlatform"), nullptr) << "the garage opens afresh";
+    EXPECT_EQ(garage().id, c.drives ? granted : 0);
+    EXPECT_NE(Shown("Play"), nullptr);
+    EXPECT_TRUE(Prefbs::isOpenedCar(granted));
+  }
+}
+
+// No free car where the garage has a car of its own on offer, nor once every car is had.
+TEST_F(ShippedGarageTest, TheFreeCarButtonHidesWithNothingToGive) {
+  Player(250);
+  Browse();
+  EXPECT_NE(Shown("FreeCar"), nullptr);
+  Offer(2);
+  EXPECT_EQ(Shown("FreeCar"), nullptr) << "offer mode";
+  GarageScene::buycar = false;
+  const int cars = static_cast<int>(CarComplete::Instance()->carEdits.size());
+  for (int car = 0; car < cars; ++car)
+    Prefbs::OpenCar(car);
+  Browse();
+  EXPECT_EQ(Shown("FreeCar"), nullptr) << "every car had";
+  EXPECT_EQ(Prefbs::SelectedCar(), 0);
 }
 
 }  // namespace

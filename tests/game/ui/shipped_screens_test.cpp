@@ -138,6 +138,7 @@ TEST_F(ShippedScreensTest, NoControlOnAnyScreenLiesUnderTheBanner) {
       {"Garage", "offer for coins", offer(false), none},
       {"Garage", "offer for an ad", offer(true), none},
       {"Garage", "select button", none, [] { ShowObject("Select"); }},
+      {"Garage", "free car panel", none, [] { ShowObject("FreeCarPanel"); }},
       {"0", "first level", none, none},
       {"23", "last level", none, none},
       {"0", "pause", none, [] { ShowPanel(&PanelManager::pauseDialogPanel); }},

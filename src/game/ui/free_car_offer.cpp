@@ -1,0 +1,46 @@
+#include "game/ui/free_car_offer.h"
+
+#include "game/ads/mobil_ads_show.h"
+#include "game/core/car_complete.h"
+#include "game/ui/car_unblcok_panel.h"
+#include "game/ui/garage_scene.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene_manager.h"
+
+namespace stackway {
+
+void FreeCarOffer::OnStart() {
+  if (GarageScene::buycar || CarUnblcokPanel::NextFreeCar() < 0) {
+    gameObject().SetActive(false);
+    return;
+  }
+  // A reward that comes after the garage was left finds the reference empty.
+  reward_.AddListener([self = sw::Ref<FreeCarOffer>(this)] {
+    if (FreeCarOffer* offer = self.get()) offer->Open();
+  });
+}
+
+void FreeCarOffer::Press() {
+  if (MobilAdsShow* ads = MobilAdsShow::instance.get())
+    ads->Show_Rewarded_For(*this, reward_);
+  else
+    sw::Debug::Log("FreeCarOffer: no ad pacing in this scene; no free car");
+}
+
+void FreeCarOffer::Open() {
+  // Nothing left to grant (another way in took the last car): the showroom stays.
+  int car = CarUnblcokPanel::NextFreeCar();
+  if (!panel || car < 0) return;
+  if (carName) carName->text(CarComplete::Instance()->carEdits[static_cast<size_t>(car)].carName);
+  for (const auto& object : showroom)
+    if (object) object->SetActive(false);
+  if (stand) stand->SetActive(true);
+  panel->SetActive(true);
+  gameObject().SetActive(false);
+}
+
+void FreeCarOffer::Close() {
+  sw::SceneManager::LoadScene(sw::SceneManager::activeSceneName());
+}
+
+}  // namespace stackway
