@@ -8,9 +8,11 @@ if(NOT EXISTS ${STACKWAY_WEB_SOURCES}/sqlite3/sqlite3.c)
   message(FATAL_ERROR "No web sources in ${STACKWAY_WEB_SOURCES}: run scripts/web-sources")
 endif()
 
-# Everything, ours and theirs, runs with threads (the analytics worker) and C++ exceptions.
-add_compile_options(-pthread -fexceptions)
-add_link_options(-pthread -fexceptions)
+# Everything, ours and theirs, with C++ exceptions and without threads: a page's threads need
+# SharedArrayBuffer, which browsers give only to a cross-origin isolated page on a secure origin,
+# and a phone reaching the page by a plain http address of the network has neither.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
 
 # The host's json headers, seen without the rest of /usr/include.
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/web-include)

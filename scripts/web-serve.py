@@ -1,5 +1,5 @@
-"""Serves a folder with the headers a cross-origin isolated page needs (the module's threads use
-SharedArrayBuffer) and the wasm type. Usage: web-serve.py HOST PORT FOLDER"""
+"""Serves a folder with the types the page's files need and no caching (a new build shows at the
+next load). Usage: web-serve.py HOST PORT FOLDER"""
 import functools
 import http.server
 import sys
@@ -11,8 +11,6 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                       ".webmanifest": "application/manifest+json"}
 
     def end_headers(self):
-        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
-        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
         self.send_header("Cache-Control", "no-cache")
         super().end_headers()
 

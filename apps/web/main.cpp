@@ -2,16 +2,19 @@
 // (?autoplay=1&levels=N&seed=S). Game time follows the real clock, capped per frame by the
 // engine; the bot keeps the simulated 1/60 s per frame so a seed gives the desktop's lines.
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/bot/autoplay.h"
 #include "game/cars/car.h"
+#include "game/replay/player_line.h"
 #include "game/runtime/game_runtime.h"
 #include "options.h"
 #include "platform/backend/web/browser_storage.h"
@@ -22,8 +25,11 @@
 #include "platform/sdk/ad_screen.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/preferences_store.h"
+#include "platform/ui/control_tap.h"
 
 namespace {
+
+constexpr const char* kCanvas = "#canvas";
 
 struct Game {
   std::unique_ptr<stackway::GameRuntime> runtime;
@@ -72,12 +78,26 @@ void Frame() {
 
 }  // namespace
 
-// For the browser tests: the way the player's car faces, degrees about the vertical from the
-// world's forward axis (Module._stackway_player_heading()); NaN when no car is on the road.
+// For the browser tests: the way the player's car faces, in degrees as the desktop's player line
+// gives it (Module._stackway_player_heading()); NaN when no car is on the road.
 extern "C" EMSCRIPTEN_KEEPALIVE float stackway_player_heading() {
   stackway::Car* car = stackway::Car::ourcar.get();
   if (!car || !car->gameObject().activeInHierarchy()) return std::nanf("");
-  return car->transform().eulerAngles().y;
+  return stackway::HeadingDegrees(car->transform().forward());
+}
+
+// For the browser tests: where a finger reaches the control on the object named `name`, as
+// "x y" in CSS pixels from the canvas's top-left corner, or "" while no press there would reach it
+// (Module.ccall('stackway_control_at', 'string', ['string'], [name])).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* stackway_control_at(const char* name) {
+  static std::string answer;
+  answer.clear();
+  if (std::optional<sw::Vector2> at = sw::ControlCentre(name)) {
+    double width = 0, height = 0;
+    emscripten_get_element_css_size(kCanvas, &width, &height);
+    answer = std::to_string(at->x) + " " + std::to_string(height - at->y);
+  }
+  return answer.c_str();
 }
 
 int main(int argc, char** argv) {
@@ -111,7 +131,7 @@ int main(int argc, char** argv) {
   // A player closes a full-screen ad by touch; the bot's ads end by themselves, as they do
   // headless, so its lines stay those of the module under node.
   sw::sdk::AdScreen::WaitForPlayerClose(!options->autoplay);
-  if (!game->backend.Open("#canvas", error)) {
+  if (!game->backend.Open(kCanvas, error)) {
     sw::Debug::LogError(error);
     return 1;
   }

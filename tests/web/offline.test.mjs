@@ -44,7 +44,7 @@ test('after a first load the page starts and plays with the network cut', async 
     });
     assert.equal(cached.names.length, 1, 'one cache of the build: ' + cached.names);
     for (const file of ['/', '/index.html', '/start.js', '/stackway.webmanifest', '/icon-192.png',
-                        '/icon-512.png', '/stackway.js', '/stackway.wasm', '/stackway.worker.js',
+                        '/icon-512.png', '/stackway.js', '/stackway.wasm',
                         '/stackway.data']) {
       assert.ok(cached.paths.includes(file), file + ' is cached: ' + cached.paths.join(' '));
     }

@@ -1,6 +1,7 @@
 // Starts the module: checks for WebGL 2, shows the loading bar, passes the query flags
 // (?autoplay=1&levels=N&seed=S) as the command line, and turns the browser's back gesture into
-// the game's back key. Registers the service worker that keeps the build for starting offline.
+// the game's back key. Registers, where the origin allows it, the service worker that keeps the
+// build for starting offline.
 (function () {
   const status = document.getElementById('status');
   const message = document.getElementById('message');
@@ -14,10 +15,6 @@
 
   if (!document.createElement('canvas').getContext('webgl2')) {
     fail('Stackway needs WebGL 2, which this browser does not offer.');
-    return;
-  }
-  if (typeof SharedArrayBuffer === 'undefined') {
-    fail('Stackway needs a cross-origin isolated page (serve it with scripts/web).');
     return;
   }
 
@@ -52,8 +49,9 @@
     history.pushState({ stackway: true }, '');
   });
 
-  // Only secure origins (https, localhost) have service workers; elsewhere the game runs online.
-  if ('serviceWorker' in navigator) {
+  // Only secure origins (https, localhost) have service workers; elsewhere (a plain http address
+  // of the network) the game runs all the same, from the network.
+  if (window.isSecureContext && 'serviceWorker' in navigator) {
     navigator.serviceWorker.register('service-worker.js')
         .catch((e) => console.warn('service worker: ' + e.message));
   }

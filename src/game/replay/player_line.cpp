@@ -11,17 +11,17 @@
 namespace stackway {
 namespace {
 
-float HeadingDegrees(sw::Vector3 forward) {
-  float degrees = std::atan2(forward.x, forward.z) * 180 / std::numbers::pi_v<float>;
-  return degrees < 0 ? degrees + 360 : degrees;
-}
-
 bool PausePanelUp() {
   PanelManager* panels = PanelManager::Instance();
   return panels && panels->pauseDialogPanel && panels->pauseDialogPanel->activeInHierarchy();
 }
 
 }  // namespace
+
+float HeadingDegrees(sw::Vector3 forward) {
+  float degrees = std::atan2(forward.x, forward.z) * 180 / std::numbers::pi_v<float>;
+  return degrees < 0 ? degrees + 360 : degrees;
+}
 
 std::string PlayerLine() {
   std::string line = "player scene=" + sw::SceneManager::activeSceneName();

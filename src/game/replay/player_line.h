@@ -8,8 +8,12 @@
 
 #include <string>
 
+#include "platform/math/vector3.h"
+
 namespace stackway {
 
 std::string PlayerLine();
+// The heading of the line above for a car facing `forward`.
+float HeadingDegrees(sw::Vector3 forward);
 
 }  // namespace stackway

@@ -7,6 +7,7 @@
 #include "platform/sdk/dispatcher.h"
 #include "platform/sdk/unity_ads.h"
 #include "platform/sdk/vibration.h"
+#include "platform/sdk/worker.h"
 
 namespace sw::sdk {
 
@@ -21,6 +22,7 @@ void Start(const Folders& folders) {
 }
 
 void Update(double realNow) {
+  analytics::Worker::RunPosted();
   Dispatcher::Update(realNow);
   // After the deliveries, so an ad that opened this frame is heard of before it closes.
   AdScreen::Update(realNow);

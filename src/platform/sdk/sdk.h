@@ -14,8 +14,9 @@ struct Folders {
 // Every stand-in back to a fresh start, with its settings read anew.
 void Start(const Folders& folders);
 
-// Delivers the notifications due at `realNow` (seconds of real time) and runs the countdowns
-// of ads on screen. Call once per frame, on the frame thread.
+// Runs the analytics jobs posted since the last frame where no worker thread does, delivers the
+// notifications due at `realNow` (seconds of real time) and runs the countdowns of ads on screen.
+// Call once per frame, on the frame thread.
 void Update(double realNow);
 
 }  // namespace sw::sdk

@@ -1,5 +1,5 @@
-// A result that arrives later, on the analytics worker thread, with continuations chained to
-// it (each runs on the worker once the one before it is complete). A continuation that throws
+// A result that arrives later, on the analytics worker, with continuations chained to it (each
+// runs on the worker once the one before it is complete). A continuation that throws
 // faults the task it returns; nothing escapes to crash the run.
 #pragma once
 
@@ -39,6 +39,7 @@ class Task {
     return state_->done && state_->error;
   }
   void Wait() const {
+    if (!IsCompleted()) Worker::RunPosted();  // without a worker thread, the waiter runs the jobs
     std::unique_lock lock(state_->mutex);
     state_->completed.wait(lock, [this] { return state_->done; });
   }

@@ -1,20 +1,35 @@
 #include "platform/sdk/worker.h"
 
-#include <condition_variable>
 #include <deque>
 #include <exception>
-#include <mutex>
 #include <string>
-#include <thread>
 
 #include "platform/engine/log.h"
+
+#if SW_WORKER_THREAD
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#endif
 
 namespace sw::analytics {
 namespace {
 
-class Thread {
+void Run(const std::function<void()>& job) {
+  try {
+    job();
+  } catch (const std::exception& e) {
+    Debug::LogError(std::string("analytics worker: a job failed: ") + e.what());
+  } catch (...) {
+    Debug::LogError("analytics worker: a job failed");
+  }
+}
+
+#if SW_WORKER_THREAD
+
+class Jobs {
  public:
-  Thread() : thread_([this] { Loop(); }) {}
+  Jobs() : thread_([this] { Loop(); }) {}
 
   void Post(std::function<void()> job) {
     {
@@ -28,6 +43,8 @@ class Thread {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return jobs_.empty() && !busy_; });
   }
+
+  void RunPosted() {}
 
  private:
   void Loop() {
@@ -45,16 +62,6 @@ class Thread {
     }
   }
 
-  static void Run(const std::function<void()>& job) {
-    try {
-      job();
-    } catch (const std::exception& e) {
-      Debug::LogError(std::string("analytics worker: a job failed: ") + e.what());
-    } catch (...) {
-      Debug::LogError("analytics worker: a job failed");
-    }
-  }
-
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<std::function<void()>> jobs_;
@@ -62,21 +69,48 @@ class Thread {
   std::thread thread_;  // last: it starts once the rest is in place
 };
 
+#else
+
+class Jobs {
+ public:
+  void Post(std::function<void()> job) { jobs_.push_back(std::move(job)); }
+
+  // A job that drains (or waits) runs the ones after it from inside, still in order.
+  void Drain() {
+    while (!jobs_.empty()) {
+      auto job = std::move(jobs_.front());
+      jobs_.pop_front();
+      Run(job);
+    }
+  }
+
+  void RunPosted() { Drain(); }
+
+ private:
+  std::deque<std::function<void()>> jobs_;
+};
+
+#endif
+
 // Never destroyed: the thread waits for work until the process ends, so no job can outlive
 // the statics it uses during shutdown.
-Thread& TheThread() {
-  static Thread* thread = new Thread;
-  return *thread;
+Jobs& TheJobs() {
+  static Jobs* jobs = new Jobs;
+  return *jobs;
 }
 
 }  // namespace
 
 void Worker::Post(std::function<void()> job) {
-  TheThread().Post(std::move(job));
+  TheJobs().Post(std::move(job));
 }
 
 void Worker::Drain() {
-  TheThread().Drain();
+  TheJobs().Drain();
+}
+
+void Worker::RunPosted() {
+  TheJobs().RunPosted();
 }
 
 }  // namespace sw::analytics

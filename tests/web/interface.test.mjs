@@ -1,0 +1,131 @@
+// The interface in headless Chromium on an emulated phone (390 x 844 CSS pixels at 3 device
+// pixels each, touch), opened as a phone on the network opens it: by a plain http name that is
+// not localhost, so not a secure context. The main menu draws PLAY, a tap on it starts level 1,
+// and a finger pressed and slid sideways, then held, steers the car that way. The page's console
+// tells the scenes; Module hooks tell where a control is and the car's heading (docs/web.md).
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {test} from 'node:test';
+import puppeteer from 'puppeteer-core';
+
+const served = new URL(process.env.STACKWAY_WEB_URL);
+const shots = process.env.STACKWAY_WEB_SHOTS;
+const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+// The browser resolves this name to the test's server; like a LAN address, it is not secure.
+const networkName = 'stackway-phone.test';
+
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Polls `check` until it gives something truthy; on a timeout the page's last lines say why.
+async function until(what, check, seconds, lines) {
+  for (const start = Date.now(); Date.now() - start < seconds * 1000; await pause(100)) {
+    const value = await check();
+    if (value) return value;
+  }
+  throw new Error(`timed out waiting for ${what}; the page said:\n` + lines.slice(-20).join('\n'));
+}
+
+// Device pixels of one row of a screenshot as [r, g, b] (ImageMagick).
+function row(path, y, fromX, toX) {
+  const text = execFileSync('convert', [path, '-crop', `${toX - fromX}x1+${fromX}+${y}`,
+                                        '-depth', '8', 'txt:-']).toString();
+  return [...text.matchAll(/\((\d+),(\d+),(\d+)/g)].map((m) => m.slice(1, 4).map(Number));
+}
+
+// Signed change of heading in degrees, the short way round.
+function turn(from, to) {
+  return ((to - from + 540) % 360) - 180;
+}
+
+test('a phone player on a plain http address sees the menu, taps PLAY and steers by dragging',
+     async (t) => {
+  const browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+           `--host-resolver-rules=MAP ${networkName} ${served.hostname}`],
+  });
+  const page = await browser.newPage();
+  const lines = [];
+  page.on('console', (m) => lines.push(m.text()));
+  page.on('pageerror', (e) => lines.push('pageerror: ' + e.message));
+  await page.setViewport(phone);
+  const canvasTopLeft = () => page.evaluate(() => {
+    const box = document.getElementById('canvas').getBoundingClientRect();
+    return [box.left, box.top];
+  });
+  // Where a finger reaches a control, in the page's CSS pixels, once it stays put (panels ease in).
+  async function controlAt(name) {
+    const at = () => page.evaluate((n) => Module.ccall('stackway_control_at', 'string', ['string'],
+                                                       [n]), name);
+    let last = '';
+    const settled = await until(name + ' to settle on screen', async () => {
+      const now = await at();
+      const still = now !== '' && now === last;
+      last = now;
+      return still && now;
+    }, 60, lines);
+    const [left, top] = await canvasTopLeft();
+    const [x, y] = settled.split(' ').map(Number);
+    return [left + x, top + y];
+  }
+  const heading = () => page.evaluate(() => Module._stackway_player_heading());
+
+  try {
+    await page.goto(`http://${networkName}:${served.port}/`);
+    await until('the main menu', () => lines.includes('scene: MainMenu'), 120, lines);
+    const origin = await page.evaluate(() => ({
+      secure: window.isSecureContext,
+      isolated: window.crossOriginIsolated,
+      worker: !!navigator.serviceWorker,
+    }));
+    assert.deepEqual(origin, {secure: false, isolated: false, worker: false},
+                     'the page is opened as a phone on the network opens it');
+
+    const [playX, playY] = await controlAt('Play');
+    await t.test('the menu draws PLAY: a green button with white letters', async () => {
+      const shot = shots + '/phone-menu.png';
+      await page.screenshot({path: shot});
+      const across = row(shot, Math.round(3 * playY), Math.round(3 * (playX - 90)),
+                         Math.round(3 * (playX + 90)));
+      assert.ok(across.some(([r, g, b]) => g > r + 60 && g > b + 60), 'green across PLAY');
+      assert.ok(across.some((c) => c.every((v) => v > 220)), 'white letters across PLAY');
+    });
+
+    await t.test('a tap on PLAY starts level 1', async () => {
+      await page.touchscreen.tap(playX, playY);
+      // Levels are the scenes named by number, level 1 the first of them.
+      const level = await until('a level', () => lines.find((l) => /^scene: \d+$/.test(l)), 120,
+                                lines);
+      assert.equal(level, 'scene: 0', lines.filter((l) => l.startsWith('scene: ')).join(', '));
+      await until('the car on the road', async () => !isNaN(await heading()), 60, lines);
+      await page.screenshot({path: shots + '/phone-level.png'});
+    });
+
+    // Each way a fresh press in the lower half, slid 60 px over 0.3 s as a thumb does, then held
+    // until the car has turned (or the wait runs out).
+    for (const [way, dx] of [['right', 60], ['left', -60]]) {
+      await t.test(`a drag to the ${way} turns the car to the ${way}`, async () => {
+        const before = await heading();
+        const [x, y] = [195, 640];
+        await page.touchscreen.touchStart(x, y);
+        for (let i = 1; i <= 6; ++i) {
+          await pause(50);
+          await page.touchscreen.touchMove(x + (dx * i) / 6, y);
+        }
+        // Turned its way by more than a wobble, while the finger stays down.
+        const turned = (to) => Math.sign(turn(before, to)) === Math.sign(dx) &&
+                               Math.abs(turn(before, to)) > 20;
+        let after = before;
+        for (const end = Date.now() + 30000; Date.now() < end && !turned(after); await pause(100))
+          after = await heading();
+        await page.touchscreen.touchEnd();
+        assert.ok(turned(after),
+                  `heading ${before.toFixed(1)} -> ${after.toFixed(1)} for a drag of ${dx} px`);
+      });
+    }
+    assert.ok(!lines.some((l) => l.startsWith('pageerror:') || l.startsWith('error:')),
+              lines.join('\n'));
+  } finally {
+    await browser.close();
+  }
+});
