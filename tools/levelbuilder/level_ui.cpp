@@ -64,7 +64,8 @@ Node Canvas() {
   Node swipe("SwipeHint");
   swipe.Id(kSwipeHint).Active(false).Add(Stretch()).Add({{"type", "SwipeScreen"}});
   Node shade("Shade");
-  shade.Add(Rect(0.5, 0.3, 0, 0, 1080, 420)).Add(Panel({0, 0, 0, 0.45}, false));
+  // Low on the screen, clear of the player's car at the start.
+  shade.Add(Rect(0.5, 0.19, 0, 0, 1080, 360)).Add(Panel({0, 0, 0, 0.45}, false));
   Node hint("HintText");
   hint.Add(Stretch()).Add(Text("HOLD TO DRIVE\nSLIDE TO STEER\nSWIPE ON A BRIDGE TO TURN BACK", 60,
                                {1, 1, 1, 1}, "MiddleCenter"));
