@@ -93,7 +93,7 @@ void Platform::CreateBricks() {
 }
 
 void Platform::GetBrickPos(GameColors col) {
-  std::vector<Brick*> pool = RevealPool();
+  const std::vector<Brick*>& pool = RevealPool();
   if (pool.empty()) return;
   Brick& cell = *pool[sw::Random::Range(0, static_cast<int>(pool.size()))];
   if (ShownCount(col) >= brickCountPerCar) return;
@@ -106,16 +106,17 @@ void Platform::GetBrickPos(GameColors col, int count) {
     GetBrickPos(col);
 }
 
-std::vector<Brick*> Platform::RevealPool() const {
-  std::vector<Brick*> pool = Cells([](const Brick& b, GameColors) { return !b.visibilty; }, {});
-  if (pool.empty()) pool = Cells([](const Brick& b, GameColors) { return !b.RendererOn(); }, {});
-  return pool;
+const std::vector<Brick*>& Platform::RevealPool() const {
+  const std::vector<Brick*>& pool =
+      Cells([](const Brick& b, GameColors) { return !b.visibilty; }, {});
+  if (!pool.empty()) return pool;
+  return Cells([](const Brick& b, GameColors) { return !b.RendererOn(); }, {});
 }
 
 int Platform::ShownCount(GameColors col) const {
-  return static_cast<int>(
-      Cells([](const Brick& b, GameColors c) { return b.visibilty && b.myColor == c; }, col)
-          .size());
+  return static_cast<int>(std::count_if(bricks.begin(), bricks.end(), [col](const auto& b) {
+    return b && b->visibilty && b->myColor == col;
+  }));
 }
 
 bool Platform::TryPlacePower(Brick& cell, GameColors col) {
@@ -169,12 +170,13 @@ void Platform::ShowCell(Brick& cell, GameColors col) {
 }
 
 Vector3 Platform::GetOnlyTargetBrick(GameColors col) {
-  auto own = Cells([](const Brick& b, GameColors c) { return b.visibilty && b.myColor == c; }, col);
+  const auto& own =
+      Cells([](const Brick& b, GameColors c) { return b.visibilty && b.myColor == c; }, col);
   if (!own.empty()) {
     firstTry = false;
     return RandomCellPosition(own);
   }
-  auto neutral =
+  const auto& neutral =
       Cells([](const Brick& b,
                GameColors) { return b.visibilty && b.myColor == GameColors::None && !b.effected; },
             {});
@@ -188,7 +190,7 @@ Vector3 Platform::GetOnlyTargetBrick(GameColors col) {
 }
 
 Vector3 Platform::GetBrickPos(Vector3 pos) {
-  auto hidden = Cells([](const Brick& b, GameColors) { return !b.visibilty; }, {});
+  const auto& hidden = Cells([](const Brick& b, GameColors) { return !b.visibilty; }, {});
   if (hidden.empty()) return pos;
   Brick& cell = *hidden[sw::Random::Range(0, static_cast<int>(hidden.size()))];
   Vector3 was = cell.transform().position();
@@ -242,11 +244,12 @@ void Platform::ResetBridges(int id) {
   }
 }
 
-std::vector<Brick*> Platform::Cells(bool (*keep)(const Brick&, GameColors), GameColors col) const {
-  std::vector<Brick*> out;
+const std::vector<Brick*>& Platform::Cells(bool (*keep)(const Brick&, GameColors),
+                                           GameColors col) const {
+  picked_.clear();
   for (const auto& b : bricks)
-    if (b && keep(*b, col)) out.push_back(b.get());
-  return out;
+    if (b && keep(*b, col)) picked_.push_back(b.get());
+  return picked_;
 }
 
 Vector3 Platform::RandomCellPosition(const std::vector<Brick*>& cells) const {

@@ -85,16 +85,18 @@ class Platform final : public sw::Behaviour {
   void SetRowColoumns();
   void CreateBricks();
   // The cells a reveal may use: hidden ones, else the reserved ones under power pickups.
-  std::vector<Brick*> RevealPool() const;
+  const std::vector<Brick*>& RevealPool() const;
   int ShownCount(GameColors col) const;
   // Rolls for a power pickup on `cell`; true when one was placed.
   bool TryPlacePower(Brick& cell, GameColors col);
   bool PlacePower(sw::GameObject* power, Brick& cell, GameColors col);
   void ShowCell(Brick& cell, GameColors col);
-  std::vector<Brick*> Cells(bool (*keep)(const Brick&, GameColors), GameColors col) const;
+  // The cells `keep` keeps, in picked_: valid until the next call.
+  const std::vector<Brick*>& Cells(bool (*keep)(const Brick&, GameColors), GameColors col) const;
   sw::Vector3 RandomCellPosition(const std::vector<Brick*>& cells) const;
 
   std::vector<sw::Ref<Brick>> bricks;
+  mutable std::vector<Brick*> picked_;  // kept for its room: cells are picked on every reveal
   int row = 0;
   int coloumn = 0;
   sw::Vector3 startPos;

@@ -1,5 +1,7 @@
 #include "game/progress/prefbs.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include "game/progress/store_keys.h"
 
@@ -20,9 +22,32 @@ void Flag(std::string_view key, bool value) {
   Preferences::SetInt(key, value ? 1 : 0);
 }
 
+// An integer under one of the StoreKeys constants, read from the store again only once the store
+// changed: the coin counter asks every frame, each sound and vibration for its setting.
+int Stored(const char* key) {
+  struct Known {
+    const char* key;
+    int value;
+  };
+  static std::array<Known, 8> known;
+  static std::size_t count = 0;
+  static std::uint64_t readAt = ~std::uint64_t{0};
+  if (std::uint64_t now = sw::PreferencesStore::changeCount(); now != readAt) {
+    count = 0;
+    readAt = now;
+  }
+  for (std::size_t i = 0; i < count; ++i)
+    if (known[i].key == key) return known[i].value;
+  int value = Preferences::GetInt(key);
+  // Kept unless the read itself opened the store (which counts as a change).
+  if (readAt == sw::PreferencesStore::changeCount() && count < known.size())
+    known[count++] = {key, value};
+  return value;
+}
+
 // Settings are stored inverted, so an absent key (a fresh install) reads as on.
-bool Setting(std::string_view key) {
-  return Preferences::GetInt(key) == 0;
+bool Setting(const char* key) {
+  return Stored(key) == 0;
 }
 void Setting(std::string_view key, bool on) {
   Preferences::SetInt(key, on ? 0 : 1);
@@ -31,20 +56,11 @@ void Setting(std::string_view key, bool on) {
 }  // namespace
 
 bool Prefbs::IsFirstOpening() {
-  return Preferences::GetInt(StoreKeys::FirstOpen) == 0;
+  return Stored(StoreKeys::FirstOpen) == 0;
 }
 
 int Prefbs::CoinCount() {
-  // The coin counter and its flight ask every frame: the store is read again only once it changed.
-  static std::uint64_t readAt = ~std::uint64_t{0};
-  static bool firstOpening = false;
-  static int stored = 0;
-  if (std::uint64_t now = sw::PreferencesStore::changeCount(); now != readAt) {
-    firstOpening = IsFirstOpening();
-    stored = firstOpening ? 0 : Preferences::GetInt(StoreKeys::Coin);
-    readAt = now;
-  }
-  return firstOpening ? OpeningCoinValue : stored;
+  return IsFirstOpening() ? OpeningCoinValue : Stored(StoreKeys::Coin);
 }
 
 void Prefbs::CoinCount(int value) {

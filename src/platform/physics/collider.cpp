@@ -39,8 +39,9 @@ void Collider::OnDestroyed() {
   if (PhysicsWorld* world = PhysicsWorld::Find(); world && synced_.id != 0) world->Remove(*this);
 }
 
-Collision::Collision(Collider& other, std::vector<ContactPoint> contacts, Vector3 relativeVelocity)
-    : other_(&other), contacts_(std::move(contacts)), relativeVelocity_(relativeVelocity) {}
+Collision::Collision(Collider& other, std::span<const ContactPoint> contacts,
+                     Vector3 relativeVelocity)
+    : other_(&other), contacts_(contacts), relativeVelocity_(relativeVelocity) {}
 
 GameObject& Collision::gameObject() const {
   return other_->gameObject();

@@ -1,7 +1,7 @@
 // What a component learns about a solid contact of its object: the other side and how they met.
 #pragma once
 
-#include <vector>
+#include <span>
 
 #include "platform/math/vector3.h"
 #include "platform/physics/pair_events.h"
@@ -14,7 +14,8 @@ class PhysicsBody;
 
 class Collision {
  public:
-  Collision(Collider& other, std::vector<ContactPoint> contacts, Vector3 relativeVelocity);
+  // `contacts` must outlive the collision (it lives while its handlers run).
+  Collision(Collider& other, std::span<const ContactPoint> contacts, Vector3 relativeVelocity);
 
   // The collider that was touched, its object and the body it belongs to (nullptr: static).
   [[nodiscard]] Collider& collider() const { return *other_; }
@@ -23,13 +24,13 @@ class Collision {
 
   // Where the shapes touched; each normal points from the other collider towards this side.
   // Empty when the contact ends.
-  [[nodiscard]] const std::vector<ContactPoint>& contacts() const { return contacts_; }
+  [[nodiscard]] std::span<const ContactPoint> contacts() const { return contacts_; }
   // The other side's velocity as seen from this side, as they moved when they met.
   [[nodiscard]] Vector3 relativeVelocity() const { return relativeVelocity_; }
 
  private:
   Collider* other_;
-  std::vector<ContactPoint> contacts_;
+  std::span<const ContactPoint> contacts_;
   Vector3 relativeVelocity_;
 };
 

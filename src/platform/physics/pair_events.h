@@ -3,7 +3,7 @@
 
 #include <compare>
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "platform/math/vector3.h"
 
@@ -35,8 +35,9 @@ struct PairKey {
 struct PairEvent {
   PairEventKind kind = PairEventKind::TriggerEnter;
   ColliderId a = 0, b = 0;
-  std::vector<ContactPoint> contacts;  // ContactBegin only
-  Vector3 relativeVelocity;            // ContactBegin only: velocity of b as seen from a
+  // ContactBegin only; the points stay where they are until the next step.
+  std::span<const ContactPoint> contacts;
+  Vector3 relativeVelocity;  // ContactBegin only: velocity of b as seen from a
 };
 
 }  // namespace sw

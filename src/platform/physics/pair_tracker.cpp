@@ -17,8 +17,10 @@ PairEvent PairTracker::Began(const Sample* first, const Sample* last) {
   e.b = first->key.b;
   e.kind = first->key.trigger ? PairEventKind::TriggerEnter : PairEventKind::ContactBegin;
   if (!first->key.trigger) {
+    std::size_t start = points_.size();
     for (const Sample* s = first; s != last; ++s)
-      e.contacts.push_back(s->point);
+      points_.push_back(s->point);
+    e.contacts = std::span(points_).subspan(start);
   }
   return e;
 }
@@ -28,6 +30,8 @@ void PairTracker::Update(std::vector<Sample>& touching, std::vector<PairEvent>& 
             [](const Sample& x, const Sample& y) { return x.key < y.key; });
   next_.clear();
   begins_.clear();
+  points_.clear();
+  points_.reserve(touching.size());  // so the spans handed out stay where they point
   auto old = active_.begin();
   for (auto run = touching.begin(); run != touching.end();) {
     auto runEnd =

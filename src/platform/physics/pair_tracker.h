@@ -17,7 +17,8 @@ class PairTracker {
   };
 
   // `touching` holds this step's samples in any order (sorted in place). Appends the ends, then
-  // the begins, each in pair order, so the same scene always reports in the same order.
+  // the begins, each in pair order, so the same scene always reports in the same order. The
+  // begins' contact points stay valid until the next update.
   void Update(std::vector<Sample>& touching, std::vector<PairEvent>& out);
 
   // Drops every pair of a collider that no longer exists, without events.
@@ -28,11 +29,12 @@ class PairTracker {
   [[nodiscard]] const std::vector<PairKey>& active() const { return active_; }
 
  private:
-  static PairEvent Began(const Sample* first, const Sample* last);
+  PairEvent Began(const Sample* first, const Sample* last);
 
   std::vector<PairKey> active_;  // sorted
   std::vector<PairKey> next_;
   std::vector<PairEvent> begins_;
+  std::vector<ContactPoint> points_;  // the begins' contact points, for one step
 };
 
 }  // namespace sw

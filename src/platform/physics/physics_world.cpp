@@ -253,14 +253,17 @@ void PhysicsWorld::Deliver(const PairEvent& e, Collider& self, Collider& other, 
   if (!Receives(self)) return;
   std::optional<Collision> collision;
   if (e.kind == PairEventKind::ContactBegin) {
-    std::vector<ContactPoint> contacts = e.contacts;
+    std::span<const ContactPoint> contacts = e.contacts;
     if (!sideA) {
-      for (ContactPoint& p : contacts)
+      // Seen from side b: the normals turn round, in a list kept for its room.
+      flipped_.assign(contacts.begin(), contacts.end());
+      for (ContactPoint& p : flipped_)
         p.normal = -p.normal;
+      contacts = flipped_;
     }
-    collision.emplace(other, std::move(contacts), sideA ? e.relativeVelocity : -e.relativeVelocity);
+    collision.emplace(other, contacts, sideA ? e.relativeVelocity : -e.relativeVelocity);
   } else if (e.kind == PairEventKind::ContactEnd) {
-    collision.emplace(other, std::vector<ContactPoint>{}, Vector3::zero());
+    collision.emplace(other, std::span<const ContactPoint>{}, Vector3::zero());
   }
   GameObject* receivers[2] = {&self.gameObject(), nullptr};
   if (PhysicsBody* body = self.synced_.body; body && &body->gameObject() != receivers[0]) {

@@ -74,6 +74,7 @@ class PhysicsWorld final : public System {
   std::unordered_map<ColliderId, Collider*> byId_;
   std::vector<PhysicsBody*> bodies_;
   std::vector<PairEvent> delivering_;
+  std::vector<ContactPoint> flipped_;
 };
 
 }  // namespace sw

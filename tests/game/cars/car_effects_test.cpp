@@ -68,7 +68,8 @@ TEST_F(CarEffectsTest, ABumpThrowsSparksAndTheTrailFollowsInTheCarsColour) {
   MakeLevel();
   BodyProbe* car = MakeEffectsCar({0, 0, 0});
   BodyProbe* other = MakeBody({0, 0, 2});
-  sw::Collision contact(*other->GetComponent<sw::Collider>(), {{{0, 0.5f, 1}, {0, 0, -1}, 0}}, {});
+  const sw::ContactPoint touched[] = {{{0, 0.5f, 1}, {0, 0, -1}, 0}};
+  sw::Collision contact(*other->GetComponent<sw::Collider>(), touched, {});
   car->OnContactBegin(contact);
   std::vector<sw::Billboard> sparks;
   effects->sparks->AppendBillboards(sparks);
