@@ -8,7 +8,7 @@ import sys
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".js": "text/javascript",
-                      ".webmanifest": "application/manifest+json"}
+                      ".webmanifest": "application/manifest+json", ".ttf": "font/ttf"}
 
     def end_headers(self):
         self.send_header("Cache-Control", "no-cache")

@@ -44,8 +44,8 @@ test('after a first load the page starts and plays with the network cut', async 
     });
     assert.equal(cached.names.length, 1, 'one cache of the build: ' + cached.names);
     for (const file of ['/', '/index.html', '/start.js', '/stackway.webmanifest', '/icon-192.png',
-                        '/icon-512.png', '/stackway.js', '/stackway.wasm',
-                        '/stackway.data']) {
+                        '/icon-512.png', '/Quicksand-Medium.ttf', '/Quicksand-Bold.ttf',
+                        '/stackway.js', '/stackway.wasm', '/stackway.data']) {
       assert.ok(cached.paths.includes(file), file + ' is cached: ' + cached.paths.join(' '));
     }
 

@@ -56,7 +56,13 @@
         .catch((e) => console.warn('service worker: ' + e.message));
   }
 
-  const script = document.createElement('script');
-  script.src = 'stackway.js';
-  document.body.appendChild(script);
+  // Each run of text is drawn once and kept: the faces must be loaded before the first is drawn.
+  // Without them (a failed load) the text is set in the browser's sans-serif.
+  Promise.all(['500 16px Quicksand', 'bold 16px Quicksand'].map((f) => document.fonts.load(f)))
+      .catch((e) => console.warn('fonts: ' + e.message))
+      .finally(() => {
+        const script = document.createElement('script');
+        script.src = 'stackway.js';
+        document.body.appendChild(script);
+      });
 })();

@@ -54,7 +54,9 @@ EM_JS(int, sw_canvas_text_draw,
 
 std::string Font(float size, bool bold) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%s%.2fpx sans-serif", bold ? "bold " : "", size);
+  // The page's Quicksand (the desktop's face) for what it covers, the phone's fonts for the rest.
+  std::snprintf(buffer, sizeof buffer, "%s %.2fpx Quicksand, sans-serif", bold ? "bold" : "500",
+                size);
   return buffer;
 }
 
