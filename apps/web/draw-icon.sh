@@ -5,7 +5,7 @@
 set -euo pipefail
 size="$1"
 out="$2"
-convert -size 512x512 xc:'#1b2a3a' \
+convert -size 512x512 xc:'#17213d' \
   -fill '#24384d' -draw 'circle 256,256 256,66' \
   -fill '#5d6b78' -draw 'polygon 196,150 316,150 420,440 92,440' \
   -stroke '#ffffff' -strokewidth 10 -draw 'line 256,190 256,230 line 256,280 256,330 line 256,380 256,440' \

@@ -1,8 +1,9 @@
 // The interface in headless Chromium on an emulated phone (390 x 844 CSS pixels at 3 device
-// pixels each, touch), opened as a phone on the network opens it: by a plain http name that is
-// not localhost, so not a secure context. The main menu draws PLAY, a tap on it starts level 1,
-// and a finger pressed and slid sideways, then held, steers the car that way. The page's console
-// tells the scenes; Module hooks tell where a control is and the car's heading (docs/web.md).
+// pixels each, touch, a notch and a home bar), opened as a phone on the network opens it: by a
+// plain http name that is not localhost, so not a secure context. The main menu draws PLAY, a
+// tap on it starts level 1, and a finger pressed and slid sideways, then held, steers the car
+// that way. The page's console tells the scenes; Module hooks tell where a control is and the
+// car's heading (docs/web.md).
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {test} from 'node:test';
@@ -11,6 +12,8 @@ import puppeteer from 'puppeteer-core';
 const served = new URL(process.env.STACKWAY_WEB_URL);
 const shots = process.env.STACKWAY_WEB_SHOTS;
 const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+// A notch above and a home bar below, as such a phone has: the canvas keeps out of them.
+const insets = {top: 47, topMax: 47, bottom: 34, bottomMax: 34, left: 0, right: 0};
 // The browser resolves this name to the test's server; like a LAN address, it is not secure.
 const networkName = 'stackway-phone.test';
 
@@ -49,6 +52,7 @@ test('a phone player on a plain http address sees the menu, taps PLAY and steers
   page.on('console', (m) => lines.push(m.text()));
   page.on('pageerror', (e) => lines.push('pageerror: ' + e.message));
   await page.setViewport(phone);
+  await (await page.createCDPSession()).send('Emulation.setSafeAreaInsetsOverride', {insets});
   const canvasTopLeft = () => page.evaluate(() => {
     const box = document.getElementById('canvas').getBoundingClientRect();
     return [box.left, box.top];
@@ -80,6 +84,12 @@ test('a phone player on a plain http address sees the menu, taps PLAY and steers
     }));
     assert.deepEqual(origin, {secure: false, isolated: false, worker: false},
                      'the page is opened as a phone on the network opens it');
+    const canvas = await page.evaluate(() => {
+      const box = document.getElementById('canvas').getBoundingClientRect();
+      return [box.left, box.top, box.width, box.height];
+    });
+    assert.deepEqual(canvas, [0, insets.top, phone.width, phone.height - insets.top - insets.bottom],
+                     'the canvas fills the screen inside the safe area');
 
     const [playX, playY] = await controlAt('Play');
     await t.test('the menu draws PLAY: a green button with white letters', async () => {
