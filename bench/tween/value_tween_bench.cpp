@@ -32,6 +32,43 @@ void BM_UpdateFloatTweens(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateFloatTweens)->Arg(1000)->Arg(10000)->Arg(64000)->Unit(benchmark::kMicrosecond);
 
+// The limit the engine is held to: the same endless yo-yo out-quad floats as a plain loop over a
+// vector of structs, written as a game would write it by hand for one kind of animation.
+struct PlainTween {
+  float* value;
+  float from, to;
+  float position;  // into the current loop, 0 to 1
+  float rate;      // loops per second
+  bool back;       // on the way back
+};
+
+void BM_UpdatePlainLoop(benchmark::State& state) {
+  auto count = static_cast<size_t>(state.range(0));
+  std::vector<float> values(count);
+  std::vector<PlainTween> tweens;
+  tweens.reserve(count);
+  for (float& v : values)
+    tweens.push_back({&v, 0, 1, 0, 1 / 0.75f, false});
+  benchmark::DoNotOptimize(values.data());
+  benchmark::DoNotOptimize(tweens.data());
+  for (auto _ : state) {
+    for (PlainTween& t : tweens) {
+      t.position += kFrame * t.rate;
+      if (t.position >= 1) {
+        t.position -= 1;
+        t.back = !t.back;
+      }
+      float p = t.back ? 1 - t.position : t.position;
+      *t.value = t.from + (t.to - t.from) * (p * (2 - p));
+    }
+    benchmark::ClobberMemory();
+  }
+  state.counters["per_tween"] =
+      benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_UpdatePlainLoop)->Arg(1000)->Arg(10000)->Arg(64000)->Unit(benchmark::kMicrosecond);
+
 // Starts a batch of tweens that complete in the next update, in a pool already big enough.
 void BM_StartFloatTween(benchmark::State& state) {
   constexpr int kBatch = 1000;

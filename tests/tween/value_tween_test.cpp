@@ -215,6 +215,51 @@ TEST_F(ValueTweenTest, TweensOfTheSameValueRunInStartOrder) {
   EXPECT_FLOAT_EQ(value, 5 + (-15) * 0.5f);
 }
 
+TEST_F(ValueTweenTest, TweensOfMixedKindsAndEasesRunInStartOrderWhileOthersEnd) {
+  // Four kinds of value (different plug state sizes) and two eases, interleaved; the log shows
+  // the order of the writes, the values show each tween kept its own state as others left.
+  std::vector<char> log;
+  float f = 0, g = 0;
+  int n = 0;
+  Vector3 v;
+  Tween::To([&] { return f; }, [&](float x) { f = x, log.push_back('f'); }, 10, 1)
+      .SetEase(Ease::Linear);
+  Tween::To([&] { return n; }, [&](int x) { n = x, log.push_back('n'); }, 100, 0.5f)
+      .SetEase(Ease::Linear);
+  Tween::To([&] { return g; }, [&](float x) { g = x, log.push_back('g'); }, 8, 2);
+  Tween::To([&] { return v; }, [&](Vector3 x) { v = x, log.push_back('v'); }, Vector3{4, 0, 0}, 1)
+      .SetEase(Ease::Linear);
+  Tween early = FloatTo(1, 0.25f);
+  tweens.Update(0.25f);
+  EXPECT_EQ(log, (std::vector<char>{'f', 'n', 'g', 'v'}));
+  EXPECT_EQ(value, 1);
+  EXPECT_FALSE(early.active());
+  log.clear();
+  tweens.Update(0.25f);  // n completes
+  tweens.Update(0.25f);
+  EXPECT_EQ(log, (std::vector<char>{'f', 'n', 'g', 'v', 'f', 'g', 'v'}));
+  EXPECT_FLOAT_EQ(f, 7.5f);
+  EXPECT_EQ(n, 100);
+  EXPECT_FLOAT_EQ(g, 8 * (0.375f * (2 - 0.375f)));
+  EXPECT_FLOAT_EQ(v.x, 3);
+  EXPECT_EQ(tweens.liveCount(), 3);
+}
+
+TEST_F(ValueTweenTest, EaseAndLoopsCanChangeWhileRunning) {
+  Tween t = FloatTo(10, 1);
+  tweens.Update(0.5f);
+  EXPECT_FLOAT_EQ(value, 7.5f);
+  t.SetEase(Ease::InQuad);
+  tweens.Update(0.25f);
+  EXPECT_FLOAT_EQ(value, 10 * 0.75f * 0.75f);
+  t.SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+  tweens.Update(0.5f);  // turns at the end and comes back a quarter
+  EXPECT_FLOAT_EQ(value, 7.5f);
+  t.SetLoops(-1, LoopType::Restart);  // the way back is the way forwards now
+  tweens.Update(0.125f);
+  EXPECT_FLOAT_EQ(value, 3.75f);
+}
+
 TEST_F(ValueTweenTest, StaleHandleDoesNotReachTheRecordsNextTween) {
   Tween first = FloatTo(10, 0);
   tweens.Update(0);

@@ -47,4 +47,9 @@ constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;
 // overshoot in between.
 float Evaluate(Ease ease, float t);
 
+// The same, with the default out-quad inlined: most tweens keep it.
+inline float Eased(Ease ease, float t) {
+  return ease == Ease::OutQuad ? t * (2 - t) : Evaluate(ease, t);
+}
+
 }  // namespace sw

@@ -15,12 +15,16 @@ Tween Tween::OnUpdate(TweenCallback callback) const {
   if (TweenRecord* r = record()) {
     r->hasOnUpdate = static_cast<bool>(callback);
     engine_->CallbacksOf(slot_).onUpdate = std::move(callback);
+    engine_->Changed(*r);
   }
   return *this;
 }
 
 Tween Tween::SetEase(Ease ease) const {
-  if (TweenRecord* r = record()) r->ease = ease;
+  if (TweenRecord* r = record()) {
+    r->ease = ease;
+    engine_->Changed(*r);
+  }
   return *this;
 }
 
@@ -32,12 +36,16 @@ Tween Tween::SetLoops(int count, LoopType type) const {
   if (TweenRecord* r = record()) {
     r->loops = count;
     r->loopType = type;
+    engine_->Changed(*r);
   }
   return *this;
 }
 
 Tween Tween::SetUpdate(UpdateMode mode) const {
-  if (TweenRecord* r = record()) r->mode = mode;
+  if (TweenRecord* r = record()) {
+    r->mode = mode;
+    engine_->Changed(*r);
+  }
   return *this;
 }
 
@@ -46,12 +54,16 @@ Tween Tween::SetTarget(Object& owner) const {
     if (r->targeted) throw std::logic_error("SetTarget on a tween that already has a target");
     r->target = &owner;
     r->targeted = true;
+    engine_->Changed(*r);
   }
   return *this;
 }
 
 void Tween::Kill() const {
-  if (TweenRecord* r = record()) r->state = TweenRecord::State::Dead;
+  if (TweenRecord* r = record()) {
+    r->state = TweenRecord::State::Dead;
+    engine_->Changed(*r);
+  }
 }
 
 }  // namespace sw

@@ -125,10 +125,8 @@ class Tween {
     using State = detail::PlugState<P>;
     static_assert(sizeof(State) <= kPayloadBytes,
                   "tween plug too large: capture a pointer to a struct instead of the values");
-    static_assert(alignof(State) <= 8, "tween plug over-aligned");
     TweenEngine& engine = TweenEngine::current();
-    TweenRecord& record =
-        engine.Start(target, duration, &detail::ApplyPlug<P>, &detail::StartPlug<P>);
+    TweenRecord& record = engine.Start(target, duration, detail::kTweenKind<P>);
     ::new (static_cast<void*>(record.payload)) State{end, end, plug};
     return Tween(&engine, record.slot, record.generation);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -18,16 +19,12 @@ int Index(UpdateMode mode) {
   return static_cast<int>(mode);
 }
 
-// Steps that add up to a loop's duration finish it even when float rounding leaves them a
-// hair short (0.02 s physics steps finish a 0.1 s tween in five steps, not six).
-constexpr float kEndTolerance = 1e-5f;
-
 // Moves `position` past the loops it finished; true once the last loop has ended.
-bool PassLoops(TweenRecord& r) {
+bool PassLoops(TweenRecord& r, float& position) {
   if (r.instant) return r.loops >= 0;
-  float passed = std::floor(r.position + kEndTolerance);
+  float passed = std::floor(position + kTweenEndTolerance);
   if (r.loops >= 0 && r.loopsDone + passed >= r.loops) return true;
-  r.position = std::clamp(r.position - passed, 0.0f, 1.0f);
+  position = std::clamp(position - passed, 0.0f, 1.0f);
   if (r.loops >= 0) {
     r.loopsDone += static_cast<int32_t>(passed);
   } else {
@@ -37,17 +34,26 @@ bool PassLoops(TweenRecord& r) {
   return false;
 }
 
-// Eased progress at the current point of the current loop.
-float Progress(const TweenRecord& r) {
-  float t = r.instant ? 1.0f : r.position;
-  if (r.loopType == LoopType::Yoyo && (r.loopsDone & 1)) t = 1 - t;
-  // Most tweens keep the default out-quad: skip the call for it.
-  return r.ease == Ease::OutQuad ? t * (2 - t) : Evaluate(r.ease, t);
+bool Backwards(const TweenRecord& r) {
+  return r.loopType == LoopType::Yoyo && (r.loopsDone & 1);
+}
+
+// Eased progress at `position` in the current loop.
+float Progress(const TweenRecord& r, float position) {
+  float t = r.instant ? 1.0f : position;
+  return Eased(r.ease, Backwards(r) ? 1 - t : t);
 }
 
 // The last loop leaves the value at the end, or back at the start after a yo-yo's way back.
 float FinalProgress(const TweenRecord& r) {
   return r.loopType == LoopType::Yoyo && r.loops % 2 == 0 ? 0.0f : 1.0f;
+}
+
+// What the short path of a lane needs to know of a record.
+uint8_t FlagsOf(const TweenRecord& r) {
+  bool care = r.state != TweenRecord::State::Live || Index(r.mode) != r.lane || !r.started ||
+              r.instant || r.ease != r.runEase || r.targeted || r.hasOnUpdate;
+  return (care ? kTweenNeedsCare : 0) | (Backwards(r) ? kTweenBackwards : 0);
 }
 
 }  // namespace
@@ -69,30 +75,42 @@ bool TweenEngine::exists() {
   return !Engines().empty();
 }
 
-// The common case (a running tween in the middle of a loop) stays inline and short.
-inline void TweenEngine::Step(TweenRecord& r, float dt) {
+// One tween the short path left alone; true when it leaves the lane.
+bool TweenEngine::StepWithCare(TweenLane& lane, const TweenLaneRun& run, uint32_t i, float dt) {
+  TweenRecord& r = At(lane.slot(i));
+  // Keeps the short path's flags true to the record, even when a callback throws.
+  struct Resync {
+    uint8_t& flags;
+    const TweenRecord& r;
+    ~Resync() { flags = FlagsOf(r); }
+  } resync{lane.flags()[i], r};
+  if (r.state == TweenRecord::State::Live && Index(r.mode) == r.lane)
+    Step(r, lane.positions()[i], lane.state(run, i), dt);
+  return r.state != TweenRecord::State::Live || Index(r.mode) != r.lane;
+}
+
+void TweenEngine::Step(TweenRecord& r, float& position, void* state, float dt) {
   Object* target = nullptr;
-  if (r.targeted && !(target = r.target.get())) [[unlikely]] {
+  if (r.targeted && !(target = r.target.get())) {
     r.state = TweenRecord::State::Dead;  // the target is gone: end quietly
     return;
   }
-  if (!r.started) [[unlikely]] {
+  if (!r.started) {
     r.started = true;
-    r.start(r.payload, target);
+    r.kind->start(state, target);
   }
-  r.position += dt * r.rate;
-  if (r.instant || r.position >= 1 - kEndTolerance) [[unlikely]] {
-    EndLoop(r, target);
+  position += dt * r.rate;
+  if (r.instant || position >= 1 - kTweenEndTolerance) {
+    EndLoop(r, position, state, target);
     return;
   }
-  r.apply(r.payload, target, Progress(r));
-  if (r.hasOnUpdate) [[unlikely]]
-    CallbacksOf(r.slot).onUpdate();
+  r.kind->apply(state, target, Progress(r, position));
+  if (r.hasOnUpdate) CallbacksOf(r.slot).onUpdate();
 }
 
-void TweenEngine::EndLoop(TweenRecord& r, Object* target) {
-  bool last = PassLoops(r);
-  r.apply(r.payload, target, last ? FinalProgress(r) : Progress(r));
+void TweenEngine::EndLoop(TweenRecord& r, float& position, void* state, Object* target) {
+  bool last = PassLoops(r, position);
+  r.kind->apply(state, target, last ? FinalProgress(r) : Progress(r, position));
   if (r.hasOnUpdate) CallbacksOf(r.slot).onUpdate();
   // A callback may have killed the tween; a killed tween does not complete.
   if (last && r.state == TweenRecord::State::Live) {
@@ -101,8 +119,7 @@ void TweenEngine::EndLoop(TweenRecord& r, Object* target) {
   }
 }
 
-TweenRecord& TweenEngine::Start(Object* target, float duration, TweenRecord::ApplyFn apply,
-                                TweenRecord::StartFn start) {
+TweenRecord& TweenEngine::Start(Object* target, float duration, const TweenKind& kind) {
   if (!(duration >= 0) || !std::isfinite(duration)) {
     throw std::invalid_argument("tween duration must be finite and at least 0 seconds, got " +
                                 std::to_string(duration));
@@ -120,8 +137,7 @@ TweenRecord& TweenEngine::Start(Object* target, float duration, TweenRecord::App
   r.started = false;
   r.targeted = target != nullptr;
   r.hasOnUpdate = false;
-  r.apply = apply;
-  r.start = start;
+  r.kind = &kind;
   r.target = target;
   pending_.push_back(&r);
   return r;
@@ -131,6 +147,11 @@ TweenRecord* TweenEngine::Find(uint32_t slot, uint32_t generation) {
   if (slot >= chunks_.size() * kChunkSize) return nullptr;
   TweenRecord& r = At(slot);
   return r.generation == generation && r.state == TweenRecord::State::Live ? &r : nullptr;
+}
+
+void TweenEngine::Changed(const TweenRecord& r) {
+  if (r.lane == TweenRecord::kWaiting) return;
+  lanes_[r.lane].flags()[r.index] = FlagsOf(r);
 }
 
 void TweenEngine::Update(float dt, UpdateMode mode) {
@@ -145,39 +166,57 @@ void TweenEngine::Update(float dt, UpdateMode mode) {
     ~Done() { flag = false; }
   } done{updating_};
   AdoptPending(mode);
-  RunList(running_[Index(mode)], mode, dt);
+  RunLane(mode, dt);
 }
 
 void TweenEngine::AdoptPending(UpdateMode mode) {
-  auto& running = running_[Index(mode)];
+  TweenLane& lane = lanes_[Index(mode)];
   std::erase_if(pending_, [&](TweenRecord* r) {
     if (r->state != TweenRecord::State::Live) {
       Release(*r);
       return true;
     }
     if (r->mode != mode) return false;
-    running.push_back(r);
+    r->lane = static_cast<int8_t>(Index(mode));
+    r->runEase = r->ease;
+    r->index = lane.Push(*r, FlagsOf(*r));
     return true;
   });
 }
 
-void TweenEngine::RunList(std::vector<TweenRecord*>& list, UpdateMode mode, float dt) {
-  // Callbacks only mark tweens, so the list stays whole even if one throws; tweens that ended
-  // or changed their mode leave it afterwards (or at the next update, if marked behind us).
+void TweenEngine::RunLane(UpdateMode mode, float dt) {
+  TweenLane& lane = lanes_[Index(mode)];
+  // Callbacks only mark tweens and start new ones in pending_, so the lane stays whole even if
+  // one throws; tweens that ended or changed their mode leave it afterwards (or at the next
+  // update, if marked behind us).
   bool leaving = false;
-  for (size_t i = 0, n = list.size(); i < n; ++i) {
-    TweenRecord& r = *list[i];
-    if (r.state == TweenRecord::State::Live && r.mode == mode) Step(r, dt);
-    leaving |= r.state != TweenRecord::State::Live || r.mode != mode;
-  }
-  if (!leaving) return;
-  std::erase_if(list, [&](TweenRecord* r) {
-    if (r->state != TweenRecord::State::Live) {
-      Release(*r);
-      return true;
+  const std::vector<TweenLaneRun>& runs = lane.runs();
+  for (size_t k = 0, n = runs.size(); k < n; ++k) {
+    const TweenLaneRun run = runs[k];
+    const uint32_t end = run.first + run.count;
+    for (uint32_t i = run.kind->advance(lane, run, run.first, dt); i < end;
+         i = run.kind->advance(lane, run, i + 1, dt)) {
+      leaving |= StepWithCare(lane, run, i, dt);
     }
-    if (r->mode == mode) return false;
-    pending_.push_back(r);
+  }
+  if (leaving) Compact(lane, mode);
+}
+
+void TweenEngine::Compact(TweenLane& lane, UpdateMode mode) {
+  lane.Compact([&](uint32_t slot, float position, const void* state, uint32_t index) {
+    TweenRecord& r = At(slot);
+    if (r.state != TweenRecord::State::Live) {
+      Release(r);
+      return false;
+    }
+    if (r.mode != mode) {  // waits for its new mode's next update, where it stands
+      r.position = position;
+      std::memcpy(r.payload, state, r.kind->stateSize);
+      r.lane = TweenRecord::kWaiting;
+      pending_.push_back(&r);
+      return false;
+    }
+    r.index = index;
     return true;
   });
 }
@@ -202,8 +241,10 @@ void TweenEngine::Reserve(int count) {
   size_t capacity = chunks_.size() * kChunkSize;
   free_.reserve(capacity);
   pending_.reserve(capacity);
-  for (auto& list : running_)
-    list.reserve(capacity);
+  // A lane must not move under an update walking it; it grows when it adopts tweens instead.
+  if (updating_) return;
+  for (TweenLane& lane : lanes_)
+    lane.Reserve(capacity);
 }
 
 void TweenEngine::Release(TweenRecord& r) {
@@ -213,6 +254,7 @@ void TweenEngine::Release(TweenRecord& r) {
   callbacks.onUpdate.Reset();
   callbacks.onComplete.Reset();
   r.target.reset();
+  r.lane = TweenRecord::kWaiting;
   free_.push_back(r.slot);
 }
 
@@ -223,6 +265,7 @@ int TweenEngine::KillWhere(Match match) {
     for (TweenRecord& r : chunk->records) {
       if (r.state == TweenRecord::State::Live && match(r)) {
         r.state = TweenRecord::State::Dead;
+        Changed(r);
         ++killed;
       }
     }

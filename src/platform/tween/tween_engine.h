@@ -1,12 +1,14 @@
 // The pool that owns every tween and advances them. Records sit in fixed-size chunks that are
 // reused through a free list, so starting and updating tweens allocates nothing once the pool
-// has grown to the game's largest number of live tweens.
+// has grown to the game's largest number of live tweens. Running tweens are advanced through
+// their mode's lane, run by run of one kind.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "platform/tween/tween_lane.h"
 #include "platform/tween/tween_record.h"
 
 namespace sw {
@@ -40,10 +42,11 @@ class TweenEngine {
 
   // A fresh record that runs from the next update of its mode. `target` may be nullptr.
   // The caller then constructs the plug's state in the record's payload.
-  TweenRecord& Start(Object* target, float duration, TweenRecord::ApplyFn apply,
-                     TweenRecord::StartFn start);
+  TweenRecord& Start(Object* target, float duration, const TweenKind& kind);
   // The live record behind a handle, or nullptr once it ended.
   TweenRecord* Find(uint32_t slot, uint32_t generation);
+  // Call after changing a live record, so its lane sees the change.
+  void Changed(const TweenRecord& r);
   TweenCallbacks& CallbacksOf(uint32_t slot) {
     return chunks_[slot >> kChunkShift]->callbacks[slot & (kChunkSize - 1)];
   }
@@ -62,16 +65,18 @@ class TweenEngine {
   TweenRecord& Allocate();
   void Release(TweenRecord& r);
   void AdoptPending(UpdateMode mode);
-  void RunList(std::vector<TweenRecord*>& list, UpdateMode mode, float dt);
-  void Step(TweenRecord& r, float dt);
-  void EndLoop(TweenRecord& r, Object* target);
+  void RunLane(UpdateMode mode, float dt);
+  bool StepWithCare(TweenLane& lane, const TweenLaneRun& run, uint32_t i, float dt);
+  void Step(TweenRecord& r, float& position, void* state, float dt);
+  void EndLoop(TweenRecord& r, float& position, void* state, Object* target);
+  void Compact(TweenLane& lane, UpdateMode mode);
   template <class Match>
   int KillWhere(Match match);
 
   std::vector<std::unique_ptr<Chunk>> chunks_;
   std::vector<uint32_t> free_;
   // Started tweens per update mode, in start order; new ones wait in pending_ for their mode.
-  std::vector<TweenRecord*> running_[kUpdateModeCount];
+  TweenLane lanes_[kUpdateModeCount];
   std::vector<TweenRecord*> pending_;
   bool updating_ = false;
 };

@@ -11,6 +11,7 @@
 #include <concepts>
 #include <type_traits>
 
+#include "platform/tween/tween_lane.h"
 #include "platform/tween/tween_record.h"
 
 namespace sw {
@@ -22,9 +23,9 @@ concept TweenPlug = TweenableValue<typename P::Value> && std::is_trivially_copya
 
 namespace detail {
 
-// What a tween keeps in its record's payload.
+// What a tween keeps in its record's payload, and its lane packs by kind (hence whole words).
 template <TweenPlug P>
-struct PlugState {
+struct alignas(8) PlugState {
   typename P::Value from;
   typename P::Value to;
   P plug;
@@ -52,6 +53,36 @@ void StartPlug(void* payload, Object* target) {
     if constexpr (requires { s.plug.End(t, s.to); }) s.to = s.plug.End(t, s.to);
   }
 }
+
+// The short path of a tween update with the plug inlined: the loop moves on, eases and writes.
+// A tween with a target leaves every update to the engine, which checks the target's life.
+template <TweenPlug P>
+uint32_t AdvancePlug(TweenLane& lane, const TweenLaneRun& run, uint32_t first, float dt) {
+  if constexpr (!std::is_void_v<typename P::Target>) {
+    return first;
+  } else {
+    float* position = lane.positions();
+    const float* rate = lane.rates();
+    const uint8_t* flags = lane.flags();
+    const Ease ease = run.ease;
+    auto* state = static_cast<PlugState<P>*>(lane.state(run, first));
+    const uint32_t end = run.first + run.count;
+    for (uint32_t i = first; i < end; ++i, ++state) {
+      float p = position[i] + dt * rate[i];
+      uint8_t f = flags[i];
+      if ((f & kTweenNeedsCare) || p >= 1 - kTweenEndTolerance) [[unlikely]]
+        return i;
+      position[i] = p;
+      float t = f & kTweenBackwards ? 1 - p : p;
+      ApplyPlug<P>(state, nullptr, Eased(ease, t));
+    }
+    return end;
+  }
+}
+
+template <TweenPlug P>
+inline constexpr TweenKind kTweenKind{sizeof(PlugState<P>), &StartPlug<P>, &ApplyPlug<P>,
+                                      &AdvancePlug<P>};
 
 // A value tween's plug: the caller's getter and setter.
 template <class Getter, class Setter>

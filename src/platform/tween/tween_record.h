@@ -1,5 +1,7 @@
-// One pooled tween: timing, the values it blends between, how it writes its target and its
-// callbacks. Records live in fixed chunks, so their addresses never change while they run.
+// One pooled tween: timing, how it reads and writes its target, and its callbacks. Records live
+// in fixed chunks, so their addresses never change. A running tween's hot fields (position,
+// rate, ease, plug state) sit in its update mode's lane instead; the record holds them only
+// while the tween waits for its first update or moves between modes.
 #pragma once
 
 #include <cstddef>
@@ -29,32 +31,30 @@ using TweenCallback = InlineFunction<void()>;
 // and end values, e.g. a value tween's getter and setter captures, or a look-at point.
 constexpr std::size_t kPayloadBytes = 56;
 
-// The first cache line holds everything a small tween (a float value, a position) reads on an
-// update, so thousands of them stream through the cache at one line each.
+struct TweenKind;
+
 struct alignas(64) TweenRecord {
   enum class State : uint8_t { Free, Live, Dead };
+  static constexpr int8_t kWaiting = -1;  // `lane` of a tween in no lane
 
-  // Writes the value at eased progress k to the target (nullptr for a value tween).
-  using ApplyFn = void (*)(void* payload, Object* target, float k);
-  // Reads the start value at the tween's first update; may also settle the end value.
-  using StartFn = void (*)(void* payload, Object* target);
-
-  float position = 0;  // into the current loop, 0 to 1
+  float position = 0;  // into the current loop, 0 to 1 (while waiting)
   float rate = 0;      // loops per second; 0 with `instant`
   int32_t loops = 1;   // -1: endless
   int32_t loopsDone = 0;
   Ease ease = kDefaultEase;
+  Ease runEase = kDefaultEase;  // of the run in its lane
   LoopType loopType = LoopType::Restart;
   UpdateMode mode = UpdateMode::Frame;
   State state = State::Free;
   bool started = false;
   bool targeted = false;  // ends quietly once `target` is destroyed
   bool hasOnUpdate = false;
-  bool instant = false;  // zero duration: every loop ends at the first update
-  ApplyFn apply = nullptr;
-  alignas(8) unsigned char payload[kPayloadBytes] = {};
+  bool instant = false;    // zero duration: every loop ends at the first update
+  int8_t lane = kWaiting;  // the update mode whose lane runs it
+  uint32_t index = 0;      // in that lane
+  const TweenKind* kind = nullptr;
+  alignas(8) unsigned char payload[kPayloadBytes] = {};  // the plug state (while waiting)
   Ref<Object> target;
-  StartFn start = nullptr;
   uint32_t generation = 0;  // bumped when the record is freed, so stale handles miss
   uint32_t slot = 0;        // index in the pool
 };

@@ -1,0 +1,38 @@
+#include "platform/tween/tween_lane.h"
+
+namespace sw {
+
+void TweenLane::Reserve(size_t count) {
+  positions_.reserve(count);
+  rates_.reserve(count);
+  flags_.reserve(count);
+  slots_.reserve(count);
+  states_.reserve(count * (kPayloadBytes / 8));
+  runs_.reserve(count);
+}
+
+uint32_t TweenLane::Push(const TweenRecord& r, uint8_t flags) {
+  uint32_t i = size();
+  positions_.push_back(r.position);
+  rates_.push_back(r.rate);
+  flags_.push_back(flags);
+  slots_.push_back(r.slot);
+  auto offset = static_cast<uint32_t>(states_.size());
+  states_.resize(offset + r.kind->stateSize / 8);
+  std::memcpy(&states_[offset], r.payload, r.kind->stateSize);
+  if (!runs_.empty() && runs_.back().kind == r.kind && runs_.back().ease == r.runEase) {
+    ++runs_.back().count;
+  } else {
+    runs_.push_back({r.kind, r.runEase, i, 1, offset});
+  }
+  return i;
+}
+
+void TweenLane::Move(uint32_t from, uint32_t to) {
+  positions_[to] = positions_[from];
+  rates_[to] = rates_[from];
+  flags_[to] = flags_[from];
+  slots_[to] = slots_[from];
+}
+
+}  // namespace sw

@@ -1,0 +1,111 @@
+// The running tweens of one update mode in the order they started, kept column by column so an
+// update streams through only what it reads: each tween's position, rate and flags, and the plug
+// states packed back to back. Tweens of one kind and ease that started one after another form a
+// run, which that kind's own loop advances with its plug inlined and the ease chosen once.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "platform/tween/ease.h"
+#include "platform/tween/tween_record.h"
+
+namespace sw {
+
+class TweenLane;
+
+// Flags of a running tween, kept in step with its record by the engine.
+constexpr uint8_t kTweenBackwards = 1;  // on a yo-yo's way back
+// Left to the engine: not started yet, ended, moved to another mode, eased apart from its run,
+// with an update callback, or with a target whose life is checked on every update.
+constexpr uint8_t kTweenNeedsCare = 2;
+
+// Steps that add up to a loop's duration finish it even when float rounding leaves them a
+// hair short (0.02 s physics steps finish a 0.1 s tween in five steps, not six).
+constexpr float kTweenEndTolerance = 1e-5f;
+
+struct TweenLaneRun {
+  const TweenKind* kind;
+  Ease ease;
+  uint32_t first;   // index of its first tween
+  uint32_t count;   // of tweens
+  uint32_t offset;  // of its first plug state, in 8-byte words
+};
+
+// What the engine knows of a plug type; each has one (see tween_plug.h).
+struct TweenKind {
+  uint32_t stateSize;  // bytes of plug state, a multiple of 8
+  // Reads the start value at the tween's first update; may also settle the end value.
+  void (*start)(void* state, Object* target);
+  // Writes the value at eased progress k to the target (nullptr for a value tween).
+  void (*apply)(void* state, Object* target, float k);
+  // Advances the tweens of `run` from index `first` on while they need no care and stay inside
+  // their loop; returns the index of the first one that does not, or the run's end.
+  uint32_t (*advance)(TweenLane& lane, const TweenLaneRun& run, uint32_t first, float dt);
+};
+
+class TweenLane {
+ public:
+  void Reserve(size_t count);
+  [[nodiscard]] uint32_t size() const { return static_cast<uint32_t>(slots_.size()); }
+  [[nodiscard]] const std::vector<TweenLaneRun>& runs() const { return runs_; }
+
+  // Appends the tween of `r` (its position, rate and plug state) to a run of its kind and
+  // `runEase`; returns its index.
+  uint32_t Push(const TweenRecord& r, uint8_t flags);
+  // Keeps, in order, the tweens for which keep(slot, position, state, index) is true; `index` is
+  // where a kept tween moves to. Every tween is seen once, before anything overwrites it.
+  template <class Keep>
+  void Compact(Keep keep);
+
+  [[nodiscard]] float* positions() { return positions_.data(); }
+  [[nodiscard]] const float* rates() const { return rates_.data(); }
+  [[nodiscard]] uint8_t* flags() { return flags_.data(); }
+  [[nodiscard]] uint32_t slot(uint32_t i) const { return slots_[i]; }
+  // The plug state of tween `i` of `run`.
+  [[nodiscard]] void* state(const TweenLaneRun& run, uint32_t i) {
+    return states_.data() + run.offset + (i - run.first) * (run.kind->stateSize / 8);
+  }
+
+ private:
+  void Move(uint32_t from, uint32_t to);
+
+  std::vector<float> positions_;
+  std::vector<float> rates_;
+  std::vector<uint8_t> flags_;
+  std::vector<uint32_t> slots_;
+  std::vector<uint64_t> states_;
+  std::vector<TweenLaneRun> runs_;
+};
+
+template <class Keep>
+void TweenLane::Compact(Keep keep) {
+  uint32_t to = 0, toWord = 0;
+  size_t kept = 0;  // runs; never more than the runs already read, so they are rewritten in place
+  for (size_t r = 0; r < runs_.size(); ++r) {
+    const TweenLaneRun run = runs_[r];
+    const uint32_t words = run.kind->stateSize / 8;
+    for (uint32_t i = run.first, word = run.offset; i < run.first + run.count; ++i, word += words) {
+      if (!keep(slots_[i], positions_[i], static_cast<const void*>(states_.data() + word), to))
+        continue;
+      Move(i, to);
+      std::memmove(states_.data() + toWord, states_.data() + word, words * 8);
+      if (kept > 0 && runs_[kept - 1].kind == run.kind && runs_[kept - 1].ease == run.ease) {
+        ++runs_[kept - 1].count;
+      } else {
+        runs_[kept++] = {run.kind, run.ease, to, 1, toWord};
+      }
+      ++to;
+      toWord += words;
+    }
+  }
+  positions_.resize(to);
+  rates_.resize(to);
+  flags_.resize(to);
+  slots_.resize(to);
+  states_.resize(toWord);
+  runs_.resize(kept);
+}
+
+}  // namespace sw
