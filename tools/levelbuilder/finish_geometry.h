@@ -20,12 +20,16 @@ constexpr double kZoneStart = kFirstTrigger + kTriggerGap * kTriggers + 3;
 constexpr double kZoneEnd[] = {10, 22, 38, 60, 90, 130, 185, 260, 360, 500};  // multiplier k+1
 constexpr double kCatchWall = 560;                                            // from the zone start
 // The multiplier wall stands left of every bridge a run can start from (bridges leave a platform
-// at most 13 from its middle), near enough that its numbers read from the finish camera.
-constexpr double kWallX = -17;
+// at most 13 from its middle): far enough that the finish camera, low beside the car, sees the
+// signs below the counters at the top of the screen from the nearest lane, near enough that they
+// stay on the narrow portrait screen from the furthest.
+constexpr double kWallX = -20;
 constexpr double kWallThickness = 3;
 constexpr double kWallHeight = 70;
-constexpr double kNumberHeight = 2.7;  // the signs' middle over the floor: they stand on it
-constexpr double kSignSpacing = 30;    // along long multiplier segments, one sign per this much
+constexpr double kSignScale = 0.85;  // of the segment digits' own size (finish_numbers.h)
+constexpr double kNumberHeight =
+    2.7 * kSignScale;                // the signs' middle over the floor: they stand on it
+constexpr double kSignSpacing = 30;  // along long multiplier segments, one sign per this much
 
 inline double TriggerZ(int k) {
   return kFirstTrigger + kTriggerGap * k;

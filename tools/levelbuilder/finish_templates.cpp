@@ -59,7 +59,9 @@ Node Multiplier(int value, double length) {
   face.At({kWallThickness / 2 + 0.05, -kWallHeight / 2 + kNumberHeight, 0}).Rot({0, -90, 0});
   int signs = std::max(1, static_cast<int>(length / kSignSpacing));
   for (int k = 0; k < signs; ++k)
-    face.Child(finish::NumberSign(value).At({length * ((k + 0.5) / signs - 0.5), 0, 0}));
+    face.Child(finish::NumberSign(value)
+                   .At({length * ((k + 0.5) / signs - 0.5), 0, 0})
+                   .Scale({kSignScale, kSignScale, kSignScale}));
   n.Child(face);
   Node slab("Slab");
   slab.Scale({kWallThickness, kWallHeight, length})

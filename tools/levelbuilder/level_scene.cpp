@@ -19,8 +19,8 @@ constexpr double kCameraPitch = 52;
 constexpr double kCameraFieldOfView = 55;
 // The camera hangs this far under the rig, which follows the car at the offset plus this drop.
 // Play looks the same; the finish's side view, which puts the rig 5 over the car, then sees the
-// multiplier signs at eye level, clear of the counters at the top of the screen.
-constexpr double kCameraDrop = 3;
+// multiplier signs near eye level, clear of the counters at the top of the screen.
+constexpr double kCameraDrop = 3.5;
 
 // With the ambient light a lit top takes about 1.1 times its colour: light surfaces keep their
 // shading short of white. The sun stands behind the camera on its right, so shadows fall left of
