@@ -17,7 +17,10 @@
 #include "game/replay/player_line.h"
 #include "game/runtime/game_runtime.h"
 #include "options.h"
+#include "platform/audio/audio.h"
+#include "platform/backend/web/browser_services.h"
 #include "platform/backend/web/browser_storage.h"
+#include "platform/backend/web/web_audio_device.h"
 #include "platform/backend/web/web_backend.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
@@ -120,6 +123,9 @@ int main(int argc, char** argv) {
     sw::Debug::Log("prefs: restored " + storeFile.string() + " from the browser's storage");
   game->runtime = std::make_unique<stackway::GameRuntime>(ro);
   sw::Preferences::Store().CopyEachCommit(sw::KeepInBrowserStorage);
+  // Sound, vibration, the store link and analytics through the browser's own services.
+  if (auto audio = sw::WebAudioDevice::Open()) sw::Audio::UseDevice(std::move(audio));
+  sw::UseBrowserServices();
   sw::Engine& engine = game->runtime->engine();
   if (options->autoplay) {
     game->bot = &engine.Install<stackway::Autoplay>(options->levels, [](const std::string& line) {

@@ -116,6 +116,36 @@ TEST_F(AnalyticsTest, AnUnavailableServiceIsLoggedOnceAndDropsLaterEvents) {
   EXPECT_FALSE(kept[1].stored);
 }
 
+TEST_F(AnalyticsTest, APlatformsLogTakesTheLinesInsteadOfTheFileUntilAFreshStart) {
+  std::vector<std::string> kept;
+  bool refuses = false;
+  analytics::KeepLinesIn([&](const std::string& line, std::string& reason) {
+    if (refuses)
+      reason = "storage full";
+    else
+      kept.push_back(line);
+    return !refuses;
+  });
+  analytics::LogEvent("Level1Start");
+  refuses = true;
+  analytics::LogEvent("Level1Failed");
+  analytics::LogEvent("Level1Restart");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(nlohmann::json::parse(kept[0])["event"], "Level1Start");
+  EXPECT_EQ(kept[0].find('\n'), std::string::npos) << "one line, without its end";
+  EXPECT_FALSE(fs::exists(File()));
+  EXPECT_EQ(LogLinesWith("analytics: the log refused a line (storage full)").size(), 1u);
+  auto events = analytics::LoggedEvents();
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_TRUE(events[0].stored);
+  EXPECT_FALSE(events[1].stored);
+  EXPECT_FALSE(events[2].stored);
+  sdk::Start({ContentDir(), folder_.path()});
+  analytics::LogEvent("Garage");
+  EXPECT_EQ(FileLines().size(), 1u);
+  EXPECT_EQ(kept.size(), 1u);
+}
+
 TEST_F(AnalyticsTest, AFreshStartForgetsTheEventsButKeepsTheFile) {
   analytics::LogEvent("Garage");
   sdk::Start({ContentDir(), folder_.path()});

@@ -40,6 +40,25 @@ TEST_F(ApplicationTest, OpeningAnAddressIsRecordedHeadless) {
   EXPECT_EQ(LogLinesWith("open url rejected: not an address").size(), 1u);
 }
 
+TEST_F(ApplicationTest, ThePlatformsOwnOpenerGetsAddressesAndSaysWhetherItOpenedThem) {
+  std::vector<std::string> given;
+  bool opens = true;
+  Application::UseUrlOpener("/nonexistent/opener");  // the platform's own comes first
+  Application::OpenUrlsWith([&](const std::string& url) {
+    given.push_back(url);
+    return opens;
+  });
+  EXPECT_TRUE(Application::OpenURL("market://details?id=com.quorvel.stackway"));
+  opens = false;
+  EXPECT_FALSE(Application::OpenURL("https://example.com/"));
+  EXPECT_FALSE(Application::OpenURL("-rf"));
+  sdk::Start({ContentDir(), folder_.path()});
+  EXPECT_FALSE(Application::OpenURL("https://example.com/again")) << "a fresh start has none";
+  EXPECT_EQ(given, (std::vector<std::string>{"market://details?id=com.quorvel.stackway",
+                                             "https://example.com/"}));
+  EXPECT_EQ(LogLinesWith("cannot start").size(), 0u);
+}
+
 TEST_F(ApplicationTest, QuitIsARequestTheFrameLoopReads) {
   EXPECT_FALSE(Application::quitRequested());
   Application::Quit();
@@ -55,6 +74,18 @@ TEST_F(ApplicationTest, VibrationsAreRecordedHeadless) {
   EXPECT_EQ(Vibration::Recorded(), (std::vector<int>{100, 250}));
   sdk::Start({ContentDir(), folder_.path()});
   EXPECT_TRUE(Vibration::Recorded().empty());
+}
+
+TEST_F(ApplicationTest, ADevicesVibratorGetsEachRequestUntilAFreshStart) {
+  std::vector<int> felt;
+  Vibration::UseDevice([&](int milliseconds) { felt.push_back(milliseconds); });
+  Vibration::Vibrate(100);
+  Vibration::Vibrate(-5);
+  Vibration::Vibrate(40);
+  sdk::Start({ContentDir(), folder_.path()});
+  Vibration::Vibrate(100);
+  EXPECT_EQ(felt, (std::vector<int>{100, 40}));
+  EXPECT_EQ(Vibration::Recorded(), std::vector<int>{100}) << "still recorded";
 }
 
 }  // namespace

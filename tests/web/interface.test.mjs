@@ -9,6 +9,8 @@ import {execFileSync} from 'node:child_process';
 import {test} from 'node:test';
 import puppeteer from 'puppeteer-core';
 
+import {controlAt as reach, pause, until} from './phone.mjs';
+
 const served = new URL(process.env.STACKWAY_WEB_URL);
 const shots = process.env.STACKWAY_WEB_SHOTS;
 const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
@@ -16,17 +18,6 @@ const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, ha
 const insets = {top: 47, topMax: 47, bottom: 34, bottomMax: 34, left: 0, right: 0};
 // The browser resolves this name to the test's server; like a LAN address, it is not secure.
 const networkName = 'stackway-phone.test';
-
-const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-// Polls `check` until it gives something truthy; on a timeout the page's last lines say why.
-async function until(what, check, seconds, lines) {
-  for (const start = Date.now(); Date.now() - start < seconds * 1000; await pause(100)) {
-    const value = await check();
-    if (value) return value;
-  }
-  throw new Error(`timed out waiting for ${what}; the page said:\n` + lines.slice(-20).join('\n'));
-}
 
 // Device pixels of one row of a screenshot as [r, g, b] (ImageMagick).
 function row(path, y, fromX, toX) {
@@ -53,25 +44,7 @@ test('a phone player on a plain http address sees the menu, taps PLAY and steers
   page.on('pageerror', (e) => lines.push('pageerror: ' + e.message));
   await page.setViewport(phone);
   await (await page.createCDPSession()).send('Emulation.setSafeAreaInsetsOverride', {insets});
-  const canvasTopLeft = () => page.evaluate(() => {
-    const box = document.getElementById('canvas').getBoundingClientRect();
-    return [box.left, box.top];
-  });
-  // Where a finger reaches a control, in the page's CSS pixels, once it stays put (panels ease in).
-  async function controlAt(name) {
-    const at = () => page.evaluate((n) => Module.ccall('stackway_control_at', 'string', ['string'],
-                                                       [n]), name);
-    let last = '';
-    const settled = await until(name + ' to settle on screen', async () => {
-      const now = await at();
-      const still = now !== '' && now === last;
-      last = now;
-      return still && now;
-    }, 60, lines);
-    const [left, top] = await canvasTopLeft();
-    const [x, y] = settled.split(' ').map(Number);
-    return [left + x, top + y];
-  }
+  const controlAt = (name) => reach(page, name, lines);
   const heading = () => page.evaluate(() => Module._stackway_player_heading());
 
   try {

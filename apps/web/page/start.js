@@ -1,7 +1,7 @@
-// Starts the module: checks for WebGL 2, shows the loading bar, passes the query flags
-// (?autoplay=1&levels=N&seed=S) as the command line, and turns the browser's back gesture into
-// the game's back key. Registers, where the origin allows it, the service worker that keeps the
-// build for starting offline.
+// Starts the module: checks for WebGL 2, shows the loading bar, loads the game's font, passes
+// the query flags (?autoplay=1&levels=N&seed=S) as the command line, and turns the browser's
+// back gesture into the game's back key. Registers, where the origin allows it, the service
+// worker that keeps the build for starting offline.
 (function () {
   const status = document.getElementById('status');
   const message = document.getElementById('message');

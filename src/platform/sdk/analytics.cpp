@@ -17,6 +17,7 @@ constexpr size_t kKeptEvents = 10000;
 struct Service {
   std::mutex mutex;
   std::filesystem::path file;
+  LineLog log;  // replaces the file when set
   DependencyStatus nextStatus = DependencyStatus::Available;
   bool unavailable = false;  // the last check did not report available
   bool toldUnavailable = false;
@@ -39,20 +40,31 @@ std::string JsonLine(int64_t t, std::string_view name) {
   // Replacing bad UTF-8 keeps an odd name from turning into an exception.
   std::string quoted = nlohmann::json(std::string(name))
                            .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  return "{\"t\": " + std::to_string(t) + ", \"event\": " + quoted + "}\n";
+  return "{\"t\": " + std::to_string(t) + ", \"event\": " + quoted + "}";
 }
 
-// Appends one line; a failure is logged the first time only. Called under the mutex.
-bool Append(Service& s, const std::string& line) {
+// Empty when the line was appended to the file, else why not.
+std::string AppendToFile(const std::filesystem::path& file, const std::string& line) {
   std::error_code ignored;  // a missing folder shows up as the open failing
-  if (!s.file.empty()) std::filesystem::create_directories(s.file.parent_path(), ignored);
-  std::ofstream out(s.file, std::ios::app | std::ios::binary);
-  if (out) out << line << std::flush;
-  if (out) return true;
+  if (!file.empty()) std::filesystem::create_directories(file.parent_path(), ignored);
+  std::ofstream out(file, std::ios::app | std::ios::binary);
+  if (out) out << line << '\n' << std::flush;
+  if (out) return "";
+  return "cannot write " + file.string() + " (" + std::strerror(errno) + ")";
+}
+
+// Keeps one line; a failure is logged the first time only. Called under the mutex.
+bool Append(Service& s, const std::string& line) {
+  std::string problem;
+  if (!s.log) {
+    problem = AppendToFile(s.file, line);
+  } else if (std::string reason; !s.log(line, reason)) {
+    problem = "the log refused a line (" + reason + ")";
+  }
+  if (problem.empty()) return true;
   if (!s.toldUnwritable) {
     s.toldUnwritable = true;
-    Debug::LogError("analytics: cannot write " + s.file.string() + " (" + std::strerror(errno) +
-                    "); events are dropped");
+    Debug::LogError("analytics: " + problem + "; events are dropped");
   }
   return false;
 }
@@ -107,9 +119,16 @@ void Start(const std::filesystem::path& dataFolder) {
   Service& s = TheService();
   std::lock_guard lock(s.mutex);
   s.file = dataFolder / "analytics.jsonl";
+  s.log = nullptr;
   s.nextStatus = DependencyStatus::Available;
   s.unavailable = s.toldUnavailable = s.toldUnwritable = false;
   s.events.clear();
+}
+
+void KeepLinesIn(LineLog log) {
+  Service& s = TheService();
+  std::lock_guard lock(s.mutex);
+  s.log = std::move(log);
 }
 
 void SetDependencyStatus(DependencyStatus status) {

@@ -20,6 +20,7 @@ struct App {
   std::vector<std::string> openedUrls;
   std::string urlOpener;
   std::string handlerQuery;
+  std::function<bool(const std::string&)> open;  // the platform's own opener
   bool quitRequested = false;
 };
 
@@ -71,6 +72,7 @@ bool Application::OpenURL(std::string_view url) {
   App& app = TheApp();
   Debug::Log("application: open url '" + std::string(url) + "'");
   app.openedUrls.emplace_back(url);
+  if (app.open) return app.open(std::string(url));
   if (app.urlOpener.empty()) return false;
   if (!SchemeHasHandler(app.handlerQuery, url)) {
     Debug::Log("application: no app here opens '" + std::string(url) + "'");
@@ -85,6 +87,10 @@ bool Application::OpenURL(std::string_view url) {
 void Application::UseUrlOpener(std::string program, std::string handlerQuery) {
   TheApp().urlOpener = std::move(program);
   TheApp().handlerQuery = std::move(handlerQuery);
+}
+
+void Application::OpenUrlsWith(std::function<bool(const std::string&)> open) {
+  TheApp().open = std::move(open);
 }
 
 const std::vector<std::string>& Application::OpenedUrls() {

@@ -19,6 +19,7 @@ void Start(const Folders& folders) {
   analytics::Start(folders.data);
   Application::Start(folders.content, folders.data);
   Vibration::Clear();
+  Vibration::UseDevice(nullptr);
 }
 
 void Update(double realNow) {

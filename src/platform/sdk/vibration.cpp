@@ -8,6 +8,11 @@ std::vector<int>& Record() {
   return record;
 }
 
+std::function<void(int)>& Device() {
+  static std::function<void(int)> device;
+  return device;
+}
+
 }  // namespace
 
 void Vibration::Vibrate(int milliseconds) {
@@ -16,6 +21,7 @@ void Vibration::Vibrate(int milliseconds) {
   // Bounded so a long bot run cannot grow it without limit.
   if (record.size() >= 10000) record.erase(record.begin(), record.begin() + 5000);
   record.push_back(milliseconds);
+  if (Device()) Device()(milliseconds);
 }
 
 const std::vector<int>& Vibration::Recorded() {
@@ -24,6 +30,10 @@ const std::vector<int>& Vibration::Recorded() {
 
 void Vibration::Clear() {
   Record().clear();
+}
+
+void Vibration::UseDevice(std::function<void(int)> vibrate) {
+  Device() = std::move(vibrate);
 }
 
 }  // namespace sw

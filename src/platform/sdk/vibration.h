@@ -1,6 +1,8 @@
-// The device's vibration service. Headless, each request is recorded for tests to read.
+// The device's vibration service. Each request is recorded for tests to read, and handed to the
+// device's own vibrator where a backend gives one (the browser's).
 #pragma once
 
+#include <functional>
 #include <vector>
 
 namespace sw {
@@ -12,6 +14,9 @@ class Vibration {
   // Durations of the most recent requests, oldest first.
   static const std::vector<int>& Recorded();
   static void Clear();
+  // The vibrator that gets each request from now on; an empty one (the default, headless)
+  // leaves them recorded only.
+  static void UseDevice(std::function<void(int milliseconds)> vibrate);
 };
 
 }  // namespace sw
