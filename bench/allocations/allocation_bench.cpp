@@ -33,7 +33,7 @@ void CountFrames(benchmark::State& state, const std::string& scene, bool bot) {
   }
   engine.RunUntil([] { return sw::Time::time() >= kSettleSeconds; }, 60 * 60);
   sw::testing::Allocations total, worst;
-  double frames = 0;
+  double frames = 0, allocating = 0;
   for (auto _ : state) {
     if (stackway::PanelManager::finished) {
       state.SkipWithError("the level ended before the benchmark had enough frames");
@@ -45,11 +45,13 @@ void CountFrames(benchmark::State& state, const std::string& scene, bool bot) {
     total.count += frame.count;
     total.bytes += frame.bytes;
     if (frame.count > worst.count) worst = frame;
+    allocating += frame.count > 0;
     ++frames;
   }
   state.counters["allocs_per_frame"] = double(total.count) / frames;
   state.counters["bytes_per_frame"] = double(total.bytes) / frames;
   state.counters["worst_frame_allocs"] = double(worst.count);
+  state.counters["frames_allocating"] = allocating;
 }
 
 void BM_LevelFrameWithTheBot(benchmark::State& state) {
