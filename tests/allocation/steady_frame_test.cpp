@@ -39,8 +39,8 @@ class SteadyFrameTest : public ::testing::Test {
       engine.Frame();
       Allocations made = AllocatedSoFar() - before;
       if (made.count > 0 && allocating++ < 10) {
-        out << "frame " << sw::Time::frameCount() << " at " << sw::Time::time() << " s: "
-            << made.count << " allocations, " << made.bytes << " bytes\n";
+        out << "frame " << sw::Time::frameCount() << " at " << sw::Time::time()
+            << " s: " << made.count << " allocations, " << made.bytes << " bytes\n";
       }
     }
     if (allocating > 10) out << "... " << allocating << " frames allocated in all\n";

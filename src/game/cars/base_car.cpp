@@ -104,10 +104,19 @@ void BaseCar::MoveInFree() {
   if (rigidbody) rigidbody->velocity(velocity + kGravity * dt);
 }
 
+void BaseCar::ParkBrick(sw::GameObject& brick) {
+  BrickCreator* creator = BrickCreator::ins.get();
+  if (creator && brick.GetComponent<Brick>()) {
+    creator->ParkBrick(brick);
+  } else {
+    sw::Destroy(&brick);
+  }
+}
+
 void BaseCar::OnFrame() {
   // Bricks that left the stack list but still hang under the collector go, one per frame.
   if (collector && collector->childCount() > GetBricksCount())
-    sw::Destroy(&collector->GetChild(collector->childCount() - 1)->gameObject());
+    ParkBrick(collector->GetChild(collector->childCount() - 1)->gameObject());
 }
 
 bool BaseCar::PickUpBrick(Brick& brick) {
@@ -123,7 +132,7 @@ bool BaseCar::PickUpBrick(Brick& brick) {
   }
   brick.Hide();
   int n = GetBricksCount();
-  sw::GameObject* clone = sw::Instantiate(*creator->brickObject, collector.get());
+  sw::GameObject* clone = creator->TakeBrick(*collector);
   sw::Transform& t = clone->transform();
   t.position(brick.transform().position());
   float s = t.localScale().z;

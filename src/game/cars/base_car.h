@@ -218,6 +218,8 @@ class BaseCar : public sw::Behaviour {
   void FinishXContact();
   void CollisionFeedback();
   void ShedBrick(sw::GameObject& brick);
+  // A brick of the stack leaves play: back to the level's BrickCreator (or destroyed).
+  static void ParkBrick(sw::GameObject& brick);
 
   sw::Ref<CarEffects> effects;  // what the car shows of its pickups and bumps; may be none
 };

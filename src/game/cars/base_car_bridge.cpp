@@ -82,9 +82,8 @@ sw::Routine BaseCar::CreateWayEnumerator() {
     if (!inWayStarting) co_return;
     if (carBricks.empty()) {
       ChangeDircetionInBridge(kTurnBackTime);
-      if (collector)
-        for (sw::Transform* child : collector->children())
-          sw::Destroy(&child->gameObject());
+      while (collector && collector->childCount() > 0)
+        ParkBrick(collector->GetChild(collector->childCount() - 1)->gameObject());
       co_return;
     }
     distance += velocity.z * sw::Time::fixedDeltaTime();

@@ -175,7 +175,7 @@ void BaseCar::BrickDestroy() {
   if (carBricks.empty()) return;
   sw::Ref<sw::GameObject> top = carBricks.back();
   carBricks.pop_back();
-  if (top) sw::Destroy(top.get());
+  if (top) ParkBrick(*top);
 }
 
 void BaseCar::Throw(int speedIndex) {

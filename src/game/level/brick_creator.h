@@ -23,6 +23,12 @@ class BrickCreator final : public sw::Behaviour {
   sw::GameObject* BrickDestroyPower() const { return brickDestroyPower.get(); }
   sw::GameObject* BrickNonDestroyPower() const { return brickNonDestroyPower.get(); }
 
+  // A stacked brick under `parent`: a parked one, else a new clone of brickObject (nullptr
+  // without one).
+  sw::GameObject* TakeBrick(sw::Transform& parent);
+  // Takes a stacked brick out of play until TakeBrick hands it out again.
+  void ParkBrick(sw::GameObject& brick);
+
   void OnCreate() override { ins = this; }
 
   template <class Info>
@@ -32,6 +38,10 @@ class BrickCreator final : public sw::Behaviour {
     t.Field("brickNonDestroyPower", &BrickCreator::brickNonDestroyPower);
     t.Field("brickMaterials", &BrickCreator::brickMaterials);
   }
+
+ private:
+  std::vector<sw::Ref<sw::GameObject>> parked_;
+  bool stocked_ = false;  // the level's bricks were made
 };
 
 }  // namespace stackway

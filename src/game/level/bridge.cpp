@@ -1,6 +1,7 @@
 #include "game/level/bridge.h"
 
 #include "game/level/brick.h"
+#include "game/level/brick_creator.h"
 #include "game/level/level_manager.h"
 #include "game/level/platform.h"
 #include "platform/engine/log.h"
@@ -45,8 +46,14 @@ bool Bridge::AddWay(Brick& brick, int value, int onPlatformIndex, bool& finished
 
 void Bridge::SinkTile(sw::GameObject& tile) {
   sw::Transform& t = tile.transform();
-  sw::Tween::MoveY(t, t.position().y - kSinkDepth, kSinkTime);
-  sw::Destroy(&tile, kSinkTime);
+  // Sunk, the brick leaves play; the tween dies with the tile if the level goes first.
+  sw::Tween::MoveY(t, t.position().y - kSinkDepth, kSinkTime).OnComplete([&tile] {
+    if (BrickCreator* creator = BrickCreator::ins.get()) {
+      creator->ParkBrick(tile);
+    } else {
+      sw::Destroy(&tile);
+    }
+  });
 }
 
 void Bridge::LayTile(Brick& brick, int value) {
