@@ -23,7 +23,14 @@ sw::testing::Allocations sw::testing::AllocatedSoFar() {
 }
 
 #if defined(__SANITIZE_ADDRESS__)
+#if __has_include(<sanitizer/allocator_interface.h>)
 #include <sanitizer/allocator_interface.h>
+#else
+// GCC's libasan exports the hook but GCC ships no header declaring it.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*,
+                                                                             std::size_t),
+                                                         void (*free_hook)(const volatile void*));
+#endif
 
 namespace {
 
