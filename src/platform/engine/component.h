@@ -2,8 +2,11 @@
 // frame (see engine.h for the order); every hook is a no-op unless overridden.
 #pragma once
 
+#include <memory>
+#include <span>
 #include <vector>
 
+#include "platform/engine/component_kind.h"
 #include "platform/engine/object.h"
 #include "platform/math/vector2.h"
 
@@ -33,10 +36,13 @@ class Component : public Object {
   // The first component of type T on this component's object (this one included), or nullptr.
   template <class T>
   [[nodiscard]] T* GetComponent() const {
-    for (Component* c : Siblings())
-      if (auto* t = dynamic_cast<T*>(c); t && !c->destroyPending_) return t;
+    for (const auto& c : Siblings())
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyPending_) return t;
     return nullptr;
   }
+
+  // The concrete class's kind; set when the component is attached to an object.
+  [[nodiscard]] const ComponentKind& kind() const { return *kind_; }
 
   // Hooks.
   virtual void OnCreate() {}
@@ -58,18 +64,33 @@ class Component : public Object {
   [[nodiscard]] bool destroyPending() const { return destroyPending_; }
 
  private:
-  // The components of this one's object, in order (a copy: hooks may add or remove).
-  [[nodiscard]] std::vector<Component*> Siblings() const;
+  // The components of this one's object, in order.
+  [[nodiscard]] std::span<const std::unique_ptr<Component>> Siblings() const;
 
   friend class GameObject;
   friend class ObjectFactory;
   friend class Engine;
   GameObject* gameObject_ = nullptr;
+  const ComponentKind* kind_ = nullptr;
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
   bool destroyPending_ = false;
   size_t engineIndex_ = 0;  // slot in the engine's component list
+  size_t frameSlot_ = 0;    // slots in its lists of components with the hook
+  size_t physicsStepSlot_ = 0;
 };
+
+// `c` as a T, or nullptr. Whether c's class is a T is found once, then read from a table.
+template <class T>
+[[nodiscard]] T* ComponentCast(Component* c) {
+  static_assert(std::is_base_of_v<Component, T>);
+  std::vector<int8_t>& answers = KindAnswers<T>::table;
+  uint32_t tag = c->kind().tag;
+  if (tag >= answers.size()) answers.resize(tag + 1, 0);
+  int8_t& answer = answers[tag];
+  if (answer == 0) answer = dynamic_cast<T*>(c) ? 1 : -1;
+  return answer > 0 ? static_cast<T*>(c) : nullptr;
+}
 
 }  // namespace sw

@@ -108,6 +108,24 @@ GameObject* Engine::NewObject(std::string name, bool isTemplate) {
 void Engine::RegisterComponent(Component& c) {
   c.engineIndex_ = components_.size();
   components_.push_back(&c);
+  if (c.kind().hasFrame) {
+    c.frameSlot_ = frameHooks_.size();
+    frameHooks_.push_back(&c);
+  }
+  if (c.kind().hasPhysicsStep) {
+    c.physicsStepSlot_ = physicsStepHooks_.size();
+    physicsStepHooks_.push_back(&c);
+  }
+}
+
+void Engine::Unlist(Component& c) {
+  auto drop = [&c](std::vector<Component*>& list, size_t slot) {
+    if (slot < list.size() && list[slot] == &c) list[slot] = nullptr;
+  };
+  drop(components_, c.engineIndex_);
+  drop(frameHooks_, c.frameSlot_);
+  drop(physicsStepHooks_, c.physicsStepSlot_);
+  needsCompaction_ = true;
 }
 
 void Engine::QueueStart(Component& c) {
@@ -125,14 +143,17 @@ void Engine::Register(GameObject& root) {
     for (auto& c : go->components_)
       RegisterComponent(*c);
   }
+  root.RefreshActivity();
 }
 
 void Engine::DiscardTree(GameObject& root) {
   std::vector<GameObject*> all = TreeOf(root);
   if (Transform* p = root.transform().parent()) p->DetachChild(&root.transform());
   for (GameObject* go : all) {
-    for (auto& c : go->components_)
+    for (auto& c : go->components_) {
       c->MarkDestroyed();
+      Unlist(*c);
+    }
     go->MarkDestroyed();
     objects_[go->engineIndex_].reset();
   }
@@ -220,9 +241,10 @@ void Engine::PhysicsStepOnce() {
   time_.inPhysicsStep = true;
   time_.physicsSteps++;
   time_.fixedTime += time_.fixedDeltaTime;
-  size_t count = components_.size();
+  // Components registered by a hook wait for the next step.
+  size_t count = physicsStepHooks_.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = physicsStepHooks_[i];
     if (c && c->started_ && c->isActiveAndEnabled()) c->OnPhysicsStep();
   }
   for (size_t i = 0; i < systems_.size(); ++i)
@@ -232,9 +254,9 @@ void Engine::PhysicsStepOnce() {
 }
 
 void Engine::FrameHooks() {
-  size_t count = components_.size();
+  size_t count = frameHooks_.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = frameHooks_[i];
     if (c && c->started_ && c->isActiveAndEnabled()) c->OnFrame();
   }
 }
@@ -375,8 +397,7 @@ void Engine::DestroyComponent(Component& c) {
   if (c.created_ && c.enabled_ && go.activeInHierarchy()) c.OnDisabled();
   if (c.created_) c.OnDestroyed();
   c.MarkDestroyed();
-  components_[c.engineIndex_] = nullptr;
-  needsCompaction_ = true;
+  Unlist(c);
   auto& list = go.components_;
   list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; }),
              list.end());
@@ -404,9 +425,7 @@ void Engine::DestroyTree(GameObject& root) {
   for (GameObject* go : all) {
     for (auto& c : go->components_) {
       c->MarkDestroyed();
-      if (go->registered_ && c->engineIndex_ < components_.size() &&
-          components_[c->engineIndex_] == c.get())
-        components_[c->engineIndex_] = nullptr;
+      Unlist(*c);
     }
     go->MarkDestroyed();
   }
@@ -425,13 +444,18 @@ void Engine::Compact() {
     objects_[n++] = std::move(o);
   }
   objects_.resize(n);
-  n = 0;
-  for (Component* c : components_) {
-    if (!c) continue;
-    c->engineIndex_ = n;
-    components_[n++] = c;
-  }
-  components_.resize(n);
+  auto closeUp = [](std::vector<Component*>& list, size_t Component::*slot) {
+    size_t k = 0;
+    for (Component* c : list) {
+      if (!c) continue;
+      c->*slot = k;
+      list[k++] = c;
+    }
+    list.resize(k);
+  };
+  closeUp(components_, &Component::engineIndex_);
+  closeUp(frameHooks_, &Component::frameSlot_);
+  closeUp(physicsStepHooks_, &Component::physicsStepSlot_);
 }
 
 void Engine::UnloadScene() {

@@ -152,6 +152,8 @@ class Engine {
   [[nodiscard]] bool HasInvokes(const Component& target) const;
   void QueueStart(Component& c);
   void RegisterComponent(Component& c);
+  // Takes a destroyed component out of the engine's lists (they close up in Compact).
+  void Unlist(Component& c);
   Caches& caches() { return *caches_; }
 
   struct RoutineEntry {
@@ -189,6 +191,9 @@ class Engine {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
+  // The components whose class has the hook, in the order of components_.
+  std::vector<Component*> frameHooks_;
+  std::vector<Component*> physicsStepHooks_;
   std::vector<Ref<Component>> pendingStarts_;
   std::vector<RoutineEntry> routines_;
   std::vector<InvokeEntry> invokes_;

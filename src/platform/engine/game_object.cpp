@@ -10,6 +10,7 @@ GameObject::GameObject(std::string name, bool isTemplate) : template_(isTemplate
   this->name(std::move(name));
   auto t = std::make_unique<Transform>();
   t->gameObject_ = this;
+  t->kind_ = &ComponentKind::Of<Transform>();
   transform_ = t.get();
   components_.push_back(std::move(t));
 }
@@ -23,15 +24,19 @@ GameObject* GameObject::Create(std::string name) {
   return go;
 }
 
-bool GameObject::activeInHierarchy() const {
-  if (!activeSelf_ || template_ || !registered_) return false;
+void GameObject::RefreshActivity() {
   Transform* p = transform_->parent();
-  return !p || p->gameObject().activeInHierarchy();
+  bool now = activeSelf_ && !template_ && registered_ && (!p || p->gameObject().activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // nothing below changes either
+  activeInHierarchy_ = now;
+  for (Transform* child : transform_->children())
+    child->gameObject().RefreshActivity();
 }
 
-Component* GameObject::Attach(std::unique_ptr<Component> component) {
+Component* GameObject::Attach(std::unique_ptr<Component> component, const ComponentKind& kind) {
   Component* c = component.get();
   c->gameObject_ = this;
+  c->kind_ = &kind;
   components_.push_back(std::move(component));
   if (registered_) {
     Engine& e = Engine::current();
@@ -54,6 +59,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::HierarchyActivityChanged(bool wasActive) {
+  RefreshActivity();
   bool now = activeInHierarchy();
   if (now == wasActive) return;
   if (now) {
@@ -150,12 +156,8 @@ Transform& Component::transform() const {
   return gameObject_->transform();
 }
 
-std::vector<Component*> Component::Siblings() const {
-  std::vector<Component*> out;
-  out.reserve(gameObject_->components().size());
-  for (const auto& c : gameObject_->components())
-    out.push_back(c.get());
-  return out;
+std::span<const std::unique_ptr<Component>> Component::Siblings() const {
+  return gameObject_->components();
 }
 
 }  // namespace sw

@@ -27,7 +27,8 @@ class GameObject final : public Object {
   void layer(int l) { layer_ = l; }
 
   [[nodiscard]] bool activeSelf() const { return activeSelf_; }
-  [[nodiscard]] bool activeInHierarchy() const;
+  // Active itself, live in the scene, and every ancestor too (kept up to date on each change).
+  [[nodiscard]] bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
   // Templates are the loaded originals that clones are made from; they never run.
@@ -39,23 +40,23 @@ class GameObject final : public Object {
   T* AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
-    Attach(std::move(c));
+    Attach(std::move(c), ComponentKind::Of<T>());
     return raw;
   }
-  // Adds a component made elsewhere (by the loader's factory).
-  Component* Attach(std::unique_ptr<Component> component);
+  // Adds a component made elsewhere (by the loader's factory) of the class `kind` describes.
+  Component* Attach(std::unique_ptr<Component> component, const ComponentKind& kind);
 
   template <class T>
   [[nodiscard]] T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) return t;
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyPending()) return t;
     return nullptr;
   }
   template <class T>
   [[nodiscard]] std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyPending()) out.push_back(t);
     return out;
   }
   // This object first, then its children depth first; inactive children only when asked.
@@ -102,13 +103,15 @@ class GameObject final : public Object {
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy() && !isTemplate()) return;
-    for (T* t : GetComponents<T>())
-      out.push_back(t);
+    for (auto& c : components_)
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyPending()) out.push_back(t);
     for (Transform* child : transform_->children())
       child->gameObject().CollectInChildren(out, includeInactive);
   }
   // Runs enable/disable and creation hooks after the object's activity in the hierarchy changed.
   void HierarchyActivityChanged(bool wasActive);
+  // Brings activeInHierarchy up to date here and, where it changed, below.
+  void RefreshActivity();
   void ActivateSubtree();
   void DeactivateSubtree();
 
@@ -121,6 +124,7 @@ class GameObject final : public Object {
   bool persistent_ = false;
   bool destroyPending_ = false;
   bool registered_ = false;  // known to the engine's scene lists
+  bool activeInHierarchy_ = false;
   size_t engineIndex_ = 0;
 };
 

@@ -31,7 +31,7 @@ GameObject* CloneNode(const GameObject& original, bool asTemplate, CloneMap& map
     desc->CopyFields(*made, *c);
     auto* copy = static_cast<Component*>(made.release());
     ObjectFactory::SetEnabled(*copy, c->enabled());
-    go->Attach(std::unique_ptr<Component>(copy));
+    go->Attach(std::unique_ptr<Component>(copy), *desc->kind);
     map.Add(c.get(), copy);
   }
   for (Transform* child : original.transform().children()) {
@@ -64,6 +64,7 @@ void ObjectFactory::Link(GameObject& child, GameObject& parent) {
   if (c.parent_) c.parent_->DetachChild(&c);
   c.parent_ = &parent.transform();
   parent.transform().children_.push_back(&c);
+  child.RefreshActivity();
 }
 
 GameObject* Instantiate(const GameObject& original, Transform* parent, bool inWorldSpace) {

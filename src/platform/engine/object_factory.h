@@ -15,7 +15,10 @@ class ObjectFactory {
   static GameObject* CloneTree(const GameObject& original, bool asTemplate);
   // Links `child` under `parent` keeping its local pose, without hooks (trees not yet live).
   static void Link(GameObject& child, GameObject& parent);
-  static void SetActiveSelf(GameObject& go, bool active) { go.activeSelf_ = active; }
+  static void SetActiveSelf(GameObject& go, bool active) {
+    go.activeSelf_ = active;
+    go.RefreshActivity();
+  }
   static void SetEnabled(Component& c, bool enabled) { c.enabled_ = enabled; }
 };
 

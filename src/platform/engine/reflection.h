@@ -18,6 +18,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/engine/component_kind.h"
 #include "platform/engine/object.h"
 
 namespace sw {
@@ -63,6 +64,7 @@ struct TypeDesc {
   std::string name;
   std::type_index type = typeid(void);
   bool isComponent = false;
+  const ComponentKind* kind = nullptr;  // components only
   std::function<std::unique_ptr<Object>()> create;
   std::function<void*(Object&)> self;
   std::vector<FieldDesc> fields;
@@ -170,7 +172,9 @@ class Asset;
 template <class T>
 void RegisterComponent(const char* name) {
   static_assert(std::is_base_of_v<Component, T>);
-  TypeRegistry::Add(DescribeType<T>(name, true));
+  TypeDesc d = DescribeType<T>(name, true);
+  d.kind = &ComponentKind::Of<T>();
+  TypeRegistry::Add(std::move(d));
 }
 template <class T>
 void RegisterAsset(const char* name) {

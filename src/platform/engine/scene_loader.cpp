@@ -197,7 +197,8 @@ class FileContext final : public LoadContext {
       if (DynamicType(*c) == desc->type) target = c.get();
     if (!target) {
       std::unique_ptr<Object> made = desc->create();
-      target = go.Attach(std::unique_ptr<Component>(static_cast<Component*>(made.release())));
+      target = go.Attach(std::unique_ptr<Component>(static_cast<Component*>(made.release())),
+                         *desc->kind);
     }
     ReadFields(cj, *desc, desc->self(*target), {typeKey, "enabled"});
     if (auto it = cj.find("enabled"); it != cj.end()) {

@@ -96,7 +96,7 @@ void DrawListBuilder::AddRenderers(DrawList& list) {
   // Batches are few (a level stays under 30 draw calls), so a linear search finds them fastest.
   DrawBatch* last = nullptr;
   for (Renderer* r : Renderer::Visible()) {
-    auto* mr = dynamic_cast<MeshRenderer*>(r);
+    auto* mr = ComponentCast<MeshRenderer>(r);
     if (!mr) continue;
     const MeshData& mesh = mr->meshData();
     if (mesh.indices.empty()) continue;
