@@ -91,7 +91,7 @@ TEST_F(EngineTest, LookupsFindBasesAndExactClassesAndSkipDestroyedOnes) {
   EXPECT_THAT(go->GetComponents<Behaviour>(), ElementsAre(secret, probe));
 }
 
-TEST_F(EngineTest, ActivityInTheHierarchyFollowsEveryChangeBeforeHooksRun) {
+TEST_F(EngineTest, ActivityInTheHierarchyFollowsEveryChange) {
   GameObject* root = GameObject::Create("Root");
   GameObject* mid = GameObject::Create("Mid");
   GameObject* leaf = GameObject::Create("Leaf");

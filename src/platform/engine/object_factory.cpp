@@ -64,6 +64,7 @@ void ObjectFactory::Link(GameObject& child, GameObject& parent) {
   if (c.parent_) c.parent_->DetachChild(&c);
   c.parent_ = &parent.transform();
   parent.transform().children_.push_back(&c);
+  c.Moved();
   child.RefreshActivity();
 }
 

@@ -6,26 +6,52 @@
 
 namespace sw {
 
+void Transform::Moved() {
+  if (worldStale_) return;
+  worldStale_ = true;
+  for (Transform* child : children_)
+    child->Moved();
+}
+
+void Transform::UpdateWorld() const {
+  worldStale_ = false;
+  if (!parent_) {
+    worldPosition_ = localPosition_;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+    return;
+  }
+  if (parent_->worldStale_) parent_->UpdateWorld();
+  worldPosition_ = parent_->TransformPoint(localPosition_);
+  worldRotation_ = (parent_->worldRotation_ * localRotation_).normalized();
+  worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
+}
+
 Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  if (worldStale_) UpdateWorld();
+  return worldPosition_;
 }
 
 void Transform::position(Vector3 world) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  Moved();
 }
 
 Quaternion Transform::rotation() const {
-  return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
+  if (worldStale_) UpdateWorld();
+  return worldRotation_;
 }
 
 void Transform::rotation(Quaternion world) {
   world = world.normalized();
   localRotation_ =
       parent_ ? (Quaternion::Inverse(parent_->rotation()) * world).normalized() : world;
+  Moved();
 }
 
 Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+  if (worldStale_) UpdateWorld();
+  return worldScale_;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -45,6 +71,7 @@ void Transform::Translate(Vector3 delta, bool inWorldSpace) {
 
 void Transform::Rotate(Vector3 euler) {
   localRotation_ = (localRotation_ * Quaternion::Euler(euler)).normalized();
+  Moved();
 }
 
 void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp) {
@@ -90,12 +117,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (parent_) parent_->DetachChild(this);
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
+  Moved();
   if (worldPositionStays) {
     position(worldPos);
     rotation(worldRot);
     Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
     auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
     localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    Moved();
   }
   gameObject().HierarchyActivityChanged(wasActive);
 }

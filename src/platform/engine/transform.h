@@ -1,4 +1,6 @@
 // Position, rotation and scale of a scene object relative to its parent, and the hierarchy.
+// The world pose is kept from one read to the next and worked out again, from the parent's, only
+// after this transform or one above it changed.
 #pragma once
 
 #include <vector>
@@ -14,19 +16,31 @@ class Transform final : public Component {
   [[nodiscard]] Vector3 position() const;
   void position(Vector3 world);
   [[nodiscard]] Vector3 localPosition() const { return localPosition_; }
-  void localPosition(Vector3 v) { localPosition_ = v; }
+  void localPosition(Vector3 v) {
+    localPosition_ = v;
+    Moved();
+  }
 
   [[nodiscard]] Quaternion rotation() const;
   void rotation(Quaternion world);
   [[nodiscard]] Quaternion localRotation() const { return localRotation_; }
-  void localRotation(Quaternion q) { localRotation_ = q.normalized(); }
+  void localRotation(Quaternion q) {
+    localRotation_ = q.normalized();
+    Moved();
+  }
   [[nodiscard]] Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void eulerAngles(Vector3 e) { rotation(Quaternion::Euler(e)); }
   [[nodiscard]] Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void localEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+  void localEulerAngles(Vector3 e) {
+    localRotation_ = Quaternion::Euler(e);
+    Moved();
+  }
 
   [[nodiscard]] Vector3 localScale() const { return localScale_; }
-  void localScale(Vector3 s) { localScale_ = s; }
+  void localScale(Vector3 s) {
+    localScale_ = s;
+    Moved();
+  }
   // World scale, ignoring the skew that rotated non-uniform parents would add.
   [[nodiscard]] Vector3 lossyScale() const;
 
@@ -62,12 +76,21 @@ class Transform final : public Component {
   friend class ObjectFactory;
   friend class Engine;
   void DetachChild(Transform* child);
+  // The local pose or the parent changed: this world pose and those below are out of date.
+  // (Out of date here means out of date below too, so the walk stops at one that already is.)
+  void Moved();
+  // Works the world pose out from the parent's, after bringing the parent's up to date.
+  void UpdateWorld() const;
 
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable Vector3 worldPosition_;
+  mutable Quaternion worldRotation_;
+  mutable Vector3 worldScale_{1, 1, 1};
+  mutable bool worldStale_ = false;
 };
 
 }  // namespace sw
