@@ -1,8 +1,8 @@
 // The phone's services in headless Chromium on an emulated phone, played by touch: sound waits
-// for the first touch, the store link opens a window, vibrations reach navigator.vibrate only
-// while the setting is on, and analytics lines land in the browser's storage (the last 1000)
-// and on the console. The page's calls are watched by wrapping the browser's own functions
-// before the page's scripts run.
+// for the first touch and stops while the page is out of sight, the store link opens a window,
+// vibrations reach navigator.vibrate only while the setting is on, and analytics lines land in
+// the browser's storage (the last 1000) and on the console. The page's calls are watched by
+// wrapping the browser's own functions before the page's scripts run.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 import puppeteer from 'puppeteer-core';
@@ -77,7 +77,8 @@ test('sound, the store link, vibration and analytics go through the browser', as
   try {
     await menu(() => page.goto(base + '?seed=1'));
 
-    await t.test('sound waits for the first touch, which wakes it and is heard', async () => {
+    await t.test('sound waits for the first touch, which is heard, and stops out of sight',
+                 async () => {
       const before = await seen();
       assert.equal(before.state, 'suspended');
       assert.ok(before.starts.length > 0 && before.starts.every((s) => s.loop),
@@ -89,6 +90,15 @@ test('sound, the store link, vibration and analytics go through the browser', as
       }, 10, lines);
       assert.ok(after.starts.slice(before.starts.length).some((s) => !s.loop),
                 'the press plays its click: ' + JSON.stringify(after.starts));
+      // Out of sight (as the browser tells a page it hides), the game is silent until seen again.
+      const sight = (hidden) => page.evaluate((h) => {
+        Object.defineProperty(document, 'hidden', {value: h, configurable: true});
+        document.dispatchEvent(new Event('visibilitychange'));
+      }, hidden);
+      await sight(true);
+      await until('silence', async () => (await seen()).state === 'suspended', 10, lines);
+      await sight(false);
+      await until('sound again', async () => (await seen()).state === 'running', 10, lines);
     });
 
     await t.test('the store link opens the store\'s page in a window', async () => {
@@ -115,7 +125,7 @@ test('sound, the store link, vibration and analytics go through the browser', as
       assert.ok(on.vibrations.every((ms) => ms === 100), on.vibrations.join(' '));
     });
 
-    await t.test('analytics lines land in the browser\'s storage, the last 1000, and on the console',
+    await t.test('analytics lines land in the browser\'s storage (the last 1000) and the console',
                  async () => {
       const kept = (await page.evaluate(() => localStorage.getItem('stackway:analytics')))
                        .split('\n');

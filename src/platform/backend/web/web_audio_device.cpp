@@ -36,6 +36,11 @@ EM_JS(int, sw_audio_open, (), {
   for (const type of ["touchstart", "pointerdown"]) window.addEventListener(type, press, true);
   for (const type of ["touchend", "pointerup", "mousedown", "keydown"])
     window.addEventListener(type, wake, true);
+  // A page out of sight (another app, another tab, the store's page) is silent until it is back.
+  document.addEventListener("visibilitychange", () => {
+    if (document.hidden) a.context.suspend().catch(() => {});
+    else if (a.pressed) a.context.resume().catch(() => {});
+  });
   return 1;
 });
 

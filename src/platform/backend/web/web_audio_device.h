@@ -6,6 +6,7 @@
 // and is resumed by the first touch, click or key. A clip that plays once before the first
 // press is skipped (it would be heard late, with all the others, at the touch); a looping one
 // (the music) is heard from then on, and so is the click of the press that wakes the page.
+// A page out of sight is silent until it is seen again.
 #pragma once
 
 #include <memory>
