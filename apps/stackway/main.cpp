@@ -10,6 +10,7 @@
 
 #include "game/bot/autoplay.h"
 #include "game/progress/prefbs.h"
+#include "game/replay/hash_reporter.h"
 #include "game/runtime/game_runtime.h"
 #include "options.h"
 #include "platform/engine/log.h"
@@ -123,7 +124,8 @@ std::optional<int> RunWindowed(sw::Engine& engine, const stackway::AppOptions& o
 #endif
 
 int Run(const stackway::AppOptions& o) {
-  if (!o.replay.empty()) return stackway::RunReplay(o.replay, o.contentDir);
+  const int hashEvery = o.hashEvery ? o.hashEvery : stackway::HashReporter::kEveryFrames;
+  if (!o.replay.empty()) return stackway::RunReplay(o.replay, o.contentDir, hashEvery);
   stackway::RuntimeOptions ro;
   ro.contentDir = o.contentDir;
   ro.dataDir = o.dataDir;
@@ -143,7 +145,10 @@ int Run(const stackway::AppOptions& o) {
     return 1;
   }
   std::optional<stackway::RunRecording> recording;  // closed when the run returns
-  if (!o.record.empty()) recording.emplace(engine, runtime.dataDir(), o.record, o.seed, scene);
+  if (!o.record.empty())
+    recording.emplace(engine, runtime.dataDir(), o.record, o.seed, scene, hashEvery);
+  else if (o.hashEvery)
+    stackway::ReportHashes(engine, o.hashEvery);
   std::string error = engine.LoadSceneNow(scene);
   if (!error.empty()) return 1;
   if (!o.headless) {

@@ -20,8 +20,8 @@ std::string Usage() {
   return "usage: stackway [--headless | --fullscreen]\n"
          "                [--frames N [--screenshot FILE [--shot-at MOMENT]]] [--tap NAME]...\n"
          "                [--scene NAME] [--seed S] [--data-dir DIR] [--content-dir DIR]\n"
-         "                [--autoplay [--levels N]] [--record FILE]\n"
-         "       stackway --replay FILE [--content-dir DIR]\n";
+         "                [--autoplay [--levels N]] [--record FILE] [--hash-every N]\n"
+         "       stackway --replay FILE [--content-dir DIR] [--hash-every N]\n";
 }
 
 std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -76,6 +76,12 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
         error = "--levels expects a whole number of levels (1 or more), got '" + v + "'";
         return std::nullopt;
       }
+    } else if (a == "--hash-every") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseNumber(v, o.hashEvery) || o.hashEvery < 1) {
+        error = "--hash-every expects a whole number of frames (1 or more), got '" + v + "'";
+        return std::nullopt;
+      }
     } else if (a == "--scene") {
       if (!value(o.scene)) return std::nullopt;
     } else if (a == "--data-dir") {
@@ -99,7 +105,8 @@ std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std
   if (!o.replay.empty()) {
     // The recording holds the seed, the scene, the progress and the input of the run.
     for (const std::string& a : args)
-      if (a.starts_with("--") && a != "--replay" && a != "--content-dir" && a != "--headless") {
+      if (a.starts_with("--") && a != "--replay" && a != "--content-dir" && a != "--headless" &&
+          a != "--hash-every") {
         error = "--replay takes the run from the recording; " + a + " cannot go with it";
         return std::nullopt;
       }

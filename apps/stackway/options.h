@@ -23,6 +23,7 @@ struct AppOptions {
   int levels = 1;      // levels the bot plays
   std::string record;  // write the run to this file
   std::string replay;  // play this recording back, headless
+  int hashEvery = 0;   // print the state hash every N frames (0: every 60 with --record/--replay)
   bool help = false;
 };
 

@@ -45,14 +45,15 @@ class ScratchFolder {
 }  // namespace
 
 RunRecording::RunRecording(sw::Engine& engine, const std::filesystem::path& dataDir,
-                           const std::string& path, uint64_t seed, const std::string& scene) {
+                           const std::string& path, uint64_t seed, const std::string& scene,
+                           int hashEvery) {
   ReplayFile header;
   header.seed = seed;
   header.scene = scene;
   header.settings = TakeSettingsSnapshot(dataDir);
   header.prefs = TakeProgressSnapshot();
   recorder_ = &engine.Install<ReplayRecorder>(path, header);
-  reporter_ = &engine.Install<HashReporter>(PrintLine);
+  reporter_ = &engine.Install<HashReporter>(PrintLine, hashEvery);
 }
 
 RunRecording::~RunRecording() {
@@ -60,7 +61,7 @@ RunRecording::~RunRecording() {
   reporter_->Final();
 }
 
-int RunReplay(const std::string& path, const std::string& contentDir) {
+int RunReplay(const std::string& path, const std::string& contentDir, int hashEvery) {
   std::string error;
   auto file = LoadReplay(path, error);
   if (!file) {
@@ -86,13 +87,17 @@ int RunReplay(const std::string& path, const std::string& contentDir) {
   sw::sdk::AdScreen::WaitForPlayerClose(file->adsClosedByPlayer);
   RestoreProgressSnapshot(file->prefs);
   QueueReplayEvents(*file);
-  auto& reporter = engine.Install<HashReporter>(PrintLine);
+  auto& reporter = engine.Install<HashReporter>(PrintLine, hashEvery);
   if (!engine.LoadSceneNow(file->scene).empty()) return 1;
   while (sw::Time::frameCount() < file->LastFrame())
     engine.Frame();
   reporter.Final();
   PrintLine(PlayerLine());
   return 0;
+}
+
+void ReportHashes(sw::Engine& engine, int every) {
+  engine.Install<HashReporter>(PrintLine, every);
 }
 
 }  // namespace stackway

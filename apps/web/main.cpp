@@ -1,6 +1,7 @@
 // stackway in the browser: the page passes its query flags as the command line
-// (?autoplay=1&levels=N&seed=S). Game time follows the real clock, capped per frame by the
-// engine; the bot keeps the simulated 1/60 s per frame so a seed gives the desktop's lines.
+// (?autoplay=1&levels=N&seed=S, and hashevery=N for the state hash line every N frames). Game time
+// follows the real clock, capped per frame by the engine; the bot keeps the simulated 1/60 s per
+// frame so a seed gives the desktop's lines.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -14,6 +15,7 @@
 
 #include "game/bot/autoplay.h"
 #include "game/cars/car.h"
+#include "game/replay/hash_reporter.h"
 #include "game/replay/player_line.h"
 #include "game/runtime/game_runtime.h"
 #include "options.h"
@@ -127,13 +129,15 @@ int main(int argc, char** argv) {
   if (auto audio = sw::WebAudioDevice::Open()) sw::Audio::UseDevice(std::move(audio));
   sw::UseBrowserServices();
   sw::Engine& engine = game->runtime->engine();
+  auto print = [](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  };
   if (options->autoplay) {
-    game->bot = &engine.Install<stackway::Autoplay>(options->levels, [](const std::string& line) {
-      std::printf("%s\n", line.c_str());
-      std::fflush(stdout);
-    });
+    game->bot = &engine.Install<stackway::Autoplay>(options->levels, print);
     game->realClock = false;
   }
+  if (options->hashEvery) engine.Install<stackway::HashReporter>(print, options->hashEvery);
   // A player closes a full-screen ad by touch; the bot's ads end by themselves, as they do
   // headless, so its lines stay those of the module under node.
   sw::sdk::AdScreen::WaitForPlayerClose(!options->autoplay);

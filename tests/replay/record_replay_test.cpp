@@ -68,6 +68,42 @@ TEST(RecordReplayTest, TheDataFoldersAdSettingsGoIntoTheRecording) {
             LinesStarting(ReadFile(dir.path() / "record.out"), "frame="));
 }
 
+// --hash-every N prints the hash line every N frames on a run that is not recorded (the web and
+// desktop builds are compared this way), and at that interval on a recording and its replay.
+TEST(RecordReplayTest, HashEveryPrintsTheStateHashAtItsInterval) {
+  sw::testing::TempFolder dir;
+  const std::string data = (dir.path() / "data").string();
+  AppProcess plain(
+      {"--headless", "--frames", "30", "--seed", "5", "--data-dir", data, "--hash-every", "10"},
+      dir.path() / "plain.out", dir.path() / "plain.err");
+  ASSERT_EQ(plain.Wait(), 0) << ReadFile(dir.path() / "plain.err");
+  auto lines = LinesStarting(ReadFile(dir.path() / "plain.out"), "frame=");
+  ASSERT_EQ(lines.size(), 3u);
+  for (size_t i = 0; i < lines.size(); ++i)
+    EXPECT_TRUE(std::regex_match(
+        lines[i], std::regex("frame=" + std::to_string(10 * (i + 1)) + " hash=[0-9a-f]{16}")))
+        << lines[i];
+
+  AppProcess record({"--headless", "--autoplay", "--seed", "5", "--data-dir", data, "--record",
+                     (dir.path() / "run.replay").string(), "--hash-every", "7"},
+                    dir.path() / "record.out", dir.path() / "record.err");
+  ASSERT_EQ(record.Wait(), 0) << ReadFile(dir.path() / "record.err");
+  AppProcess replay({"--replay", (dir.path() / "run.replay").string(), "--hash-every", "7"},
+                    dir.path() / "replay.out", dir.path() / "replay.err");
+  ASSERT_EQ(replay.Wait(), 0) << ReadFile(dir.path() / "replay.err");
+  auto recorded = LinesStarting(ReadFile(dir.path() / "record.out"), "frame=");
+  ASSERT_GT(recorded.size(), 100u);
+  EXPECT_EQ(recorded[0].substr(0, recorded[0].find(' ')), "frame=7");
+  EXPECT_EQ(LinesStarting(ReadFile(dir.path() / "replay.out"), "frame="), recorded);
+
+  AppProcess bad({"--headless", "--data-dir", data, "--hash-every", "0"}, dir.path() / "bad.out",
+                 dir.path() / "bad.err");
+  EXPECT_EQ(bad.Wait(), 2);
+  EXPECT_NE(ReadFile(dir.path() / "bad.err")
+                .find("--hash-every expects a whole number of frames (1 or more), got '0'"),
+            std::string::npos);
+}
+
 TEST(RecordReplayTest, ADamagedRecordingIsRefusedNamingItsLine) {
   sw::testing::TempFolder dir;
   {

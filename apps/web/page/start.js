@@ -1,7 +1,7 @@
 // Starts the module: checks for WebGL 2, shows the loading bar, loads the game's font, passes
-// the query flags (?autoplay=1&levels=N&seed=S) as the command line, and turns the browser's
-// back gesture into the game's back key. Registers, where the origin allows it, the service
-// worker that keeps the build for starting offline.
+// the query flags (?autoplay=1&levels=N&seed=S, hashevery=N) as the command line, and turns the
+// browser's back gesture into the game's back key. Registers, where the origin allows it, the
+// service worker that keeps the build for starting offline.
 (function () {
   const status = document.getElementById('status');
   const message = document.getElementById('message');
@@ -21,8 +21,9 @@
   const query = new URLSearchParams(location.search);
   const args = [];
   if (query.get('autoplay') === '1') args.push('--autoplay');
-  for (const flag of ['levels', 'seed']) {
-    if (query.has(flag)) args.push('--' + flag, query.get(flag));
+  const flags = {levels: '--levels', seed: '--seed', hashevery: '--hash-every'};
+  for (const [name, flag] of Object.entries(flags)) {
+    if (query.has(name)) args.push(flag, query.get(name));
   }
 
   let total = 0;

@@ -7,7 +7,7 @@ namespace stackway {
 
 void HashReporter::LateFrame() {
   int frame = sw::Time::frameCount();
-  if (frame % kEveryFrames == 0) print_(HashLine(frame, HashGameState(sw::Engine::current())));
+  if (frame % every_ == 0) print_(HashLine(frame, HashGameState(sw::Engine::current())));
 }
 
 void HashReporter::Final() {

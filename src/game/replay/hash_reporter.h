@@ -1,5 +1,5 @@
-// Prints the state hash every 60 frames, after the frame's work and before its destruction
-// point, and once more when the run ends: "frame=<n> hash=<16 hex digits>".
+// Prints the state hash every `every` frames (60 unless told), after the frame's work and before
+// its destruction point, and once more when the run ends: "frame=<n> hash=<16 hex digits>".
 #pragma once
 
 #include <functional>
@@ -13,7 +13,8 @@ class HashReporter final : public sw::System {
  public:
   static constexpr int kEveryFrames = 60;
 
-  explicit HashReporter(std::function<void(const std::string&)> print) : print_(std::move(print)) {}
+  explicit HashReporter(std::function<void(const std::string&)> print, int every = kEveryFrames)
+      : print_(std::move(print)), every_(every) {}
 
   [[nodiscard]] int order() const override { return sw::SystemOrder::Render + 100; }
   void LateFrame() override;
@@ -22,6 +23,7 @@ class HashReporter final : public sw::System {
 
  private:
   std::function<void(const std::string&)> print_;
+  int every_;
 };
 
 }  // namespace stackway
