@@ -5,6 +5,10 @@ set(STACKWAY_CONTENT_DIR ${PROJECT_SOURCE_DIR}/content)
 
 add_library(stackway_options INTERFACE)
 target_compile_options(stackway_options INTERFACE -Wall -Wextra -Werror -Wnon-virtual-dtor)
+# No fused multiply-adds: a fused one rounds once where the plain pair rounds twice, so a
+# compiler or machine that fuses (GCC does by default where the target has FMA) would give other
+# bits than one that does not, and the same seed would play differently.
+target_compile_options(stackway_options INTERFACE -ffp-contract=off)
 # GCC 12 reports false positives inside libstdc++'s string code at -O2 and above.
 target_compile_options(stackway_options INTERFACE
                        $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-stringop-overflow>)

@@ -30,7 +30,7 @@ file(GLOB_RECURSE bullet_sources CONFIGURE_DEPENDS ${bullet}/LinearMath/*.cpp
      ${bullet}/BulletCollision/*.cpp ${bullet}/BulletDynamics/*.cpp)
 add_library(web_bullet STATIC ${bullet_sources})
 target_include_directories(web_bullet SYSTEM PUBLIC ${bullet})
-target_compile_options(web_bullet PRIVATE -w)
+target_compile_options(web_bullet PRIVATE -w -ffp-contract=off)
 add_library(PkgConfig::BULLET ALIAS web_bullet)
 
 set(sqlite ${STACKWAY_WEB_SOURCES}/sqlite3)

@@ -12,6 +12,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/input/input.h"
+#include "platform/math/functions.h"
+#include "platform/math/vector2.h"
 #include "platform/physics/box_collider.h"
 #include "platform/ui/joystick.h"
 
@@ -34,7 +36,7 @@ void Touch(sw::TouchEvent::Kind kind, sw::Vector2 at) {
 }
 
 float FlatDistance(sw::Vector3 a, sw::Vector3 b) {
-  return std::hypot(a.x - b.x, a.z - b.z);
+  return sw::Vector2(a.x - b.x, a.z - b.z).magnitude();
 }
 
 // Whether `p` lies over the platform's brick field, where a knocked-off brick can land.
@@ -102,8 +104,9 @@ void LevelDriver::Drive(Car& car) {
     // Stuck against something: drive off in another direction for a moment.
     stillSeconds_ = 0;
     recoverSeconds_ = 1.0f;
-    float angle = std::uniform_real_distribution<float>(0.0f, 2 * sw::kPi)(random_);
-    recoverDirection_ = {std::cos(angle), 0, std::sin(angle)};
+    // From the generator's own bits: the standard libraries' distributions differ.
+    float angle = static_cast<float>(random_() >> 8) * 0x1p-24f * 2 * sw::kPi;
+    recoverDirection_ = {sw::Cos(angle), 0, sw::Sin(angle)};
   }
   if (recoverSeconds_ > 0) {
     recoverSeconds_ -= dt;

@@ -18,6 +18,7 @@
 #include "platform/engine/random.h"
 #include "platform/engine/reflection.h"
 #include "platform/engine/time.h"
+#include "platform/math/functions.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/material.h"
@@ -189,7 +190,7 @@ void Enemy::SteerWheels() {
   // last one's.
   newPosition = targetPoint;
   Vector3 local = transform().InverseTransformPoint(newPosition);
-  float yaw = std::atan2(local.x, local.z) * 180 / std::numbers::pi_v<float>;
+  float yaw = sw::Atan2(local.x, local.z) * 180 / std::numbers::pi_v<float>;
   TurnWheels({0, std::clamp(yaw, -kWheelMaxAngle, kWheelMaxAngle), 0});
 }
 

@@ -1,7 +1,8 @@
 #include "game/level/camera_shake.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "platform/math/functions.h"
 
 namespace stackway {
 
@@ -30,8 +31,8 @@ sw::Vector3 CameraShake::Step(float dt) {
     return sw::Vector3::zero();
   }
   float a = Amplitude();
-  return {a * std::sin(kWobbleX * age_), a * kVertical * std::sin(kWobbleY * age_ + 1),
-          a * std::sin(kWobbleZ * age_ + 2)};
+  return {a * sw::Sin(kWobbleX * age_), a * kVertical * sw::Sin(kWobbleY * age_ + 1),
+          a * sw::Sin(kWobbleZ * age_ + 2)};
 }
 
 }  // namespace stackway

@@ -1,12 +1,12 @@
 #include "game/replay/player_line.h"
 
-#include <cmath>
 #include <cstdio>
 #include <numbers>
 
 #include "game/cars/car.h"
 #include "game/ui/panel_manager.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/math/functions.h"
 
 namespace stackway {
 namespace {
@@ -19,7 +19,7 @@ bool PausePanelUp() {
 }  // namespace
 
 float HeadingDegrees(sw::Vector3 forward) {
-  float degrees = std::atan2(forward.x, forward.z) * 180 / std::numbers::pi_v<float>;
+  float degrees = sw::Atan2(forward.x, forward.z) * 180 / std::numbers::pi_v<float>;
   return degrees < 0 ? degrees + 360 : degrees;
 }
 

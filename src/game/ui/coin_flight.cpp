@@ -6,6 +6,7 @@
 #include "game/progress/prefbs.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
+#include "platform/math/functions.h"
 #include "platform/ui/canvas.h"
 
 namespace stackway {
@@ -38,7 +39,7 @@ void CoinFlight::Place(float seconds) {
     const sw::Canvas* canvas = coin->canvas();
     sw::Vector2 size = canvas ? canvas->size() : sw::Vector2(1080, 1920);
     float angle = static_cast<float>(i) * 2.4f;
-    sw::Vector2 from{-size.x / 2 + 140 * std::cos(angle), -size.y / 2 + 140 * std::sin(angle)};
+    sw::Vector2 from{-size.x / 2 + 140 * sw::Cos(angle), -size.y / 2 + 140 * sw::Sin(angle)};
     float e = p * p * (3 - 2 * p);
     coin->offset = from + (landing - from) * e;
     float s = 1.2f - 0.5f * e;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "platform/math/functions.h"
 #include "platform/math/vector3.h"
 
 namespace sw {
@@ -19,8 +20,8 @@ struct Quaternion {
 
   [[nodiscard]] static Quaternion AngleAxis(float degrees, Vector3 axis) {
     Vector3 a = axis.normalized();
-    float h = degrees * kDegToRad * 0.5f, s = std::sin(h);
-    return {a.x * s, a.y * s, a.z * s, std::cos(h)};
+    float h = degrees * kDegToRad * 0.5f, s = Sin(h);
+    return {a.x * s, a.y * s, a.z * s, Cos(h)};
   }
   [[nodiscard]] static Quaternion Euler(float xDeg, float yDeg, float zDeg) {
     return AngleAxis(yDeg, Vector3::up()) * AngleAxis(xDeg, Vector3::right()) *
@@ -57,7 +58,7 @@ struct Quaternion {
   // Angle between two rotations in degrees.
   [[nodiscard]] static float Angle(Quaternion a, Quaternion b) {
     float d = std::fabs(Dot(a.normalized(), b.normalized()));
-    return d > 0.999999f ? 0.0f : 2.0f * std::acos(std::fmin(d, 1.0f)) * kRadToDeg;
+    return d > 0.999999f ? 0.0f : 2.0f * Acos(std::fmin(d, 1.0f)) * kRadToDeg;
   }
   [[nodiscard]] static Quaternion Slerp(Quaternion a, Quaternion b, float t);
 
@@ -114,8 +115,8 @@ inline std::ostream& operator<<(std::ostream& os, Quaternion q) {
                       a.w + (b.w - a.w) * t}
         .normalized();
   }
-  float th = std::acos(d), s = std::sin(th);
-  float wa = std::sin((1 - t) * th) / s, wb = std::sin(t * th) / s;
+  float th = Acos(d), s = Sin(th);
+  float wa = Sin((1 - t) * th) / s, wb = Sin(t * th) / s;
   return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
 }
 
@@ -126,12 +127,12 @@ inline std::ostream& operator<<(std::ostream& os, Quaternion q) {
   float ex, ey, ez;
   if (std::fabs(sinX) > 0.99999f) {
     ex = std::copysign(kPi / 2, sinX);
-    ey = std::atan2(-2 * (q.x * q.z - q.w * q.y), 1 - 2 * (q.y * q.y + q.z * q.z));
+    ey = Atan2(-2 * (q.x * q.z - q.w * q.y), 1 - 2 * (q.y * q.y + q.z * q.z));
     ez = 0;
   } else {
-    ex = std::asin(sinX);
-    ey = std::atan2(2 * (q.x * q.z + q.w * q.y), 1 - 2 * (q.x * q.x + q.y * q.y));
-    ez = std::atan2(2 * (q.x * q.y + q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z));
+    ex = Asin(sinX);
+    ey = Atan2(2 * (q.x * q.z + q.w * q.y), 1 - 2 * (q.x * q.x + q.y * q.y));
+    ez = Atan2(2 * (q.x * q.y + q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z));
   }
   auto wrap = [](float rad) {
     float d = std::fmod(rad * kRadToDeg, 360.0f);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <ostream>
 
+#include "platform/math/functions.h"
+
 namespace sw {
 
 constexpr float kPi = 3.14159265358979323846f;
@@ -64,7 +66,7 @@ struct Vector3 {
   [[nodiscard]] static float Angle(Vector3 a, Vector3 b) {
     float d = std::sqrt(a.sqrMagnitude() * b.sqrMagnitude());
     if (d < 1e-15f) return 0;
-    return std::acos(std::clamp(Dot(a, b) / d, -1.0f, 1.0f)) * kRadToDeg;
+    return Acos(std::clamp(Dot(a, b) / d, -1.0f, 1.0f)) * kRadToDeg;
   }
   [[nodiscard]] static Vector3 Lerp(Vector3 a, Vector3 b, float t) {
     return LerpUnclamped(a, b, std::clamp(t, 0.0f, 1.0f));
@@ -102,7 +104,7 @@ inline std::ostream& operator<<(std::ostream& os, Vector3 v) {
   Vector3 da = a / la, db = b / lb;
   float length = la + (lb - la) * t;
   float cosAngle = std::clamp(Dot(da, db), -1.0f, 1.0f);
-  float angle = std::acos(cosAngle);
+  float angle = Acos(cosAngle);
   if (angle < 1e-4f) return LerpUnclamped(da, db, t).normalized() * length;
   Vector3 axis;
   if (cosAngle < -0.9999f) {
@@ -112,7 +114,7 @@ inline std::ostream& operator<<(std::ostream& os, Vector3 v) {
     axis = Cross(da, db).normalized();
   }
   // Rodrigues: turn da about axis by angle * t.
-  float th = angle * t, c = std::cos(th), s = std::sin(th);
+  float th = angle * t, c = Cos(th), s = Sin(th);
   Vector3 dir = da * c + Cross(axis, da) * s + axis * Dot(axis, da) * (1 - c);
   return dir * length;
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/math/functions.h"
+
 namespace sw {
 namespace {
 
@@ -27,23 +29,23 @@ float OutBounce(float t) {
 
 float InElastic(float t) {
   if (t <= 0 || t >= 1) return t <= 0 ? 0.0f : 1.0f;
-  return -std::exp2(10 * t - 10) * std::sin((t * 10 - 10.75f) * (2 * kPiF / 3));
+  return -Exp2(10 * t - 10) * Sin((t * 10 - 10.75f) * (2 * kPiF / 3));
 }
 
 float OutElastic(float t) {
   if (t <= 0 || t >= 1) return t <= 0 ? 0.0f : 1.0f;
-  return std::exp2(-10 * t) * std::sin((t * 10 - 0.75f) * (2 * kPiF / 3)) + 1;
+  return Exp2(-10 * t) * Sin((t * 10 - 0.75f) * (2 * kPiF / 3)) + 1;
 }
 
 float InOutElastic(float t) {
   if (t <= 0 || t >= 1) return t <= 0 ? 0.0f : 1.0f;
-  float s = std::sin((20 * t - 11.125f) * (2 * kPiF / 4.5f));
-  return t < 0.5f ? -(std::exp2(20 * t - 10) * s) / 2 : std::exp2(-20 * t + 10) * s / 2 + 1;
+  float s = Sin((20 * t - 11.125f) * (2 * kPiF / 4.5f));
+  return t < 0.5f ? -(Exp2(20 * t - 10) * s) / 2 : Exp2(-20 * t + 10) * s / 2 + 1;
 }
 
 float InOutExpo(float t) {
   if (t <= 0 || t >= 1) return t <= 0 ? 0.0f : 1.0f;
-  return t < 0.5f ? std::exp2(20 * t - 10) / 2 : (2 - std::exp2(-20 * t + 10)) / 2;
+  return t < 0.5f ? Exp2(20 * t - 10) / 2 : (2 - Exp2(-20 * t + 10)) / 2;
 }
 
 // "Out" of a power curve: 1 - (1 - t)^n.
@@ -72,11 +74,11 @@ float Evaluate(Ease ease, float t) {
     case Ease::Linear:
       return t;
     case Ease::InSine:
-      return 1 - std::cos(t * kPiF / 2);
+      return 1 - Cos(t * kPiF / 2);
     case Ease::OutSine:
-      return std::sin(t * kPiF / 2);
+      return Sin(t * kPiF / 2);
     case Ease::InOutSine:
-      return -(std::cos(kPiF * t) - 1) / 2;
+      return -(Cos(kPiF * t) - 1) / 2;
     case Ease::InQuad:
       return t * t;
     case Ease::OutQuad:
@@ -102,9 +104,9 @@ float Evaluate(Ease ease, float t) {
     case Ease::InOutQuint:
       return InOutPower(t, 5);
     case Ease::InExpo:
-      return t <= 0 ? 0.0f : std::exp2(10 * t - 10);
+      return t <= 0 ? 0.0f : Exp2(10 * t - 10);
     case Ease::OutExpo:
-      return t >= 1 ? 1.0f : 1 - std::exp2(-10 * t);
+      return t >= 1 ? 1.0f : 1 - Exp2(-10 * t);
     case Ease::InOutExpo:
       return InOutExpo(t);
     case Ease::InCirc:

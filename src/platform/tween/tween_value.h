@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "platform/math/color.h"
+#include "platform/math/functions.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
 
@@ -36,9 +37,9 @@ inline Quaternion Blend(Quaternion a, Quaternion b, float k) {
   }
   float wa = 1 - k, wb = k;
   if (d < 0.9995f) {
-    float angle = std::acos(d), s = std::sin(angle);
-    wa = std::sin((1 - k) * angle) / s;
-    wb = std::sin(k * angle) / s;
+    float angle = Acos(d), s = Sin(angle);
+    wa = Sin((1 - k) * angle) / s;
+    wb = Sin(k * angle) / s;
   }
   return Quaternion{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb,
                     a.w * wa + b.w * wb}
