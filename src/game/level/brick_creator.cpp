@@ -40,14 +40,15 @@ void LikeNew(sw::GameObject& brick, const sw::GameObject& original, sw::Transfor
   if (box && originalBox) box->enabled(originalBox->enabled());
 }
 
-// About as many bricks as the level's bridges hold: each tile laid keeps its brick.
-int BricksTheLevelHolds() {
+// The bricks a level's play takes: each tile laid keeps its brick, and about as many again are
+// carried or knocked off on the way (a fallen brick that is taken is not seen again).
+int BricksTheLevelTakes() {
   int tiles = 0;
   if (const LevelManager* level = LevelManager::instance.get())
     for (const auto& platform : level->platforms)
       for (int i = 0; platform && i < static_cast<int>(platform->bridges.size()); ++i)
         if (const Bridge* bridge = platform->BridgeAt(i)) tiles += std::max(bridge->capacity, 0);
-  return tiles;
+  return 2 * tiles;
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ sw::GameObject* BrickCreator::TakeBrick(sw::Transform& parent) {
   if (parked_.empty() && !stocked_) {
     // Once per level, at the first pick-up: the later ones take parked bricks.
     stocked_ = true;
-    for (int i = BricksTheLevelHolds(); i > 0; --i)
+    for (int i = BricksTheLevelTakes(); i > 0; --i)
       ParkBrick(*sw::Instantiate(*brickObject, &transform()));
   }
   if (parked_.empty()) return sw::Instantiate(*brickObject, &parent);

@@ -1,5 +1,8 @@
 // The level's brick templates: the brick stacked on cars, the two power pickups, and the stacked
-// brick's material per colour.
+// brick's material per colour. Stacked bricks are recycled: the level's stock is made at the first
+// pick-up, a brick that leaves play (a tile sunk, a stack spent) parks here again, inactive, and a
+// pick-up takes a parked brick back looking as a new clone of brickObject would, so play clones
+// no objects while the stock lasts.
 #pragma once
 
 #include <vector>
