@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine_fixture.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
@@ -105,6 +107,39 @@ TEST_F(EngineTest, DisabledComponentSkipsHooksButKeepsItsObject) {
   p->enabled(true);
   engine->Frame();
   EXPECT_THAT(Journal(), ElementsAre("p:enable", "p:start", "p:physics", "p:frame"));
+}
+
+TEST_F(EngineTest, AWaitingStartRunsInTheFrameItsComponentBecomesReady) {
+  GameObject* shelf = GameObject::Create("Shelf");
+  shelf->SetActive(false);
+  struct Case {
+    const char* name;
+    std::function<void(Probe&)> hold, release;
+  };
+  const Case cases[] = {
+      {"disabled", [](Probe& p) { p.enabled(false); }, [](Probe& p) { p.enabled(true); }},
+      {"its object inactive", [](Probe& p) { p.gameObject().SetActive(false); },
+       [](Probe& p) { p.gameObject().SetActive(true); }},
+      {"under an inactive parent", [&](Probe& p) { p.transform().SetParent(&shelf->transform()); },
+       [](Probe& p) { p.transform().SetParent(nullptr); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* go = GameObject::Create(c.name);
+    auto* p = go->AddComponent<Probe>();
+    c.hold(*p);
+    p->label = "p";
+    engine->RunFrames(3);
+    EXPECT_FALSE(p->started());
+    Journal().clear();
+    c.release(*p);
+    engine->Frame();
+    ASSERT_GE(Journal().size(), 3u);
+    EXPECT_THAT(std::vector<std::string>(Journal().end() - 3, Journal().end()),
+                ElementsAre("p:start", "p:physics", "p:frame"));
+    Destroy(go);
+    engine->Frame();
+  }
 }
 
 TEST_F(EngineTest, PhysicsStepsFollowScaledTime) {

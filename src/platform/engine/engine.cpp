@@ -130,6 +130,7 @@ void Engine::Unlist(Component& c) {
 
 void Engine::QueueStart(Component& c) {
   pendingStarts_.push_back(Ref<Component>(&c));
+  startsQueued_ = true;
 }
 
 void Engine::Activate(GameObject& root) {
@@ -221,6 +222,10 @@ bool Engine::RunUntil(const std::function<bool()>& done, int maxFrames) {
 }
 
 void Engine::RunStarts() {
+  // A waiting component becomes ready only as it is queued again (enabled, activated or
+  // attached), so a pass with nothing queued since the last one would start nothing.
+  if (!startsQueued_) return;
+  startsQueued_ = false;
   // Starting may queue more starts (a Start that creates objects); those run in this pass too.
   for (size_t i = 0; i < pendingStarts_.size(); ++i) {
     Component* c = pendingStarts_[i].get();

@@ -195,6 +195,7 @@ class Engine {
   std::vector<Component*> frameHooks_;
   std::vector<Component*> physicsStepHooks_;
   std::vector<Ref<Component>> pendingStarts_;
+  bool startsQueued_ = false;  // since the last start pass
   std::vector<RoutineEntry> routines_;
   std::vector<InvokeEntry> invokes_;
   std::vector<DelayedDestroy> delayedDestroys_;
