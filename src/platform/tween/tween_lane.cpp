@@ -7,7 +7,7 @@ void TweenLane::Reserve(size_t count) {
   rates_.reserve(count);
   flags_.reserve(count);
   slots_.reserve(count);
-  states_.reserve(count * (kPayloadBytes / 8));
+  states_.reserve(count * kPayloadBytes);
   runs_.reserve(count);
 }
 
@@ -18,8 +18,7 @@ uint32_t TweenLane::Push(const TweenRecord& r, uint8_t flags) {
   flags_.push_back(flags);
   slots_.push_back(r.slot);
   auto offset = static_cast<uint32_t>(states_.size());
-  states_.resize(offset + r.kind->stateSize / 8);
-  std::memcpy(&states_[offset], r.payload, r.kind->stateSize);
+  states_.insert(states_.end(), r.payload, r.payload + r.kind->stateSize);
   if (!runs_.empty() && runs_.back().kind == r.kind && runs_.back().ease == r.runEase) {
     ++runs_.back().count;
   } else {

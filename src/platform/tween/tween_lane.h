@@ -30,7 +30,7 @@ struct TweenLaneRun {
   Ease ease;
   uint32_t first;   // index of its first tween
   uint32_t count;   // of tweens
-  uint32_t offset;  // of its first plug state, in 8-byte words
+  uint32_t offset;  // of its first plug state, in bytes
 };
 
 // What the engine knows of a plug type; each has one (see tween_plug.h).
@@ -65,7 +65,7 @@ class TweenLane {
   [[nodiscard]] uint32_t slot(uint32_t i) const { return slots_[i]; }
   // The plug state of tween `i` of `run`.
   [[nodiscard]] void* state(const TweenLaneRun& run, uint32_t i) {
-    return states_.data() + run.offset + (i - run.first) * (run.kind->stateSize / 8);
+    return states_.data() + run.offset + (i - run.first) * run.kind->stateSize;
   }
 
  private:
@@ -75,36 +75,37 @@ class TweenLane {
   std::vector<float> rates_;
   std::vector<uint8_t> flags_;
   std::vector<uint32_t> slots_;
-  std::vector<uint64_t> states_;
+  std::vector<unsigned char> states_;  // whole words each, on the allocator's alignment
   std::vector<TweenLaneRun> runs_;
 };
 
 template <class Keep>
 void TweenLane::Compact(Keep keep) {
-  uint32_t to = 0, toWord = 0;
+  uint32_t to = 0, toOffset = 0;
   size_t kept = 0;  // runs; never more than the runs already read, so they are rewritten in place
   for (size_t r = 0; r < runs_.size(); ++r) {
     const TweenLaneRun run = runs_[r];
-    const uint32_t words = run.kind->stateSize / 8;
-    for (uint32_t i = run.first, word = run.offset; i < run.first + run.count; ++i, word += words) {
-      if (!keep(slots_[i], positions_[i], static_cast<const void*>(states_.data() + word), to))
+    const uint32_t size = run.kind->stateSize;
+    for (uint32_t i = run.first, offset = run.offset; i < run.first + run.count;
+         ++i, offset += size) {
+      if (!keep(slots_[i], positions_[i], static_cast<const void*>(states_.data() + offset), to))
         continue;
       Move(i, to);
-      std::memmove(states_.data() + toWord, states_.data() + word, words * 8);
+      std::memmove(states_.data() + toOffset, states_.data() + offset, size);
       if (kept > 0 && runs_[kept - 1].kind == run.kind && runs_[kept - 1].ease == run.ease) {
         ++runs_[kept - 1].count;
       } else {
-        runs_[kept++] = {run.kind, run.ease, to, 1, toWord};
+        runs_[kept++] = {run.kind, run.ease, to, 1, toOffset};
       }
       ++to;
-      toWord += words;
+      toOffset += size;
     }
   }
   positions_.resize(to);
   rates_.resize(to);
   flags_.resize(to);
   slots_.resize(to);
-  states_.resize(toWord);
+  states_.resize(toOffset);
   runs_.resize(kept);
 }
 

@@ -49,6 +49,8 @@ inline Quaternion Blend(Quaternion a, Quaternion b, float k) {
 // The ends are exact: a finished tween leaves precisely its end value behind.
 template <TweenableValue V>
 V Interpolate(V from, V to, float k) {
+  // One test passes the usual case, strictly between the ends.
+  if (std::fabs(k - 0.5f) < 0.5f) return Blend(from, to, k);
   if (k == 1.0f) return to;
   if (k == 0.0f) return from;
   return Blend(from, to, k);
