@@ -89,23 +89,25 @@ bool TweenEngine::StepWithCare(TweenLane& lane, const TweenLaneRun& run, uint32_
   return r.state != TweenRecord::State::Live || Index(r.mode) != r.lane;
 }
 
-void TweenEngine::Step(TweenRecord& r, float& position, void* state, float dt) {
+// A tween with a target in the middle of a loop is the common case here: inline and short.
+inline void TweenEngine::Step(TweenRecord& r, float& position, void* state, float dt) {
   Object* target = nullptr;
-  if (r.targeted && !(target = r.target.get())) {
+  if (r.targeted && !(target = r.target.get())) [[unlikely]] {
     r.state = TweenRecord::State::Dead;  // the target is gone: end quietly
     return;
   }
-  if (!r.started) {
+  if (!r.started) [[unlikely]] {
     r.started = true;
     r.kind->start(state, target);
   }
   position += dt * r.rate;
-  if (r.instant || position >= 1 - kTweenEndTolerance) {
+  if (r.instant || position >= 1 - kTweenEndTolerance) [[unlikely]] {
     EndLoop(r, position, state, target);
     return;
   }
   r.kind->apply(state, target, Progress(r, position));
-  if (r.hasOnUpdate) CallbacksOf(r.slot).onUpdate();
+  if (r.hasOnUpdate) [[unlikely]]
+    CallbacksOf(r.slot).onUpdate();
 }
 
 void TweenEngine::EndLoop(TweenRecord& r, float& position, void* state, Object* target) {
@@ -194,10 +196,11 @@ void TweenEngine::RunLane(UpdateMode mode, float dt) {
   for (size_t k = 0, n = runs.size(); k < n; ++k) {
     const TweenLaneRun run = runs[k];
     const uint32_t end = run.first + run.count;
-    for (uint32_t i = run.kind->advance(lane, run, run.first, dt); i < end;
-         i = run.kind->advance(lane, run, i + 1, dt)) {
+    auto next = [&](uint32_t i) {
+      return run.kind->advance ? run.kind->advance(lane, run, i, dt) : i;
+    };
+    for (uint32_t i = next(run.first); i < end; i = next(i + 1))
       leaving |= StepWithCare(lane, run, i, dt);
-    }
   }
   if (leaving) Compact(lane, mode);
 }

@@ -41,7 +41,8 @@ struct TweenKind {
   // Writes the value at eased progress k to the target (nullptr for a value tween).
   void (*apply)(void* state, Object* target, float k);
   // Advances the tweens of `run` from index `first` on while they need no care and stay inside
-  // their loop; returns the index of the first one that does not, or the run's end.
+  // their loop; returns the index of the first one that does not, or the run's end. nullptr
+  // for a kind whose every tween needs care.
   uint32_t (*advance)(TweenLane& lane, const TweenLaneRun& run, uint32_t first, float dt);
 };
 

@@ -54,35 +54,41 @@ void StartPlug(void* payload, Object* target) {
   }
 }
 
-// The short path of a tween update with the plug inlined: the loop moves on, eases and writes.
-// A tween with a target leaves every update to the engine, which checks the target's life.
+// The short path of a value tween update with the plug inlined: the loop moves on, eases and
+// writes.
 template <TweenPlug P>
 uint32_t AdvancePlug(TweenLane& lane, const TweenLaneRun& run, uint32_t first, float dt) {
-  if constexpr (!std::is_void_v<typename P::Target>) {
-    return first;
+  static_assert(std::is_void_v<typename P::Target>, "the engine steps the tweens of a target");
+  float* position = lane.positions();
+  const float* rate = lane.rates();
+  const uint8_t* flags = lane.flags();
+  const Ease ease = run.ease;
+  auto* state = static_cast<PlugState<P>*>(lane.state(run, first));
+  const uint32_t end = run.first + run.count;
+  for (uint32_t i = first; i < end; ++i, ++state) {
+    float p = position[i] + dt * rate[i];
+    uint8_t f = flags[i];
+    if ((f & kTweenNeedsCare) || p >= 1 - kTweenEndTolerance) [[unlikely]]
+      return i;
+    position[i] = p;
+    float t = f & kTweenBackwards ? 1 - p : p;
+    ApplyPlug<P>(state, nullptr, Eased(ease, t));
+  }
+  return end;
+}
+
+// A tween with a target leaves every update to the engine, which checks the target's life.
+template <TweenPlug P>
+constexpr TweenKind KindOf() {
+  if constexpr (std::is_void_v<typename P::Target>) {
+    return {sizeof(PlugState<P>), &StartPlug<P>, &ApplyPlug<P>, &AdvancePlug<P>};
   } else {
-    float* position = lane.positions();
-    const float* rate = lane.rates();
-    const uint8_t* flags = lane.flags();
-    const Ease ease = run.ease;
-    auto* state = static_cast<PlugState<P>*>(lane.state(run, first));
-    const uint32_t end = run.first + run.count;
-    for (uint32_t i = first; i < end; ++i, ++state) {
-      float p = position[i] + dt * rate[i];
-      uint8_t f = flags[i];
-      if ((f & kTweenNeedsCare) || p >= 1 - kTweenEndTolerance) [[unlikely]]
-        return i;
-      position[i] = p;
-      float t = f & kTweenBackwards ? 1 - p : p;
-      ApplyPlug<P>(state, nullptr, Eased(ease, t));
-    }
-    return end;
+    return {sizeof(PlugState<P>), &StartPlug<P>, &ApplyPlug<P>, nullptr};
   }
 }
 
 template <TweenPlug P>
-inline constexpr TweenKind kTweenKind{sizeof(PlugState<P>), &StartPlug<P>, &ApplyPlug<P>,
-                                      &AdvancePlug<P>};
+inline constexpr TweenKind kTweenKind = KindOf<P>();
 
 // A value tween's plug: the caller's getter and setter.
 template <class Getter, class Setter>
