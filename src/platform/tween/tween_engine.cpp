@@ -77,46 +77,46 @@ bool TweenEngine::exists() {
 
 // One tween the short path left alone; true when it leaves the lane.
 bool TweenEngine::StepWithCare(TweenLane& lane, const TweenLaneRun& run, uint32_t i, float dt) {
-  TweenRecord& r = At(lane.slot(i));
-  // Keeps the short path's flags true to the record, even when a callback throws.
-  struct Resync {
-    uint8_t& flags;
-    const TweenRecord& r;
-    ~Resync() { flags = FlagsOf(r); }
-  } resync{lane.flags()[i], r};
+  TweenRecord& r = lane.record(i);
   if (r.state == TweenRecord::State::Live && Index(r.mode) == r.lane)
-    Step(r, lane.positions()[i], lane.state(run, i), dt);
+    Step(r, {lane.positions()[i], lane.flags()[i], lane.state(run, i)}, dt);
   return r.state != TweenRecord::State::Live || Index(r.mode) != r.lane;
 }
 
-// A tween with a target in the middle of a loop is the common case here: inline and short.
-inline void TweenEngine::Step(TweenRecord& r, float& position, void* state, float dt) {
+// A tween with a target in the middle of a loop is the common case here: inline and short. The
+// lane's flags follow every change of the record made here before anything may throw (callbacks
+// that change a tween report it themselves).
+inline void TweenEngine::Step(TweenRecord& r, Running t, float dt) {
   Object* target = nullptr;
   if (r.targeted && !(target = r.target.get())) [[unlikely]] {
     r.state = TweenRecord::State::Dead;  // the target is gone: end quietly
+    t.flags = FlagsOf(r);
     return;
   }
   if (!r.started) [[unlikely]] {
     r.started = true;
-    r.kind->start(state, target);
+    t.flags = FlagsOf(r);
+    r.kind->start(t.state, target);
   }
-  position += dt * r.rate;
-  if (r.instant || position >= 1 - kTweenEndTolerance) [[unlikely]] {
-    EndLoop(r, position, state, target);
+  t.position += dt * r.rate;
+  if (r.instant || t.position >= 1 - kTweenEndTolerance) [[unlikely]] {
+    EndLoop(r, t, target);
     return;
   }
-  r.kind->apply(state, target, Progress(r, position));
+  r.kind->apply(t.state, target, Progress(r, t.position));
   if (r.hasOnUpdate) [[unlikely]]
     CallbacksOf(r.slot).onUpdate();
 }
 
-void TweenEngine::EndLoop(TweenRecord& r, float& position, void* state, Object* target) {
-  bool last = PassLoops(r, position);
-  r.kind->apply(state, target, last ? FinalProgress(r) : Progress(r, position));
+void TweenEngine::EndLoop(TweenRecord& r, Running t, Object* target) {
+  bool last = PassLoops(r, t.position);
+  t.flags = FlagsOf(r);
+  r.kind->apply(t.state, target, last ? FinalProgress(r) : Progress(r, t.position));
   if (r.hasOnUpdate) CallbacksOf(r.slot).onUpdate();
   // A callback may have killed the tween; a killed tween does not complete.
   if (last && r.state == TweenRecord::State::Live) {
     r.state = TweenRecord::State::Dead;
+    t.flags = FlagsOf(r);
     if (TweenCallback& done = CallbacksOf(r.slot).onComplete) done();
   }
 }
@@ -206,8 +206,7 @@ void TweenEngine::RunLane(UpdateMode mode, float dt) {
 }
 
 void TweenEngine::Compact(TweenLane& lane, UpdateMode mode) {
-  lane.Compact([&](uint32_t slot, float position, const void* state, uint32_t index) {
-    TweenRecord& r = At(slot);
+  lane.Compact([&](TweenRecord& r, float position, const void* state, uint32_t index) {
     if (r.state != TweenRecord::State::Live) {
       Release(r);
       return false;

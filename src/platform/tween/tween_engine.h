@@ -66,9 +66,15 @@ class TweenEngine {
   void Release(TweenRecord& r);
   void AdoptPending(UpdateMode mode);
   void RunLane(UpdateMode mode, float dt);
+  // What a running tween keeps in its lane.
+  struct Running {
+    float& position;
+    uint8_t& flags;
+    void* state;
+  };
   bool StepWithCare(TweenLane& lane, const TweenLaneRun& run, uint32_t i, float dt);
-  void Step(TweenRecord& r, float& position, void* state, float dt);
-  void EndLoop(TweenRecord& r, float& position, void* state, Object* target);
+  void Step(TweenRecord& r, Running t, float dt);
+  void EndLoop(TweenRecord& r, Running t, Object* target);
   void Compact(TweenLane& lane, UpdateMode mode);
   template <class Match>
   int KillWhere(Match match);

@@ -6,17 +6,17 @@ void TweenLane::Reserve(size_t count) {
   positions_.reserve(count);
   rates_.reserve(count);
   flags_.reserve(count);
-  slots_.reserve(count);
+  records_.reserve(count);
   states_.reserve(count * kPayloadBytes);
   runs_.reserve(count);
 }
 
-uint32_t TweenLane::Push(const TweenRecord& r, uint8_t flags) {
+uint32_t TweenLane::Push(TweenRecord& r, uint8_t flags) {
   uint32_t i = size();
   positions_.push_back(r.position);
   rates_.push_back(r.rate);
   flags_.push_back(flags);
-  slots_.push_back(r.slot);
+  records_.push_back(&r);
   auto offset = static_cast<uint32_t>(states_.size());
   states_.insert(states_.end(), r.payload, r.payload + r.kind->stateSize);
   if (!runs_.empty() && runs_.back().kind == r.kind && runs_.back().ease == r.runEase) {
@@ -31,7 +31,7 @@ void TweenLane::Move(uint32_t from, uint32_t to) {
   positions_[to] = positions_[from];
   rates_[to] = rates_[from];
   flags_[to] = flags_[from];
-  slots_[to] = slots_[from];
+  records_[to] = records_[from];
 }
 
 }  // namespace sw

@@ -49,13 +49,13 @@ struct TweenKind {
 class TweenLane {
  public:
   void Reserve(size_t count);
-  [[nodiscard]] uint32_t size() const { return static_cast<uint32_t>(slots_.size()); }
+  [[nodiscard]] uint32_t size() const { return static_cast<uint32_t>(records_.size()); }
   [[nodiscard]] const std::vector<TweenLaneRun>& runs() const { return runs_; }
 
   // Appends the tween of `r` (its position, rate and plug state) to a run of its kind and
   // `runEase`; returns its index.
-  uint32_t Push(const TweenRecord& r, uint8_t flags);
-  // Keeps, in order, the tweens for which keep(slot, position, state, index) is true; `index` is
+  uint32_t Push(TweenRecord& r, uint8_t flags);
+  // Keeps, in order, the tweens for which keep(record, position, state, index) is true; `index` is
   // where a kept tween moves to. Every tween is seen once, before anything overwrites it.
   template <class Keep>
   void Compact(Keep keep);
@@ -63,7 +63,7 @@ class TweenLane {
   [[nodiscard]] float* positions() { return positions_.data(); }
   [[nodiscard]] const float* rates() const { return rates_.data(); }
   [[nodiscard]] uint8_t* flags() { return flags_.data(); }
-  [[nodiscard]] uint32_t slot(uint32_t i) const { return slots_[i]; }
+  [[nodiscard]] TweenRecord& record(uint32_t i) const { return *records_[i]; }
   // The plug state of tween `i` of `run`.
   [[nodiscard]] void* state(const TweenLaneRun& run, uint32_t i) {
     return states_.data() + run.offset + (i - run.first) * run.kind->stateSize;
@@ -75,7 +75,7 @@ class TweenLane {
   std::vector<float> positions_;
   std::vector<float> rates_;
   std::vector<uint8_t> flags_;
-  std::vector<uint32_t> slots_;
+  std::vector<TweenRecord*> records_;  // in the engine's chunks, which never move
   std::vector<unsigned char> states_;  // whole words each, on the allocator's alignment
   std::vector<TweenLaneRun> runs_;
 };
@@ -89,7 +89,7 @@ void TweenLane::Compact(Keep keep) {
     const uint32_t size = run.kind->stateSize;
     for (uint32_t i = run.first, offset = run.offset; i < run.first + run.count;
          ++i, offset += size) {
-      if (!keep(slots_[i], positions_[i], static_cast<const void*>(states_.data() + offset), to))
+      if (!keep(*records_[i], positions_[i], static_cast<const void*>(states_.data() + offset), to))
         continue;
       Move(i, to);
       std::memmove(states_.data() + toOffset, states_.data() + offset, size);
@@ -105,7 +105,7 @@ void TweenLane::Compact(Keep keep) {
   positions_.resize(to);
   rates_.resize(to);
   flags_.resize(to);
-  slots_.resize(to);
+  records_.resize(to);
   states_.resize(toOffset);
   runs_.resize(kept);
 }
