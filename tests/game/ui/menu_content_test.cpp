@@ -3,10 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "game/progress/prefbs.h"
-#include "game/runtime/game_runtime.h"
 #include "game/ui/level_complete.h"
 #include "game/ui/level_numbers.h"
 #include "game/ui/panel_manager.h"
@@ -18,42 +15,28 @@
 #include "platform/sdk/analytics.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/control_tap.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_draw_list.h"
-#include "support/temp_folder.h"
+#include "shipped_game_fixture.h"
 
 namespace stackway::test {
 namespace {
 
 using ::testing::ElementsAre;
 
-class MenuContentTest : public ::testing::Test {
+class MenuContentTest : public ShippedGameTest {
  protected:
+  MenuContentTest() : ShippedGameTest("stackway-menu-content") {}
   void SetUp() override {
-    sw::Debug::SetEcho(false);
-    sw::Input::Reset();
-    RuntimeOptions options;
-    options.dataDir = folder_.path().string();
-    runtime = std::make_unique<GameRuntime>(options);
+    ShippedGameTest::SetUp();
     sw::Debug::ClearCapture();
   }
   void TearDown() override {
-    runtime.reset();
-    sw::Input::Reset();
+    ShippedGameTest::TearDown();
     sw::AudioListener::volume(1);
   }
 
-  sw::Engine& engine() { return runtime->engine(); }
-  void Load(const std::string& scene) {
-    ASSERT_EQ(engine().LoadSceneNow(scene), "");
-    engine().Frame();
-  }
-  void Tap(const std::string& control) {
-    ASSERT_TRUE(sw::TapControl(control)) << control << " cannot be pressed";
-    engine().RunFrames(3);
-  }
   static std::vector<std::string> Errors() {
     std::vector<std::string> out;
     for (const auto& line : sw::Debug::Captured())
@@ -68,11 +51,6 @@ class MenuContentTest : public ::testing::Test {
         out.push_back(s);
     return out;
   }
-
-  std::unique_ptr<GameRuntime> runtime;
-
- private:
-  sw::testing::TempFolder folder_{"stackway-menu-content"};
 };
 
 TEST_F(MenuContentTest, TheAppOpensOnTheMainMenuShowingANewPlayerWhereTheyStand) {

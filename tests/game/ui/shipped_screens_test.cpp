@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,6 @@
 #include "game/cars/finish_script.h"
 #include "game/level/level_manager.h"
 #include "game/progress/prefbs.h"
-#include "game/runtime/game_runtime.h"
 #include "game/ui/coin_flight.h"
 #include "game/ui/garage_scene.h"
 #include "game/ui/joystick_gate.h"
@@ -29,11 +27,10 @@
 #include "platform/sdk/ad_screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/control_tap.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_draw_list.h"
-#include "support/temp_folder.h"
+#include "shipped_game_fixture.h"
 
 namespace stackway::test {
 namespace {
@@ -57,46 +54,27 @@ UiRect BannerRect(const sw::sdk::BannerStrip& strip) {
   return {0, top ? sh - h : 0, sw, h};  // the whole width: a control beside it is still cramped
 }
 
-class ShippedScreensTest : public ::testing::Test {
+class ShippedScreensTest : public ShippedGameTest {
  protected:
+  ShippedScreensTest() : ShippedGameTest("stackway-shipped-screens") {}
   void SetUp() override {
-    sw::Debug::SetEcho(false);
-    sw::Input::Reset();
-    RuntimeOptions options;
-    options.dataDir = folder_.path().string();
-    runtime = std::make_unique<GameRuntime>(options);
+    ShippedGameTest::SetUp();
     // The main menu starts the ads, and the banner stays up from then on.
     Load("MainMenu");
     for (int i = 0; i < 600 && sw::sdk::AdScreen::Banners().empty(); ++i)
       engine().Frame();
   }
   void TearDown() override {
-    runtime.reset();
-    sw::Input::Reset();
+    ShippedGameTest::TearDown();
     GarageScene::buycar = false;
     GarageScene::rewardedid = false;
     sw::Debug::SetEcho(true);
   }
 
-  sw::Engine& engine() { return runtime->engine(); }
-  void Load(const std::string& scene) {
-    ASSERT_EQ(engine().LoadSceneNow(scene), "");
-    engine().Frame();
-  }
-
-  void Tap(const std::string& control) {
-    ASSERT_TRUE(sw::TapControl(control)) << control << " cannot be pressed";
-    engine().RunFrames(3);
-  }
   static bool Says(const std::string& text) {
     return sw::BuildUiDrawList().FindLabel(text) != nullptr;
   }
   void RunSeconds(double seconds) { engine().RunFrames(static_cast<int>(seconds * 60)); }
-
-  std::unique_ptr<GameRuntime> runtime;
-
- private:
-  sw::testing::TempFolder folder_{"stackway-shipped-screens"};
 };
 
 void ShowPanel(sw::Ref<sw::GameObject> PanelManager::*panel) {
