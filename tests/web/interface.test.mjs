@@ -1,8 +1,8 @@
 // The interface in headless Chromium on an emulated phone (390 x 844 CSS pixels at 3 device
 // pixels each, touch, a notch and a home bar), opened as a phone on the network opens it: by a
 // plain http name that is not localhost, so not a secure context. The main menu draws PLAY, a
-// tap on it starts level 1, and a finger pressed and slid sideways, then held, steers the car
-// that way. The page's console tells the scenes; Module hooks tell where a control is and the
+// tap on it starts level 1, and a finger pressed and slid sideways, then held, turns the car to
+// face that way. The page's console tells the scenes; Module hooks tell where a control is and the
 // car's heading (docs/web.md).
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
@@ -85,8 +85,10 @@ test('a phone player on a plain http address sees the menu, taps PLAY and steers
     });
 
     // Each way a fresh press in the lower half, slid 60 px over 0.3 s as a thumb does, then held
-    // until the car has turned (or the wait runs out).
-    for (const [way, dx] of [['right', 60], ['left', -60]]) {
+    // until the car faces the way the finger went (or the wait runs out). The camera looks along
+    // +z, so a slide right aims the car at 90 degrees and a slide left at 270. The aim is judged,
+    // not the sign of the turn: from 90 a slide left is a half turn, which either way round makes.
+    for (const [way, dx, aim] of [['right', 60, 90], ['left', -60, 270]]) {
       await t.test(`a drag to the ${way} turns the car to the ${way}`, async () => {
         const before = await heading();
         const [x, y] = [195, 640];
@@ -95,15 +97,13 @@ test('a phone player on a plain http address sees the menu, taps PLAY and steers
           await pause(50);
           await page.touchscreen.touchMove(x + (dx * i) / 6, y);
         }
-        // Turned its way by more than a wobble, while the finger stays down.
-        const turned = (to) => Math.sign(turn(before, to)) === Math.sign(dx) &&
-                               Math.abs(turn(before, to)) > 20;
+        const facing = (to) => Math.abs(turn(aim, to)) < 20;
         let after = before;
-        for (const end = Date.now() + 30000; Date.now() < end && !turned(after); await pause(100))
+        for (const end = Date.now() + 30000; Date.now() < end && !facing(after); await pause(100))
           after = await heading();
         await page.touchscreen.touchEnd();
-        assert.ok(turned(after),
-                  `heading ${before.toFixed(1)} -> ${after.toFixed(1)} for a drag of ${dx} px`);
+        assert.ok(facing(after), `heading ${before.toFixed(1)} -> ${after.toFixed(1)} for a ` +
+                                 `drag of ${dx} px, aimed at ${aim}`);
       });
     }
     assert.ok(!lines.some((l) => l.startsWith('pageerror:') || l.startsWith('error:')),
