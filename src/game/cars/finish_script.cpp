@@ -11,9 +11,15 @@ namespace {
 constexpr float kRise = 5;
 }  // namespace
 
+void FinishScript::OnRegistered() {
+  // Gives the kept list its room before play.
+  gameObject().GetComponentsInChildren(multipliers_, true);
+}
+
 void FinishScript::SelectCar(BaseCar& _car) {
   car = &_car;
-  for (FinishX* multiplier : gameObject().GetComponentsInChildren<FinishX>(true))
+  gameObject().GetComponentsInChildren(multipliers_, true);
+  for (FinishX* multiplier : multipliers_)
     multiplier->Arm();
   if (_car.GetBricksCount() <= 0) ThrowCar();
 }

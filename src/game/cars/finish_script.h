@@ -11,6 +11,7 @@
 namespace stackway {
 
 class BaseCar;
+class FinishX;
 
 class FinishScript final : public SingletonScript<FinishScript> {
  public:
@@ -33,7 +34,10 @@ class FinishScript final : public SingletonScript<FinishScript> {
   }
 
  private:
-  int finishObjectId = 0;  // how many finish objects have appeared
+  void OnRegistered() override;
+
+  std::vector<FinishX*> multipliers_;  // kept: armed at the finish run
+  int finishObjectId = 0;              // how many finish objects have appeared
   sw::Ref<BaseCar> car;
   sw::Ref<sw::Transform> longWay;
   sw::Ref<sw::Transform> shortWay;

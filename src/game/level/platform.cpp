@@ -90,6 +90,8 @@ void Platform::CreateBricks() {
       bricks.emplace_back(brick);
     }
   }
+  // Room for every cell, so that picking cells in play never grows the list.
+  picked_.reserve(bricks.size());
 }
 
 void Platform::GetBrickPos(GameColors col) {

@@ -17,6 +17,7 @@ namespace {
 Engine* gCurrent = nullptr;
 // Due times are sums of float seconds; this keeps rounding from costing a whole frame.
 constexpr double kDueSlack = 1e-5;
+constexpr size_t kListRoom = 64;
 
 std::filesystem::path ResolveContentDir(const std::filesystem::path& given) {
   if (!given.empty()) return given;
@@ -38,21 +39,6 @@ ProjectSettings LoadProject(const std::filesystem::path& contentDir) {
   }
 }
 
-// `root` and everything under it, parents before children, children in order.
-std::vector<GameObject*> TreeOf(GameObject& root) {
-  std::vector<GameObject*> all;
-  std::vector<GameObject*> stack{&root};
-  while (!stack.empty()) {
-    GameObject* go = stack.back();
-    stack.pop_back();
-    all.push_back(go);
-    auto& kids = go->transform().children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-      stack.push_back(&(*it)->gameObject());
-  }
-  return all;
-}
-
 }  // namespace
 
 Engine::Engine(EngineOptions options)
@@ -63,6 +49,13 @@ Engine::Engine(EngineOptions options)
   gCurrent = this;
   project_ = LoadProject(contentDir_);
   time_.fixedDeltaTime = project_.physicsStep;
+  // Room for what a level has in flight at once, so that play does not grow these lists.
+  routines_.reserve(kListRoom);
+  invokes_.reserve(kListRoom);
+  delayedDestroys_.reserve(kListRoom);
+  destroyQueue_.reserve(kListRoom);
+  destroyBatch_.reserve(kListRoom);
+  pendingStarts_.reserve(kListRoom);
 }
 
 Engine::~Engine() {
@@ -139,26 +132,14 @@ void Engine::Activate(GameObject& root) {
 }
 
 void Engine::Register(GameObject& root) {
-  for (GameObject* go : TreeOf(root)) {
+  std::vector<GameObject*> all = TreeOf(root);
+  for (GameObject* go : all) {
     go->registered_ = true;
     for (auto& c : go->components_)
       RegisterComponent(*c);
   }
+  GiveBack(std::move(all));
   root.RefreshActivity();
-}
-
-void Engine::DiscardTree(GameObject& root) {
-  std::vector<GameObject*> all = TreeOf(root);
-  if (Transform* p = root.transform().parent()) p->DetachChild(&root.transform());
-  for (GameObject* go : all) {
-    for (auto& c : go->components_) {
-      c->MarkDestroyed();
-      Unlist(*c);
-    }
-    go->MarkDestroyed();
-    objects_[go->engineIndex_].reset();
-  }
-  needsCompaction_ = true;
 }
 
 void Engine::Frame() {
@@ -358,109 +339,6 @@ void Engine::RunInvokes() {
       Debug::LogError("cannot call '" + method + "' on " + target->name() + ": no such method");
   }
   std::erase_if(invokes_, [](const InvokeEntry& e) { return !e.target; });
-}
-
-void Engine::DestroyLater(Object& object, float delay) {
-  if (delay > 0) {
-    delayedDestroys_.push_back({Ref<Object>(&object), time_.time + delay});
-    return;
-  }
-  if (auto* go = dynamic_cast<GameObject*>(&object)) {
-    if (go->destroyPending_ || go->template_) return;
-    go->destroyPending_ = true;
-  } else if (auto* c = dynamic_cast<Component*>(&object)) {
-    if (c->destroyPending_ || dynamic_cast<Transform*>(c)) return;
-    c->destroyPending_ = true;
-  } else {
-    return;  // assets live for the run
-  }
-  destroyQueue_.push_back(Ref<Object>(&object));
-}
-
-void Engine::ProcessDestroys() {
-  // Destroy hooks may destroy more; keep going until the queue is empty.
-  while (!destroyQueue_.empty()) {
-    auto queue = std::move(destroyQueue_);
-    destroyQueue_.clear();
-    for (auto& r : queue)
-      if (Object* o = r.get()) DestroyNow(*o);
-  }
-}
-
-void Engine::DestroyNow(Object& object) {
-  if (auto* go = dynamic_cast<GameObject*>(&object)) {
-    DestroyTree(*go);
-  } else if (auto* c = dynamic_cast<Component*>(&object)) {
-    DestroyComponent(*c);
-  }
-}
-
-void Engine::DestroyComponent(Component& c) {
-  GameObject& go = c.gameObject();
-  StopRoutines(c);
-  CancelInvokes(c);
-  if (c.created_ && c.enabled_ && go.activeInHierarchy()) c.OnDisabled();
-  if (c.created_) c.OnDestroyed();
-  c.MarkDestroyed();
-  Unlist(c);
-  auto& list = go.components_;
-  list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; }),
-             list.end());
-}
-
-void Engine::DestroyTree(GameObject& root) {
-  std::vector<GameObject*> all = TreeOf(root);
-  for (GameObject* go : all)
-    go->destroyPending_ = true;
-  // Every hook runs while the whole tree is still alive.
-  for (GameObject* go : all) {
-    bool active = go->activeInHierarchy();
-    for (size_t i = 0; i < go->components_.size(); ++i) {
-      Component* c = go->components_[i].get();
-      StopRoutines(*c);
-      CancelInvokes(*c);
-      if (c->created_ && c->enabled_ && active) c->OnDisabled();
-    }
-  }
-  for (GameObject* go : all)
-    for (size_t i = 0; i < go->components_.size(); ++i)
-      if (go->components_[i]->created_) go->components_[i]->OnDestroyed();
-  if (Transform* p = root.transform().parent(); p && !p->gameObject().destroyed())
-    p->DetachChild(&root.transform());
-  for (GameObject* go : all) {
-    for (auto& c : go->components_) {
-      c->MarkDestroyed();
-      Unlist(*c);
-    }
-    go->MarkDestroyed();
-  }
-  for (GameObject* go : all)
-    objects_[go->engineIndex_].reset();
-  needsCompaction_ = true;
-}
-
-void Engine::Compact() {
-  if (!needsCompaction_) return;
-  needsCompaction_ = false;
-  size_t n = 0;
-  for (auto& o : objects_) {
-    if (!o) continue;
-    o->engineIndex_ = n;
-    objects_[n++] = std::move(o);
-  }
-  objects_.resize(n);
-  auto closeUp = [](std::vector<Component*>& list, size_t Component::*slot) {
-    size_t k = 0;
-    for (Component* c : list) {
-      if (!c) continue;
-      c->*slot = k;
-      list[k++] = c;
-    }
-    list.resize(k);
-  };
-  closeUp(components_, &Component::engineIndex_);
-  closeUp(frameHooks_, &Component::frameSlot_);
-  closeUp(physicsStepHooks_, &Component::physicsStepSlot_);
 }
 
 void Engine::UnloadScene() {

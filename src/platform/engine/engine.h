@@ -179,6 +179,11 @@ class Engine {
   void DestroyNow(Object& object);
   void DestroyTree(GameObject& root);
   void DestroyComponent(Component& c);
+  // `root` and everything under it, parents before children, children in order, in one of the
+  // kept lists; GiveBack returns the list with its room. A walk inside a walk (a hook that
+  // clones) takes a list of its own.
+  std::vector<GameObject*> TreeOf(GameObject& root);
+  void GiveBack(std::vector<GameObject*> list);
   void ApplyPendingScene();
   void UnloadScene();
   void Compact();
@@ -200,6 +205,8 @@ class Engine {
   std::vector<InvokeEntry> invokes_;
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<Ref<Object>> destroyQueue_;
+  std::vector<Ref<Object>> destroyBatch_;  // the queue's other room, being destroyed
+  std::vector<std::vector<GameObject*>> spareTreeLists_;
   bool needsCompaction_ = false;
 
   std::vector<System*> systems_;

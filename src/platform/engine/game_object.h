@@ -76,6 +76,12 @@ class GameObject final : public Object {
     CollectInChildren(out, includeInactive);
     return out;
   }
+  // The same into a list the caller keeps (emptied first), for look-ups made in play.
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    out.clear();
+    CollectInChildren(out, includeInactive);
+  }
   template <class T>
   [[nodiscard]] T* GetComponentInParent() const {
     for (Transform* t = transform_; t; t = t->parent())

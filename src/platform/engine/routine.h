@@ -6,9 +6,12 @@
 //   StartRoutine(Blink());
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <utility>
+
 #include "platform/engine/coroutine.h"
+#include "platform/engine/recycled_memory.h"
 
 namespace sw {
 
@@ -27,6 +30,12 @@ class Routine {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
+    // Frames come from recycled memory: a routine started in play (a bridge run) takes the
+    // frame of one that ended.
+    static void* operator new(std::size_t bytes) { return recycled::Take(bytes); }
+    static void operator delete(void* frame, std::size_t bytes) noexcept {
+      recycled::Give(frame, bytes);
+    }
   };
   using Handle = std::coroutine_handle<promise_type>;
 
