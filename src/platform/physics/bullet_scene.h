@@ -67,6 +67,9 @@ struct BodyRecord {
   bool gravity = true;
   std::uint32_t layerBits = 0, layerMask = 0;  // of the solid colliders shaping it
   Vector3 velocityBeforeStep;
+  struct {
+    int children = 0, objects = 0;  // its compound's shapes; itself and its colliders
+  } reserved;                       // what the scene has set aside for it (Scene::ReserveBody)
 
   // The pose of the body's own frame; Bullet keeps the pose of the centre of mass.
   btTransform Frame() const { return rigid->getWorldTransform() * Shift(-centerOfMass); }
@@ -113,6 +116,14 @@ struct Scene : RecycledMemory {
   void GatherTouching();
   void Step(float dt);
 
+  // Sets aside what the scene's objects may come to hold at once (scene_reserve.cpp), so play
+  // that switches a collider on or meets a new pair finds Bullet's blocks and the pair lists
+  // ready: a collider's broad-phase entry, and for a body its entry, its compound's tree and the
+  // memory and list room of the pairs it and its colliders may be in.
+  void ReserveCollider(int sign);   // +1 as a collider is added, -1 as it is removed
+  void ReserveBody(BodyRecord& b);  // follows the body's compound and colliders; after a rebuild
+  void ReleaseBody(BodyRecord& b);
+
   LayerMatrix matrix;
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
@@ -127,9 +138,14 @@ struct Scene : RecycledMemory {
   BodyId nextBody = 1;
 
   PairTracker tracker;
+  std::size_t pairBudget = 0;  // the pairs set aside for
   std::vector<PairTracker::Sample> touching;
   std::vector<PairEvent> events;
 };
+
+// Sets `count` free-list blocks aside for Bullet requests of `bytes`, made now unless promises
+// given back (a negative count) left enough; the blocks stay for the run.
+void ReserveBlocks(std::size_t bytes, int count);
 
 std::unique_ptr<btConvexShape> MakeShape(const ShapeDesc& desc);
 // Gives `shape`, made from `was`, the geometry of `desc` in place, as MakeShape(desc) would make

@@ -54,6 +54,13 @@ void PairTracker::Update(std::vector<Sample>& touching, std::vector<PairEvent>& 
   active_.swap(next_);
 }
 
+void PairTracker::Reserve(std::size_t pairs, std::size_t points) {
+  active_.reserve(pairs);
+  next_.reserve(pairs);
+  begins_.reserve(pairs);
+  points_.reserve(points);
+}
+
 void PairTracker::Forget(ColliderId id) {
   std::erase_if(active_, [id](const PairKey& k) { return k.a == id || k.b == id; });
 }

@@ -21,6 +21,9 @@ class PairTracker {
   // begins' contact points stay valid until the next update.
   void Update(std::vector<Sample>& touching, std::vector<PairEvent>& out);
 
+  // Room for `pairs` touching pairs and `points` contact points of pairs that begin at once.
+  void Reserve(std::size_t pairs, std::size_t points);
+
   // Drops every pair of a collider that no longer exists, without events.
   void Forget(ColliderId id);
   // Drops one pair without events; if it still touches at the next update, it begins anew.

@@ -40,10 +40,14 @@ Scene::Scene(Vector3 gravity) {
 }
 
 Scene::~Scene() {
-  for (auto& [id, c] : colliders)
+  for (auto& [id, c] : colliders) {
     Unplace(*c);
-  for (auto& [id, b] : bodies)
+    ReserveCollider(-1);
+  }
+  for (auto& [id, b] : bodies) {
     world.removeRigidBody(b->rigid.get());
+    ReleaseBody(*b);
+  }
   world.getPairCache()->setOverlapFilterCallback(nullptr);
 }
 
@@ -133,6 +137,7 @@ void Scene::RebuildBody(BodyRecord& b) {
   b.rigid->setInterpolationWorldTransform(comPose);
   world.addRigidBody(b.rigid.get());
   if (!b.gravity) b.rigid->setGravity(btVector3(0, 0, 0));
+  ReserveBody(b);
 }
 
 void Scene::SyncBodyTriggers() {
@@ -185,6 +190,7 @@ void Simulation::RemoveBody(BodyId id) {
   BodyRecord& b = impl_->body(id);
   btTransform frame = b.Frame();
   impl_->world.removeRigidBody(b.rigid.get());
+  impl_->ReleaseBody(b);
   std::vector<ColliderRecord*> orphans = std::move(b.colliders);
   impl_->bodies.erase(id);
   for (ColliderRecord* c : orphans) {

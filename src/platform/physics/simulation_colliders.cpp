@@ -22,6 +22,7 @@ ColliderId Simulation::AddCollider(const ColliderDesc& desc) {
   ColliderRecord& record = *c;
   impl_->colliders.emplace(c->id, std::move(c));
   if (body) body->colliders.push_back(&record);
+  impl_->ReserveCollider(1);
   impl_->Refresh(record);
   if (body) impl_->RebuildBody(*body);
   return record.id;
@@ -30,6 +31,7 @@ ColliderId Simulation::AddCollider(const ColliderDesc& desc) {
 void Simulation::RemoveCollider(ColliderId id) {
   ColliderRecord& c = impl_->collider(id);
   impl_->Unplace(c);
+  impl_->ReserveCollider(-1);
   impl_->tracker.Forget(id);
   if (BodyRecord* body = c.body) {
     std::erase(body->colliders, &c);
