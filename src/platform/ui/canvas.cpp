@@ -15,6 +15,11 @@ std::vector<Canvas*>& Enabled() {
   return canvases;
 }
 
+uint64_t& Enablings() {
+  static uint64_t count = 0;
+  return count;
+}
+
 }  // namespace
 
 float Canvas::scaleFactor() const {
@@ -51,16 +56,22 @@ Camera* Canvas::eventCamera() const {
   return Camera::main();
 }
 
-std::vector<Canvas*> Canvas::All() {
-  std::vector<Canvas*> out = Enabled();
-  std::stable_sort(out.begin(), out.end(),
-                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  return out;
+const std::vector<Canvas*>& Canvas::All() {
+  auto drawsFirst = [](const Canvas* a, const Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->enabledAt_ < b->enabledAt_;
+  };
+  // Usually in order already: then asking only checks it.
+  auto& canvases = Enabled();
+  if (!std::is_sorted(canvases.begin(), canvases.end(), drawsFirst))
+    std::sort(canvases.begin(), canvases.end(), drawsFirst);
+  return canvases;
 }
 
 void Canvas::OnEnabled() {
-  if (std::find(Enabled().begin(), Enabled().end(), this) == Enabled().end())
-    Enabled().push_back(this);
+  if (std::find(Enabled().begin(), Enabled().end(), this) != Enabled().end()) return;
+  enabledAt_ = ++Enablings();
+  Enabled().push_back(this);
 }
 
 void Canvas::OnDisabled() {

@@ -6,6 +6,7 @@
 // camera; the car name labels use one.
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -47,7 +48,9 @@ class Canvas final : public Component {
   [[nodiscard]] Camera* eventCamera() const;
 
   // Enabled canvases in drawing order: by sortingOrder, then in the order they were enabled.
-  static std::vector<Canvas*> All();
+  // The canvases' own list, put in order when asked (a sortingOrder may have changed), so asking
+  // copies nothing; it changes when a canvas is enabled or disabled.
+  static const std::vector<Canvas*>& All();
 
   void OnEnabled() override;
   void OnDisabled() override;
@@ -60,6 +63,9 @@ class Canvas final : public Component {
     t.Field("sortingOrder", &Canvas::sortingOrder);
     t.Field("worldCamera", &Canvas::worldCamera);
   }
+
+ private:
+  uint64_t enabledAt_ = 0;  // when it was last enabled: the order among equal sortingOrder
 };
 
 }  // namespace sw

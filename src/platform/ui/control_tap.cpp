@@ -10,11 +10,27 @@
 
 namespace sw {
 
+namespace {
+
+// The last enabled control named `name` at or below `t`, in drawing order, into `found`.
+void FindNamed(const Transform& t, std::string_view name, Selectable*& found) {
+  const GameObject& go = t.gameObject();
+  if (!go.activeInHierarchy()) return;
+  if (go.name() == name)
+    for (const auto& c : go.components())
+      if (auto* s = dynamic_cast<Selectable*>(c.get());
+          s && !s->destroyPending() && s->isActiveAndEnabled())
+        found = s;
+  for (const Transform* child : t.children())
+    FindNamed(*child, name, found);
+}
+
+}  // namespace
+
 Selectable* FindControl(std::string_view objectName) {
   Selectable* found = nullptr;
   for (Canvas* canvas : Canvas::All())
-    for (Selectable* s : canvas->gameObject().GetComponentsInChildren<Selectable>())
-      if (s->isActiveAndEnabled() && s->gameObject().name() == objectName) found = s;
+    FindNamed(canvas->transform(), objectName, found);
   return found;
 }
 

@@ -19,9 +19,17 @@ struct Held {
 };
 
 struct State {
+  // Room for every finger, a few clicks inside clicks and an object's components from the
+  // start, so no press in play grows them.
+  State() {
+    held.reserve(10);
+    scopes.reserve(4);
+    listeners.reserve(16);
+  }
   std::vector<Held> held;
   std::vector<Ref<GameObject>> scopes;  // innermost last
   Ref<GameObject> selected;
+  std::vector<Ref<Component>> listeners;  // kept from press to press
 };
 
 State& state() {
@@ -49,7 +57,8 @@ void Press(const Touch& touch) {
   GameObject& receiver = control ? control->gameObject() : hit->gameObject();
   PointerEvent event{touch.fingerId, touch.position};
   // Copies: a receiver may add or remove components while it hears the press.
-  std::vector<Ref<Component>> listeners;
+  std::vector<Ref<Component>>& listeners = state().listeners;
+  listeners.clear();
   for (const auto& c : receiver.components())
     listeners.emplace_back(c.get());
   for (const auto& c : listeners)
@@ -111,19 +120,18 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
 }
 
 Graphic* EventSystem::RaycastTop(Vector2 screen) {
-  std::vector<Canvas*> canvases = Canvas::All();
-  std::vector<std::pair<Graphic*, UiRect>> targets;
+  const std::vector<Canvas*>& canvases = Canvas::All();
   for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-    targets.clear();
-    WalkCanvas(**c, [&targets](const PlacedElement& e) {
+    // Later elements draw over earlier ones: the last target met under the point is on top.
+    Graphic* top = nullptr;
+    WalkCanvas(**c, [&top, screen](const PlacedElement& e) {
+      if (!e.screen.Contains(screen)) return;
       for (const auto& component : e.object->components())
         if (auto* g = dynamic_cast<Graphic*>(component.get());
             g && g->enabled() && g->raycastTarget())
-          targets.emplace_back(g, e.screen);
+          top = g;
     });
-    // Later elements draw over earlier ones.
-    for (auto t = targets.rbegin(); t != targets.rend(); ++t)
-      if (t->second.Contains(screen)) return t->first;
+    if (top) return top;
   }
   return nullptr;
 }

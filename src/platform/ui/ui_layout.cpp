@@ -15,7 +15,7 @@ Vector2 Mul(Vector2 a, Vector2 b) {
 }
 
 void Walk(const Canvas& canvas, const Transform& at, const Placement& frame, Selectable* control,
-          const std::function<void(const PlacedElement&)>& visit) {
+          FunctionRef<void(const PlacedElement&)> visit) {
   for (Transform* child : at.children()) {
     GameObject& go = child->gameObject();
     if (!go.activeSelf() || go.GetComponent<Canvas>()) continue;
@@ -96,7 +96,7 @@ UiRect ToScreen(const Canvas& canvas, const UiRect& r) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void WalkCanvas(const Canvas& canvas, const std::function<void(const PlacedElement&)>& visit) {
+void WalkCanvas(const Canvas& canvas, FunctionRef<void(const PlacedElement&)> visit) {
   if (!canvas.gameObject().activeInHierarchy()) return;
   Walk(canvas, canvas.transform(), CanvasPlacement(canvas), nullptr, visit);
 }

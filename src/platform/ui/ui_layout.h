@@ -3,8 +3,7 @@
 // found the same way, walking up to its canvas.
 #pragma once
 
-#include <functional>
-
+#include "platform/engine/function_ref.h"
 #include "platform/ui/rect_transform.h"
 
 namespace sw {
@@ -47,6 +46,6 @@ struct PlacedElement {
 
 // Visits the active elements (objects with a RectTransform) under `canvas` in drawing order,
 // laying the tree out once from the top. A nested canvas is left to its own walk.
-void WalkCanvas(const Canvas& canvas, const std::function<void(const PlacedElement&)>& visit);
+void WalkCanvas(const Canvas& canvas, FunctionRef<void(const PlacedElement&)> visit);
 
 }  // namespace sw

@@ -99,7 +99,7 @@ void InterfacePainter::Paint(const UiDrawList& list, float scale, double seconds
   caretLabel_ = field ? field->textComponent.get() : nullptr;
   caret_ = {};
   bool caretPlaced = false;
-  std::vector<Canvas*> canvases = Canvas::All();
+  const std::vector<Canvas*>& canvases = Canvas::All();
   for (bool world : {true, false}) {
     for (const Canvas* canvas : canvases) {
       if ((canvas->renderMode == RenderMode::WorldSpace) != world) continue;
