@@ -1,4 +1,7 @@
 #include "platform/engine/hook.h"
+
+#include <string>
+
 #include "engine_fixture.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/load_context.h"
@@ -31,6 +34,27 @@ TEST_F(EngineTest, CallByNameChecksTheArgumentKind) {
   EXPECT_TRUE(hook.AddAction(*p, "Rename", std::string("x")));
   hook.Invoke();
   EXPECT_EQ(p->label, "x");
+}
+
+TEST(HookTest, ACallRunsTheListenersAsTheyWereWhenItBegan) {
+  // Listeners that rebind their own hook while it calls them, nested calls included: the call
+  // goes on with what it began with (nothing freed under it), the changes count from the next.
+  Hook hook;
+  std::string heard;
+  int depth = 0;
+  hook.AddListener([&] {
+    heard += 'a';
+    if (depth++ == 0) hook.Invoke();
+    hook.RemoveAllListeners();
+    hook.AddListener([&] { heard += 'c'; });
+  });
+  hook.AddListener([&] { heard += 'b'; });
+  hook.Invoke();
+  EXPECT_EQ(heard, "aabb") << "the nested call and the outer one each ran a and b";
+  EXPECT_EQ(hook.listenerCount(), 1u);
+  heard.clear();
+  hook.Invoke();
+  EXPECT_EQ(heard, "c");
 }
 
 class HookArgumentErrorTest

@@ -48,7 +48,9 @@ bool Showing(const sw::Ref<sw::GameObject>& panel) {
 }  // namespace
 
 Autoplay::Autoplay(int levels, std::function<void(const std::string&)> print)
-    : levels_(levels), print_(std::move(print)) {}
+    : levels_(levels), print_(std::move(print)) {
+  buttons_.reserve(16);  // more than a panel holds, so looking at one never grows the list
+}
 
 void Autoplay::BeginFrame() {
   if (done_ || held_) return;
@@ -162,11 +164,11 @@ void Autoplay::OnPanel(sw::GameObject& panel) {
 }
 
 bool Autoplay::TapFirstButton(sw::GameObject& under, std::initializer_list<const char*> preferred) {
-  auto buttons = under.GetComponentsInChildren<sw::Button>();
+  under.GetComponentsInChildren(buttons_);
   for (const char* name : preferred)
-    for (sw::Button* b : buttons)
+    for (sw::Button* b : buttons_)
       if (b->gameObject().name() == name && b->interactable() && sw::TapControl(name)) return true;
-  for (sw::Button* b : buttons)
+  for (sw::Button* b : buttons_)
     if (b->interactable() && sw::TapControl(b->gameObject().name())) return true;
   return false;
 }

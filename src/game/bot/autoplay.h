@@ -8,9 +8,14 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/bot/level_driver.h"
 #include "platform/engine/engine.h"
+
+namespace sw {
+class Button;
+}
 
 namespace stackway {
 
@@ -53,6 +58,7 @@ class Autoplay final : public sw::System {
   int levels_;
   std::function<void(const std::string&)> print_;
   LevelDriver driver_;
+  std::vector<sw::Button*> buttons_;  // TapFirstButton's, kept from call to call
   std::string scene_;
   int sceneLoad_ = -1;
   double sceneStart_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/engine/hook.h"
 
+#include <span>
+
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/reflection.h"
@@ -7,9 +9,17 @@
 namespace sw {
 
 void Hook::Invoke() const {
-  // Copies: an action may rebind this hook while it runs.
-  auto actions = actions_;
-  auto listeners = listeners_;
+  // Spans over the lists' elements: a change during the call moves the lists aside whole, so the
+  // elements stay where the spans point.
+  std::span<const Action> actions = bound_.actions;
+  std::span<const std::function<void()>> listeners = bound_.listeners;
+  struct Calling {
+    const Hook& hook;
+    explicit Calling(const Hook& h) : hook(h) { ++hook.calling_; }
+    ~Calling() {
+      if (--hook.calling_ == 0) hook.setAside_.clear();
+    }
+  } calling(*this);
   for (const auto& a : actions)
     if (Component* c = a.target.get())
       if (!CallMethod(*c, a.method, a.argument))
@@ -18,16 +28,24 @@ void Hook::Invoke() const {
     l();
 }
 
+Hook::Lists& Hook::Changing() {
+  if (calling_ > 0) {
+    setAside_.push_back(std::move(bound_));
+    bound_ = setAside_.back();
+  }
+  return bound_;
+}
+
 bool Hook::AddAction(Component& target, const std::string& method, MethodArgument argument) {
   const TypeDesc* desc = TypeRegistry::Of(target);
   const MethodDesc* m = desc ? desc->FindMethod(method) : nullptr;
   if (!m || m->argumentKind != argument.index()) return false;
-  actions_.push_back({Ref<Component>(&target), method, std::move(argument)});
+  Changing().actions.push_back({Ref<Component>(&target), method, std::move(argument)});
   return true;
 }
 
 void Hook::Remap(const CloneMap& map) {
-  for (auto& a : actions_)
+  for (auto& a : Changing().actions)
     if (Object* clone = map.Find(a.target.rawTarget())) a.target = dynamic_cast<Component*>(clone);
 }
 

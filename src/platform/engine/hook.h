@@ -18,22 +18,28 @@ class Hook {
  public:
   Hook() = default;
   // Copies keep the bound actions only: run-time listeners belong to whoever added them.
-  Hook(const Hook& other) : actions_(other.actions_) {}
+  Hook(const Hook& other) { bound_.actions = other.bound_.actions; }
   Hook& operator=(const Hook& other) {
-    actions_ = other.actions_;
-    listeners_.clear();
+    std::vector<Action> actions = other.bound_.actions;
+    Lists& lists = Changing();
+    lists.actions = std::move(actions);
+    lists.listeners.clear();
     return *this;
   }
 
-  // Calls every bound action whose target is alive, then every listener, in order.
+  // Calls every bound action whose target is alive, then every listener, in order, as they were
+  // when the call began: a change made meanwhile (an action rebinding its own hook) counts from
+  // the next call.
   void Invoke() const;
-  void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
-  void RemoveAllListeners() { listeners_.clear(); }
+  void AddListener(std::function<void()> listener) {
+    Changing().listeners.push_back(std::move(listener));
+  }
+  void RemoveAllListeners() { Changing().listeners.clear(); }
   // Binds `method` (a described method of the target's type) with the argument it is called
   // with; false when there is no such method or it takes another kind of argument.
   bool AddAction(Component& target, const std::string& method, MethodArgument argument = {});
-  [[nodiscard]] size_t actionCount() const { return actions_.size(); }
-  [[nodiscard]] size_t listenerCount() const { return listeners_.size(); }
+  [[nodiscard]] size_t actionCount() const { return bound_.actions.size(); }
+  [[nodiscard]] size_t listenerCount() const { return bound_.listeners.size(); }
 
   void Remap(const CloneMap& map);
 
@@ -43,8 +49,18 @@ class Hook {
     std::string method;
     MethodArgument argument;
   };
-  std::vector<Action> actions_;
-  std::vector<std::function<void()>> listeners_;
+  struct Lists {
+    std::vector<Action> actions;
+    std::vector<std::function<void()>> listeners;
+  };
+  // The lists, ready to be changed. A call going on reads them where they are, so they are set
+  // aside first (kept until the outermost call ends) and the change is made to a copy: only a
+  // change during a call costs a copy, not every call.
+  Lists& Changing();
+
+  Lists bound_;
+  mutable int calling_ = 0;  // calls going on, nested ones included
+  mutable std::vector<Lists> setAside_;
 };
 
 }  // namespace sw

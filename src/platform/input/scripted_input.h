@@ -13,6 +13,9 @@ namespace sw {
 
 class ScriptedInput {
  public:
+  // With room for the bot's finger and a few taps ahead, so they never grow the list in play.
+  ScriptedInput() { events_.reserve(16); }
+
   // Events of the same frame reach the state in the order they were added.
   void At(int64_t frame, const InputEvent& event);
 
