@@ -85,9 +85,9 @@ class Component : public Object {
 template <class T>
 [[nodiscard]] T* ComponentCast(Component* c) {
   static_assert(std::is_base_of_v<Component, T>);
-  std::vector<int8_t>& answers = KindAnswers<T>::table;
+  auto& answers = KindAnswers<T>::table;
   uint32_t tag = c->kind().tag;
-  if (tag >= answers.size()) answers.resize(tag + 1, 0);
+  if (tag >= answers.size()) return dynamic_cast<T*>(c);
   int8_t& answer = answers[tag];
   if (answer == 0) answer = dynamic_cast<T*>(c) ? 1 : -1;
   return answer > 0 ? static_cast<T*>(c) : nullptr;

@@ -4,9 +4,9 @@
 // frame loops visit only the components that have work in them).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <type_traits>
-#include <vector>
 
 namespace sw {
 
@@ -38,9 +38,11 @@ struct ComponentKind {
 };
 
 // Per looked-up type T: for each kind's tag, whether such components are T's (0 not yet known).
+// Of a fixed size, so that no look-up allocates (a class met first in play would otherwise grow
+// every table it is looked up in); the rare kinds past its end are answered by a dynamic_cast.
 template <class T>
 struct KindAnswers {
-  static inline std::vector<int8_t> table;
+  static inline std::array<int8_t, 256> table{};
 };
 
 }  // namespace sw
