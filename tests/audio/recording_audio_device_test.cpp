@@ -59,6 +59,22 @@ TEST(RecordingAudioDeviceTest, VolumeChangesReachThePlayingSourceAndReleaseForge
   EXPECT_EQ(device.plays().size(), 1u);  // the history stays
 }
 
+TEST(RecordingAudioDeviceTest, SourcesComingAndGoingInAnyOrderKeepTheirOwnChannels) {
+  RecordingAudioDevice device;
+  AudioClip music = Clip("music", 1), win = Clip("win", 1);
+  for (AudioSourceId s : {5u, 1u, 3u})
+    device.Play(s, music, 0.1f * float(s), true);
+  device.Release(3);
+  device.Play(2, win, 0.2f, false);
+  device.Stop(1);
+  EXPECT_FALSE(device.IsPlaying(1));
+  EXPECT_FLOAT_EQ(device.VolumeOn(1), 0.1f);
+  EXPECT_EQ(device.ClipPlayingOn(2), "win");
+  EXPECT_EQ(device.VolumeOn(3), 0);
+  EXPECT_EQ(device.ClipPlayingOn(5), "music");
+  EXPECT_FLOAT_EQ(device.VolumeOn(5), 0.5f);
+}
+
 TEST(RecordingAudioDeviceTest, ALongRunKeepsOnlyRecentPlays) {
   RecordingAudioDevice device;
   AudioClip click = Clip("click", 0.01);

@@ -3,7 +3,6 @@
 // a situation makes, on which source and how loud.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,12 +24,13 @@ struct PlayRecord {
 
 class RecordingAudioDevice final : public AudioDevice {
  public:
+  RecordingAudioDevice();
   void Play(AudioSourceId source, const AudioClip& clip, float volume, bool loop) override;
   void Stop(AudioSourceId source) override;
   void SetVolume(AudioSourceId source, float volume) override;
   void SetMasterVolume(float volume) override { masterVolume_ = volume; }
   [[nodiscard]] bool IsPlaying(AudioSourceId source) const override;
-  void Release(AudioSourceId source) override { channels_.erase(source); }
+  void Release(AudioSourceId source) override;
   void Advance(double seconds) override { clock_ += seconds; }
 
   // Every play request, oldest first (a long run keeps only the most recent ones).
@@ -45,6 +45,7 @@ class RecordingAudioDevice final : public AudioDevice {
 
  private:
   struct Channel {
+    AudioSourceId source = 0;
     std::string clip;
     double startedAt = 0;
     double length = 0;
@@ -54,7 +55,8 @@ class RecordingAudioDevice final : public AudioDevice {
   };
 
   std::vector<PlayRecord> plays_;
-  std::map<AudioSourceId, Channel> channels_;
+  // By source: a list that keeps its room, so sources that come and go cost no allocation.
+  std::vector<Channel> channels_;
   float masterVolume_ = 1;
   double clock_ = 0;
 };

@@ -3,8 +3,16 @@
 namespace sw {
 namespace {
 
+// Bounded so a long bot run cannot grow it without limit.
+constexpr size_t kKept = 10000;
+
 std::vector<int>& Record() {
-  static std::vector<int> record;
+  // With room for all it keeps from the start, so no vibration in play grows it.
+  static std::vector<int> record = [] {
+    std::vector<int> r;
+    r.reserve(kKept);
+    return r;
+  }();
   return record;
 }
 
@@ -18,8 +26,7 @@ std::function<void(int)>& Device() {
 void Vibration::Vibrate(int milliseconds) {
   if (milliseconds <= 0) return;
   auto& record = Record();
-  // Bounded so a long bot run cannot grow it without limit.
-  if (record.size() >= 10000) record.erase(record.begin(), record.begin() + 5000);
+  if (record.size() >= kKept) record.erase(record.begin(), record.begin() + kKept / 2);
   record.push_back(milliseconds);
   if (Device()) Device()(milliseconds);
 }
