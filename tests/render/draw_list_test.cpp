@@ -26,12 +26,14 @@ TEST_F(DrawListTest, BricksOfEveryColourShareOneInstancedBatch) {
   for (int i = 0; i < 200; ++i)
     MakeBox("Brick", {static_cast<float>(i % 20) - 10, 0, static_cast<float>(i / 20)},
             shared[i % 4]);
-  // Painted bricks own copies of their material; they still share the batch.
+  // A tinted brick and a painted one (its own copy of the material) still share the batch.
+  MakeBox("White", {0, 1, 0}, shared[1])->color(Color::white());
   MakeBox("Grey", {0, 1, 0}, shared[0])->material()->color(Color::gray());
   engine->Frame();
   const DrawList& list = render->lastFrame();
   ASSERT_EQ(list.batches.size(), 1u);
-  EXPECT_EQ(list.batches[0].instances.size(), 201u);
+  EXPECT_EQ(list.batches[0].instances.size(), 202u);
+  EXPECT_EQ(list.batches[0].instances[200].color, Color::white());
   EXPECT_EQ(list.batches[0].instances.back().color, Color::gray());
   EXPECT_EQ(list.batches[0].instances[1].color, colours[1]);
   EXPECT_EQ(render->lastDrawCalls(), 1) << "no light: no shadow pass; no sky";

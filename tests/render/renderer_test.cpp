@@ -42,6 +42,25 @@ TEST_F(RendererTest, AssigningAMaterialDropsTheOldCopyAndItsReferencesEmpty) {
   EXPECT_TRUE(red && blue);
 }
 
+TEST_F(RendererTest, OwnColourTintsOneRendererUntilItGetsANewMaterial) {
+  Material* red = AddMaterial("Red", Color(1, 0, 0));
+  Material* blue = AddMaterial("Blue", Color(0, 0, 1));
+  MeshRenderer* a = MakeBox("A", {}, red);
+  MeshRenderer* b = MakeBox("B", {}, red);
+  EXPECT_EQ(a->color(), Color(1, 0, 0)) << "the material's colour until one is set";
+  a->color(Color::white());
+  EXPECT_EQ(a->color(), Color::white());
+  EXPECT_EQ(a->sharedMaterial(), red) << "no copy is made";
+  EXPECT_EQ(red->color(), Color(1, 0, 0));
+  EXPECT_EQ(b->color(), Color(1, 0, 0));
+  a->material(blue);
+  EXPECT_EQ(a->color(), Color(0, 0, 1)) << "a new material brings its own colour";
+  a->color(Color::gray());
+  a->sharedMaterials({Ref<Material>(red)});
+  EXPECT_EQ(a->color(), Color(1, 0, 0));
+  EXPECT_EQ(MakeBox("Bare", {}, nullptr)->color(), Color::white());
+}
+
 TEST_F(RendererTest, OnlyEnabledRenderersOnActiveObjectsAreVisible) {
   MeshRenderer* r = MakeBox("Brick", {}, nullptr);
   EXPECT_TRUE(IsVisible(r));

@@ -65,6 +65,20 @@ TEST_F(EngineTweenTest, FreedMaterialEndsItsTweenQuietly) {
   EXPECT_FALSE(completed);
 }
 
+TEST_F(EngineTweenTest, TintTweensTheWholeColourAndEndsQuietlyWithItsTarget) {
+  auto* tile = GameObject::Create("Tile")->AddComponent<Tinted>();
+  auto* sunk = GameObject::Create("Sunk")->AddComponent<Tinted>();
+  Tween::Tint(*tile, Color(1, 0, 1, 1), 0.4f).SetEase(Ease::Linear);
+  bool completed = false;
+  Tween::Tint(*sunk, Color::white(), 0.4f).OnComplete([&] { completed = true; });
+  Run(0.2f);
+  EXPECT_EQ(tile->color(), Color(0.5f, 0.5f, 0.5f, 0.5f));
+  Destroy(&sunk->gameObject());
+  Run(0.2f);
+  EXPECT_EQ(tile->color(), Color(1, 0, 1, 1));
+  EXPECT_FALSE(completed);
+}
+
 TEST_F(EngineTweenTest, FadeYoyoThenChainedFade) {
   auto* badge = GameObject::Create("Badge")->AddComponent<Tinted>();
   auto* buy = GameObject::Create("Buy")->AddComponent<Tinted>();

@@ -2,7 +2,6 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/physics/box_collider.h"
-#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/tween/tween.h"
 
@@ -24,8 +23,8 @@ void Brick::Hide() {
 void Brick::SetNoneColor() {
   oldColor = myColor;
   myColor = GameColors::None;
-  if (sw::Material* material = OwnMaterial())
-    sw::Tween::MaterialColor(*material, "_BaseColor", sw::Color::gray(), kGreyOutTime);
+  if (sw::MeshRenderer* renderer = TintedRenderer())
+    sw::Tween::Tint(*renderer, sw::Color::gray(), kGreyOutTime);
 }
 
 void Brick::ShowParts(bool on) {
@@ -38,13 +37,17 @@ bool Brick::RendererOn() const {
   return renderer && renderer->enabled();
 }
 
-sw::Material* Brick::OwnMaterial() {
+sw::MeshRenderer* Brick::TintedRenderer() const {
   auto* renderer = GetComponent<sw::MeshRenderer>();
-  return renderer ? renderer->material() : nullptr;
+  return renderer && renderer->sharedMaterial() ? renderer : nullptr;
 }
 
 void Brick::UseMaterial(sw::Material* material) {
-  if (auto* renderer = GetComponent<sw::MeshRenderer>()) renderer->sharedMaterial(material);
+  auto* renderer = GetComponent<sw::MeshRenderer>();
+  if (!renderer) return;
+  // A flash or grey-out still running would paint over the new material's colour.
+  sw::Tween::KillAll(*renderer);
+  renderer->sharedMaterial(material);
 }
 
 }  // namespace stackway

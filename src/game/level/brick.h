@@ -7,7 +7,8 @@
 
 namespace sw {
 class Material;
-}
+class MeshRenderer;
+}  // namespace sw
 
 namespace stackway {
 
@@ -30,8 +31,10 @@ class Brick final : public sw::Behaviour {
   // Collider and renderer together: a brick is either there to touch and see, or not.
   void ShowParts(bool on);
   bool RendererOn() const;
-  // The renderer's own material (the one this brick alone tints), or nullptr without one.
-  sw::Material* OwnMaterial();
+  // The renderer whose own colour the flash and the grey-out tint (the material stays shared),
+  // or nullptr without one or without a material.
+  sw::MeshRenderer* TintedRenderer() const;
+  // Shows the brick in a shared material, its own colour and colour tweens dropped.
   void UseMaterial(sw::Material* material);
 
   void OnCreate() override;

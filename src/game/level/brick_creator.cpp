@@ -32,7 +32,7 @@ void LikeNew(sw::GameObject& brick, const sw::GameObject& original, sw::Transfor
   auto* renderer = brick.GetComponent<sw::MeshRenderer>();
   const auto* originalRenderer = original.GetComponent<sw::MeshRenderer>();
   if (renderer && originalRenderer) {
-    renderer->sharedMaterial(originalRenderer->sharedMaterial());
+    if (b) b->UseMaterial(originalRenderer->sharedMaterial());
     renderer->enabled(originalRenderer->enabled());
   }
   auto* box = brick.GetComponent<sw::BoxCollider>();

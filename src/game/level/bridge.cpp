@@ -5,7 +5,7 @@
 #include "game/level/level_manager.h"
 #include "game/level/platform.h"
 #include "platform/engine/log.h"
-#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/tween/tween.h"
 
 namespace stackway {
@@ -70,11 +70,11 @@ void Bridge::LayTile(Brick& brick, int value) {
 }
 
 void Bridge::Flash(Brick& brick) {
-  sw::Material* material = brick.OwnMaterial();
-  if (!material) return;
-  sw::Color color = material->GetColor("_BaseColor");
-  material->SetColor("_BaseColor", sw::Color::white());
-  sw::Tween::MaterialColor(*material, "_BaseColor", color, kFlashTime);
+  sw::MeshRenderer* renderer = brick.TintedRenderer();
+  if (!renderer) return;
+  sw::Color color = renderer->color();
+  renderer->color(sw::Color::white());
+  sw::Tween::Tint(*renderer, color, kFlashTime);
 }
 
 }  // namespace stackway

@@ -17,7 +17,7 @@ class Texture;
 
 struct MeshInstance {
   Matrix4 model;
-  Color color = Color::white();  // the material's "_BaseColor"
+  Color color = Color::white();  // the renderer's colour (Renderer::color())
 };
 
 enum class BlendMode { Opaque, Transparent };

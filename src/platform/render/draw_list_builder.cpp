@@ -137,7 +137,7 @@ void DrawListBuilder::AddRenderers(DrawList& list) {
       last = &*it;
     }
     last->mesh = &mesh;
-    last->instances.push_back({model, m ? m->color() : Color::white()});
+    last->instances.push_back({model, mr->color()});
   }
 }
 

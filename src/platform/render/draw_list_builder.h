@@ -1,8 +1,8 @@
 // Turns the scene into a frame's draw list: every visible mesh renderer becomes an instance in
-// the batch of its mesh, texture and surface (colours differ per instance, so a painted copy of
-// a material still shares its batch), casters go into depth batches per mesh, live particles
-// into billboard batches per texture. Renderers outside the camera's view are left out.
-// Storage is kept from frame to frame.
+// the batch of its mesh, texture and surface (colours differ per instance, so a renderer's own
+// colour or a painted copy of a material still shares its batch), casters go into depth batches per
+// mesh, live particles into billboard batches per texture. Renderers outside the camera's view are
+// left out. Storage is kept from frame to frame.
 #pragma once
 
 #include <array>

@@ -10,10 +10,24 @@ std::vector<Renderer*>& VisibleList() {
   return list;
 }
 
+// Every renderer holds room in the visible list from its making, so showing one in play (a
+// revealed cell) never allocates.
+size_t& Renderers() {
+  static size_t count = 0;
+  return count;
+}
+
 }  // namespace
+
+Renderer::Renderer() {
+  auto& list = VisibleList();
+  size_t count = ++Renderers();
+  if (count > list.capacity()) list.reserve(std::max(count, 2 * list.capacity()));
+}
 
 Renderer::~Renderer() {
   Leave();
+  --Renderers();
 }
 
 const std::vector<Renderer*>& Renderer::Visible() {
@@ -52,6 +66,7 @@ void Renderer::sharedMaterial(Material* m) {
   if (materials_.empty()) materials_.resize(1);
   ForgetCopyAt(0);
   materials_[0] = m;
+  ownColor_.reset();
 }
 
 std::vector<Material*> Renderer::materials() {
@@ -65,6 +80,13 @@ void Renderer::sharedMaterials(std::vector<Ref<Material>> list) {
   for (size_t i = 0; i < materials_.size(); ++i)
     ForgetCopyAt(i);
   materials_ = std::move(list);
+  ownColor_.reset();
+}
+
+Color Renderer::color() const {
+  if (ownColor_) return *ownColor_;
+  const Material* m = sharedMaterial();
+  return m ? m->color() : Color::white();
 }
 
 Material* Renderer::OwnCopy(size_t slot) {

@@ -1,9 +1,10 @@
 // What draws a scene object: its materials (shared assets, or the renderer's own copies once
-// the game paints this one renderer) and whether it casts and receives shadows. Switching the
-// component off (enabled(false)) hides the object.
+// the game paints this one renderer), its own colour if it has one, and whether it casts and
+// receives shadows. Switching the component off (enabled(false)) hides the object.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -13,6 +14,7 @@ namespace sw {
 
 class Renderer : public Component {
  public:
+  Renderer();
   ~Renderer() override;
 
   // The first material as this renderer's own copy, made on first use, so painting it leaves
@@ -26,6 +28,13 @@ class Renderer : public Component {
   std::vector<Material*> materials();
   [[nodiscard]] const std::vector<Ref<Material>>& sharedMaterials() const { return materials_; }
   void sharedMaterials(std::vector<Ref<Material>> list);
+
+  // The colour this renderer draws with, over its first material's "_BaseColor". Kept here
+  // rather than in a copy of the material, so tinting one of many renderers that share it (a
+  // flash, a grey-out) allocates nothing and leaves the others alone. Until one is set it reads
+  // the material's colour (white without one); a new first material drops it.
+  [[nodiscard]] Color color() const;
+  void color(Color c) { ownColor_ = c; }
 
   [[nodiscard]] bool castShadows() const { return castShadows_; }
   void castShadows(bool v) { castShadows_ = v; }
@@ -52,6 +61,7 @@ class Renderer : public Component {
 
   std::vector<Ref<Material>> materials_;
   std::vector<std::unique_ptr<Material>> copies_;  // the private copies this renderer made
+  std::optional<Color> ownColor_;
   bool castShadows_ = true;
   bool receiveShadows_ = true;
   size_t visibleIndex_ = SIZE_MAX;

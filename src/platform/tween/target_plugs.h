@@ -2,7 +2,8 @@
 // type, so components of other rooms plug in without this room depending on them:
 // - a posed object (a transform, a physics body): world position() and rotation() with setters;
 // - a material: GetColor(name) and SetColor(name, colour) of a named colour property;
-// - a tinted object (a UI image): color() and color(c), whose alpha a fade drives.
+// - a tinted object (a UI image, a renderer): color() and color(c), the whole colour or only
+//   its alpha (a fade).
 #pragma once
 
 #include <concepts>
@@ -94,6 +95,14 @@ struct ColorProperty {
   PropertyId property;
   [[nodiscard]] Color Get(const T& t) const { return t.GetColor(PropertyName(property)); }
   void Set(T& t, Color c) const { t.SetColor(PropertyName(property), c); }
+};
+
+template <TintedTarget T>
+struct Tint {
+  using Target = T;
+  using Value = Color;
+  [[nodiscard]] Color Get(const T& t) const { return t.color(); }
+  void Set(T& t, Color c) const { t.color(c); }
 };
 
 template <TintedTarget T>

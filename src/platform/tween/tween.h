@@ -87,7 +87,12 @@ class Tween {
                              float duration) {
     return Animate(material, plug::ColorProperty<T>{InternProperty(property)}, end, duration);
   }
-  // The alpha of a tinted object (a UI image), its colour otherwise kept.
+  // The colour of a tinted object (a renderer's own colour, a UI image).
+  template <TintedTarget T>
+  static Tween Tint(T& target, sw::Color end, float duration) {
+    return Animate(target, plug::Tint<T>{}, end, duration);
+  }
+  // The alpha of a tinted object, its colour otherwise kept.
   template <TintedTarget T>
   static Tween Fade(T& target, float alpha, float duration) {
     return Animate(target, plug::Alpha<T>{}, alpha, duration);

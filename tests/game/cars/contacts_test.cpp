@@ -121,7 +121,7 @@ TEST_F(ContactsTest, ShedBricksBecomeNeutralFieldBricksOnThePlatform) {
     EXPECT_TRUE(b->GetComponent<sw::BoxCollider>()->enabled());
     EXPECT_TRUE(Near(b->transform().localScale(), {1.2f, 0.6f, 0.5f}));
     EXPECT_NEAR(b->transform().position().y, 4.5f, 1e-3f);  // platform 0 stands at y 0
-    sw::Color grey = b->GetComponent<sw::MeshRenderer>()->material()->color();
+    sw::Color grey = b->GetComponent<sw::MeshRenderer>()->color();
     EXPECT_TRUE(Near({grey.r, grey.g, grey.b}, {0.5f, 0.5f, 0.5f}));
   }
   // A car of another colour takes one, and the field gets a blue brick back.

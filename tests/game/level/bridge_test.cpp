@@ -7,6 +7,7 @@
 #include "game/level/platform.h"
 #include "level_fixture.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
 
 namespace stackway::test {
 namespace {
@@ -142,11 +143,14 @@ TEST_F(BridgeTest, LaidTileFlashesWhiteAndFadesBackToItsColour) {
   bool finished = false;
   Brick& brick = StackBrick(GameColors::Red);
   bridge->AddWay(brick, 0, 0, finished);
-  sw::Material* own = brick.OwnMaterial();
-  EXPECT_EQ(own->GetColor("_BaseColor"), sw::Color::white());
+  sw::MeshRenderer* renderer = brick.TintedRenderer();
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_EQ(renderer->color(), sw::Color::white());
   Run(0.9f);
-  EXPECT_EQ(own->GetColor("_BaseColor"), sw::Color(1, 0, 0, 1));
-  EXPECT_EQ(sw::Resources::Load<sw::Material>("Red")->GetColor("_BaseColor"), sw::Color(1, 0, 0, 1))
+  EXPECT_EQ(renderer->color(), sw::Color(1, 0, 0, 1));
+  sw::Material* red = sw::Resources::Load<sw::Material>("Red");
+  EXPECT_EQ(renderer->sharedMaterial(), red) << "the tile keeps the shared material, uncopied";
+  EXPECT_EQ(red->GetColor("_BaseColor"), sw::Color(1, 0, 0, 1))
       << "the shared material is never painted";
 }
 
