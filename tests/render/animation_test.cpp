@@ -1,5 +1,7 @@
 #include "platform/render/animation.h"
 
+#include <vector>
+
 #include "platform/engine/time.h"
 #include "render_fixture.h"
 
@@ -17,11 +19,29 @@ class Receiver final : public Component {
   }
 };
 
+// From the same event: switches one animation off and another on.
+class Switcher final : public Component {
+ public:
+  Animation* off = nullptr;
+  Animation* on = nullptr;
+  float offTimeAtSwitch = -1;
+  void Done() {
+    offTimeAtSwitch = off->time();
+    off->enabled(false);
+    on->enabled(true);
+  }
+  template <class Info>
+  static void Describe(Info& t) {
+    t.Method("Done", &Switcher::Done);
+  }
+};
+
 class AnimationTest : public RenderTest {
  protected:
   void SetUp() override {
     RenderTest::SetUp();
     RegisterComponent<Receiver>("AnimationTestReceiver");
+    RegisterComponent<Switcher>("AnimationTestSwitcher");
     go = GameObject::Create("Coin");
     icon = GameObject::Create("Icon");
     icon->transform().SetParent(&go->transform());
@@ -91,6 +111,29 @@ TEST_F(AnimationTest, PlayAutomaticallyStartsTheDefaultClipWhenEnabled) {
   EXPECT_FALSE(a->isPlaying());
   other->SetActive(true);
   EXPECT_TRUE(a->IsPlaying("Shake"));
+}
+
+TEST_F(AnimationTest, AnEventSwitchingAnimationsMidFrameSkipsTheOneOffAndStartsTheOneOnNext) {
+  auto* clip = Resources::Load<AnimationClip>("Shake");
+  auto* off = GameObject::Create("Off")->AddComponent<Animation>();
+  off->clip(clip);
+  off->Play();
+  auto* on = GameObject::Create("On")->AddComponent<Animation>();
+  on->enabled(false);
+  on->clip(clip);
+  auto* switcher = go->AddComponent<Switcher>();
+  switcher->off = off;
+  switcher->on = on;
+  anim->Play("Shake");
+  Run(0.2f);  // the event fires in the last of these frames
+  ASSERT_GT(switcher->offTimeAtSwitch, 0);
+  EXPECT_FLOAT_EQ(off->time(), switcher->offTimeAtSwitch) << "switched off before its turn";
+  EXPECT_TRUE(on->isPlaying());
+  EXPECT_EQ(on->time(), 0) << "switched on mid-walk: it moves from the next frame";
+  Run(0.05f);
+  EXPECT_GT(on->time(), 0);
+  EXPECT_FLOAT_EQ(off->time(), switcher->offTimeAtSwitch);
+  EXPECT_EQ(Animation::Active(), (std::vector<Animation*>{anim, on})) << "no empty places left";
 }
 
 }  // namespace

@@ -53,12 +53,20 @@ float ClipTime(WrapMode mode, float playTime, float length) {
 
 }  // namespace
 
+Animation::Animation() {
+  Animations().Join();
+}
+
 Animation::~Animation() {
-  Animations().Remove(this);
+  Animations().Quit(this);
 }
 
 const std::vector<Animation*>& Animation::Active() {
   return Animations().items();
+}
+
+void Animation::AdvanceAll(float dt) {
+  Animations().ForEach([dt](Animation& a) { a.Advance(dt); });
 }
 
 void Animation::OnEnabled() {

@@ -13,6 +13,7 @@ namespace sw {
 
 class Animation final : public Component {
  public:
+  Animation();
   ~Animation() override;
 
   // Plays the default clip from its start.
@@ -36,6 +37,9 @@ class Animation final : public Component {
   void OnEnabled() override;
   void OnDisabled() override;
   static const std::vector<Animation*>& Active();
+  // Advances every playing one by `dt` (the render system's frame); events may switch
+  // animations on and off meanwhile.
+  static void AdvanceAll(float dt);
 
   template <class Info>
   static void Describe(Info& t) {

@@ -26,13 +26,19 @@ Color Times(Color a, Color b) {
 
 }  // namespace
 
-ParticleSystem::ParticleSystem() : random_(0x9e3779b97f4a7c15ull ^ instanceId()) {}
+ParticleSystem::ParticleSystem() : random_(0x9e3779b97f4a7c15ull ^ instanceId()) {
+  Systems().Join();
+}
 ParticleSystem::~ParticleSystem() {
-  Systems().Remove(this);
+  Systems().Quit(this);
 }
 
 const std::vector<ParticleSystem*>& ParticleSystem::Active() {
   return Systems().items();
+}
+
+void ParticleSystem::SimulateAll(float dt) {
+  Systems().ForEach([dt](ParticleSystem& p) { p.Simulate(dt); });
 }
 
 void ParticleSystem::OnEnabled() {

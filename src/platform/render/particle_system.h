@@ -86,6 +86,8 @@ class ParticleSystem final : public Component {
   void OnEnabled() override;
   void OnDisabled() override;
   static const std::vector<ParticleSystem*>& Active();
+  // Simulates every active one by `dt` (the render system's frame).
+  static void SimulateAll(float dt);
 
   template <class Info>
   static void Describe(Info& t) {

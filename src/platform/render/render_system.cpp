@@ -1,7 +1,5 @@
 #include "platform/render/render_system.h"
 
-#include <algorithm>
-
 #include "platform/engine/time.h"
 #include "platform/render/animation.h"
 #include "platform/render/camera.h"
@@ -14,14 +12,8 @@ namespace sw {
 
 void RenderSystem::Frame() {
   float dt = Time::deltaTime();
-  animations_ = Animation::Active();
-  for (Animation* a : animations_)
-    if (std::find(Animation::Active().begin(), Animation::Active().end(), a) !=
-        Animation::Active().end())
-      a->Advance(dt);
-  particles_ = ParticleSystem::Active();
-  for (ParticleSystem* p : particles_)
-    p->Simulate(dt);
+  Animation::AdvanceAll(dt);
+  ParticleSystem::SimulateAll(dt);
 }
 
 void RenderSystem::Render() {

@@ -4,17 +4,12 @@
 // there is none, and the list is built only when something asks for it.
 #pragma once
 
-#include <vector>
-
 #include "platform/engine/engine.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/draw_list_builder.h"
 #include "platform/render/render_output.h"
 
 namespace sw {
-
-class Animation;
-class ParticleSystem;
 
 class RenderSystem final : public System {
  public:
@@ -35,9 +30,6 @@ class RenderSystem final : public System {
   bool listStale_ = false;  // a frame was rendered that nothing drew
   DrawListBuilder builder_;
   RenderOutput* output_ = nullptr;
-  // Copies of the active lists: an animation event may switch things on or off mid-walk.
-  std::vector<Animation*> animations_;
-  std::vector<ParticleSystem*> particles_;
 };
 
 // Registers the render room's components (MeshRenderer, Camera, Light, ParticleSystem,
