@@ -217,6 +217,28 @@ TEST_F(PhysicsWorldTest, ReparentedColliderJoinsOrLeavesTheBody) {
   EXPECT_EQ(box->attachedBody(), nullptr);
 }
 
+TEST_F(PhysicsWorldTest, StaticCollidersFollowWhatMovesThemFromAbove) {
+  GameObject* row = Make("Row", {0, 0, 0});
+  GameObject* wall = Make("Wall", {0, 0, 5});
+  wall->transform().SetParent(&row->transform());
+  Box(wall, {1, 1, 1});
+  auto distance = [] {
+    RaycastHit hit;
+    return Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit) ? hit.distance : -1.0f;
+  };
+  EXPECT_NEAR(distance(), 4.5f, 1e-2f);
+  // Only the parent moves; the wall's own pose is read (and so worked out) before the push.
+  row->transform().position({0, 0, 2});
+  EXPECT_NEAR(wall->transform().position().z, 7, 1e-4f);
+  EXPECT_NEAR(distance(), 6.5f, 1e-2f);
+  row->transform().rotation(Quaternion::Euler({0, 180, 0}));  // turns the wall behind the ray
+  EXPECT_EQ(distance(), -1.0f);
+  row->transform().rotation(Quaternion::identity());
+  EXPECT_NEAR(distance(), 6.5f, 1e-2f);
+  row->transform().localScale({1, 1, 2});  // the wall moves out to 12 and grows to 2 deep
+  EXPECT_NEAR(distance(), 11, 1e-2f);
+}
+
 TEST_F(PhysicsWorldTest, SceneDataMakesBodiesAndCollidersAndRaysFindThem) {
   ASSERT_EQ(engine->LoadSceneNow("track"), "");
   GameObject* car = GameObject::Find("Car");

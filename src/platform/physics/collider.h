@@ -9,6 +9,7 @@
 #include "platform/engine/component.h"
 #include "platform/physics/pair_events.h"
 #include "platform/physics/shape.h"
+#include "platform/physics/transform_chain.h"
 
 namespace sw {
 
@@ -55,6 +56,7 @@ class Collider : public Component {
     Pose pose;
     Vector3 scale;
     int layer = 0;
+    WorldLook seen{};  // the transform's world pose when last looked at
   };
   Synced synced_;
 };

@@ -92,6 +92,7 @@ void PhysicsWorld::Add(Collider& c) {
     return;
   }
   c.synced_ = {c.synced_.id, colliders_.size(), true, body, p.chain, p.pose, p.scale, desc.layer};
+  c.synced_.seen = WorldLook::Of(c.transform());
   colliders_.push_back(&c);
   byId_[c.synced_.id] = &c;
 }
@@ -157,6 +158,7 @@ void PhysicsWorld::Reattach(GameObject& subtree) {
 
 void PhysicsWorld::Attach(Collider& c) {
   Collider::Synced& s = c.synced_;
+  s.seen = WorldLook::Of(c.transform());
   PhysicsBody* body = NearestBody(c.gameObject());
   ChainPose p = PoseIn(c.transform(), body ? &body->transform() : nullptr);
   simulation_.SetColliderBody(s.id, body ? body->synced_.id : kNoBody, p.pose);
@@ -187,10 +189,14 @@ void PhysicsWorld::PushBody(PhysicsBody& b) {
 
 void PhysicsWorld::PushCollider(Collider& c, ParentMemo* memo) {
   Collider::Synced& s = c.synced_;
-  ChainPose p = PoseIn(c.transform(), s.body ? &s.body->transform() : nullptr, memo);
-  if (!p.found || p.chain != s.chain) {
+  const Transform& t = c.transform();
+  const Transform* frame = s.body ? &s.body->transform() : nullptr;
+  ChainId chain = ChainOf(t, frame, memo);
+  if (!chain.found || chain.chain != s.chain) {
     Attach(c);  // moved to another parent: it may belong to another body now
-  } else {
+  } else if (WorldLook look = WorldLook::Of(t); look != s.seen) {
+    s.seen = look;
+    ChainPose p = PoseIn(t, frame, memo);
     if (p.pose != s.pose) {
       simulation_.SetColliderPose(s.id, p.pose);
       s.pose = p.pose;
