@@ -132,6 +132,13 @@ bool BaseCar::PickUpBrick(Brick& brick) {
   }
   brick.Hide();
   int n = GetBricksCount();
+  if (carBricks.capacity() == 0) {
+    // With the creator's stock, at the first pick-up: room for the tallest stack, so stacking
+    // in play allocates nothing.
+    const int room = BrickCreator::BricksTheLevelTakes();
+    carBricks.reserve(static_cast<size_t>(room));
+    collector->ReserveChildren(room);
+  }
   sw::GameObject* clone = creator->TakeBrick(*collector);
   sw::Transform& t = clone->transform();
   t.position(brick.transform().position());

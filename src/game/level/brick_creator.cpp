@@ -40,9 +40,11 @@ void LikeNew(sw::GameObject& brick, const sw::GameObject& original, sw::Transfor
   if (box && originalBox) box->enabled(originalBox->enabled());
 }
 
+}  // namespace
+
 // The bricks a level's play takes: each tile laid keeps its brick, and about as many again are
 // carried or knocked off on the way (a fallen brick that is taken is not seen again).
-int BricksTheLevelTakes() {
+int BrickCreator::BricksTheLevelTakes() {
   int tiles = 0;
   if (const LevelManager* level = LevelManager::instance.get())
     for (const auto& platform : level->platforms)
@@ -50,8 +52,6 @@ int BricksTheLevelTakes() {
         if (const Bridge* bridge = platform->BridgeAt(i)) tiles += std::max(bridge->capacity, 0);
   return 2 * tiles;
 }
-
-}  // namespace
 
 sw::GameObject* BrickCreator::TakeBrick(sw::Transform& parent) {
   if (!brickObject) return nullptr;

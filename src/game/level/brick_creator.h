@@ -31,6 +31,9 @@ class BrickCreator final : public sw::Behaviour {
   sw::GameObject* TakeBrick(sw::Transform& parent);
   // Takes a stacked brick out of play until TakeBrick hands it out again.
   void ParkBrick(sw::GameObject& brick);
+  // The bricks a level's play takes (the stock made at its first pick-up): more than any one
+  // car stacks at a time.
+  static int BricksTheLevelTakes();
 
   void OnCreate() override { ins = this; }
 

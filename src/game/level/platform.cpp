@@ -234,15 +234,19 @@ void Platform::ResetBridges(int id) {
   LevelManager* level = LevelManager::instance.get();
   LevelCars* cars = LevelCars::Find();
   if (!level || !cars) return;
-  std::vector<int> taken;
-  for (const auto& rival : level->enemies) {
-    if (!rival || cars->RivalPlatform(*rival) != id) continue;
-    int chosen = cars->RivalBridge(*rival);
-    if (std::find(taken.begin(), taken.end(), chosen) != taken.end()) {
-      cars->SetRivalBridge(*rival, cars->PlayerLastBridge());
-      return;
+  const auto& rivals = level->enemies;
+  auto here = [&](size_t i) { return rivals[i] && cars->RivalPlatform(*rivals[i]) == id; };
+  // The first rival that chose a bridge an earlier rival here chose moves to the player's last
+  // one. A few rivals: comparing with each earlier one needs no list.
+  for (size_t i = 0; i < rivals.size(); ++i) {
+    if (!here(i)) continue;
+    int chosen = cars->RivalBridge(*rivals[i]);
+    for (size_t j = 0; j < i; ++j) {
+      if (here(j) && cars->RivalBridge(*rivals[j]) == chosen) {
+        cars->SetRivalBridge(*rivals[i], cars->PlayerLastBridge());
+        return;
+      }
     }
-    taken.push_back(chosen);
   }
 }
 

@@ -55,6 +55,10 @@ class Transform final : public Component {
   [[nodiscard]] int childCount() const { return static_cast<int>(children_.size()); }
   [[nodiscard]] Transform* GetChild(int index) const;
   [[nodiscard]] const std::vector<Transform*>& children() const { return children_; }
+  // Room for `count` more children, so parenting that many in play allocates nothing.
+  void ReserveChildren(int count) {
+    if (count > 0) children_.reserve(children_.size() + static_cast<size_t>(count));
+  }
   [[nodiscard]] int GetSiblingIndex() const;
   Transform& root();
   [[nodiscard]] bool IsChildOf(const Transform& ancestor) const;
