@@ -175,6 +175,31 @@ TEST_F(PhysicsWorldTest, CarsBumpingSeeEachOtherAndTheirRelativeVelocity) {
   ExpectNear(seen->lastNormal, {-1, 0, 0}, 1e-2f);  // pushes the player back
 }
 
+// Sheds a brick with a body of its own when its car bumps into something, as the game does.
+class Shedder : public Component {
+ public:
+  void OnContactBegin(Collision&) override {
+    GameObject* brick = GameObject::Create("Shed");
+    brick->transform().position({0, 20, 0});
+    brick->AddComponent<BoxCollider>();
+    brick->AddComponent<PhysicsBody>();
+  }
+};
+
+TEST_F(PhysicsWorldTest, ABodyMadeByAContactHandlerLeavesTheOtherSideItsContacts) {
+  GameObject* player = Make("Player", {-2, 0, 0}, "Car");
+  GameObject* rival = Make("Rival", {2, 0, 0}, "Car");
+  for (GameObject* go : {player, rival})
+    Car(go);
+  player->AddComponent<Driver>()->velocity = {5, 0, 0};
+  rival->AddComponent<Driver>()->velocity = {-5, 0, 0};
+  player->AddComponent<Shedder>();  // hears the begin first
+  auto* seen = rival->AddComponent<Recorder>();
+  engine->RunFrames(30);
+  ASSERT_NE(GameObject::Find("Shed"), nullptr);
+  ExpectNear(seen->lastNormal, {1, 0, 0}, 1e-2f);  // pushes the rival back
+}
+
 TEST_F(PhysicsWorldTest, ShedBrickGetsABodyForAWhileThenLiesStatic) {
   GameObject* car = Make("Car", {0, 0, 0}, "Car");
   Car(car);

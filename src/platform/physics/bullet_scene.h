@@ -123,6 +123,10 @@ struct Scene : RecycledMemory {
   void ReserveCollider(int sign);   // +1 as a collider is added, -1 as it is removed
   void ReserveBody(BodyRecord& b);  // follows the body's compound and colliders; after a rebuild
   void ReleaseBody(BodyRecord& b);
+  // Gives the lists the room of the pairs set aside for. Only as a step starts: the last step's
+  // begins hand out views of the tracker's contact points while their handlers run, and a
+  // handler may add a body.
+  void ReserveLists();
 
   LayerMatrix matrix;
   btDefaultCollisionConfiguration configuration;

@@ -22,6 +22,7 @@ class PairTracker {
   void Update(std::vector<Sample>& touching, std::vector<PairEvent>& out);
 
   // Room for `pairs` touching pairs and `points` contact points of pairs that begin at once.
+  // Like an update, it may move the begins' contact points.
   void Reserve(std::size_t pairs, std::size_t points);
 
   // Drops every pair of a collider that no longer exists, without events.

@@ -58,6 +58,9 @@ void Scene::ReserveBody(BodyRecord& b) {
   pairBudget = pairBudget + std::size_t(kPairsPerObject * objects) -
                std::size_t(kPairsPerObject * was.objects);
   was = {children, objects};
+}
+
+void Scene::ReserveLists() {
   // The lists keep their room when the budget falls again.
   tracker.Reserve(pairBudget, kPointsPerPair * pairBudget);
   touching.reserve(kPointsPerPair * pairBudget);

@@ -71,6 +71,7 @@ void Scene::GatherTouching() {
 
 void Scene::Step(float dt) {
   events.clear();
+  ReserveLists();
   SyncBodyTriggers();
   for (auto& [id, b] : bodies)
     b->velocityBeforeStep = FromBt(b->rigid->getLinearVelocity());
