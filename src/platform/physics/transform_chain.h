@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/engine/transform.h"
@@ -52,7 +53,24 @@ struct ParentMemo {
 // does not look like its colliders moved. Rotations are left as composed (Bullet normalises).
 ChainPose PoseIn(const Transform& t, const Transform* frame, ParentMemo* memo = nullptr);
 
-// The chain and found of PoseIn(t, frame) alone: a walk of the transforms, no arithmetic.
-ChainId ChainOf(const Transform& t, const Transform* frame, ParentMemo* memo = nullptr);
+// Folds one more transform into the identity of a chain.
+inline std::size_t MixChain(std::size_t chain, const Transform* t) {
+  // 64-bit multiply then folded to size_t, which is 32 bits on the web.
+  std::uint64_t mixed = (chain ^ reinterpret_cast<std::uintptr_t>(t)) * 0x9E3779B97F4A7C15ull;
+  return static_cast<std::size_t>(mixed ^ (mixed >> 32));
+}
+
+// ChainOf's whole walk; notes the parent's chain in the memo.
+ChainId WalkChain(const Transform& t, const Transform* frame, ParentMemo* memo);
+
+// The chain and found of PoseIn(t, frame) alone: a walk of the transforms, no arithmetic. The
+// usual case, a sibling of the transform looked at before, is answered here from the memo.
+inline ChainId ChainOf(const Transform& t, const Transform* frame, ParentMemo* memo = nullptr) {
+  const Transform* parent = t.parent();
+  if (memo && parent && parent == memo->parent && frame == memo->frame && &t != frame) {
+    return {MixChain(memo->pose.chain, &t), memo->pose.found};
+  }
+  return WalkChain(t, frame, memo);
+}
 
 }  // namespace sw
