@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "physics_fixture.h"
 
 namespace sw::test {
@@ -18,7 +20,19 @@ class Driver : public Component {
   void OnPhysicsStep() override { GetComponent<PhysicsBody>()->velocity(velocity); }
 };
 
-using PhysicsWorldTest = PhysicsTest;
+class PhysicsWorldTest : public PhysicsTest {
+ protected:
+  // Two cars driving into each other: "Player" from the left, "Rival" from the right.
+  static std::pair<GameObject*, GameObject*> HeadOn() {
+    GameObject* player = Make("Player", {-2, 0, 0}, "Car");
+    GameObject* rival = Make("Rival", {2, 0, 0}, "Car");
+    for (GameObject* go : {player, rival})
+      Car(go);
+    player->AddComponent<Driver>()->velocity = {5, 0, 0};
+    rival->AddComponent<Driver>()->velocity = {-5, 0, 0};
+    return {player, rival};
+  }
+};
 
 TEST_F(PhysicsWorldTest, BodiesMoveTheirObjectsAndFollowCodeThatMovesThem) {
   GameObject* falling = Make("Falling", {0, 10, 0});
@@ -160,12 +174,7 @@ TEST_F(PhysicsWorldTest, LayerChangeActsAtTheNextStep) {
 }
 
 TEST_F(PhysicsWorldTest, CarsBumpingSeeEachOtherAndTheirRelativeVelocity) {
-  GameObject* player = Make("Player", {-2, 0, 0}, "Car");
-  GameObject* rival = Make("Rival", {2, 0, 0}, "Car");
-  for (GameObject* go : {player, rival})
-    Car(go);
-  player->AddComponent<Driver>()->velocity = {5, 0, 0};
-  rival->AddComponent<Driver>()->velocity = {-5, 0, 0};
+  auto [player, rival] = HeadOn();
   auto* seen = player->AddComponent<Recorder>();
   rival->AddComponent<Recorder>();
   engine->RunFrames(30);
@@ -187,12 +196,7 @@ class Shedder : public Component {
 };
 
 TEST_F(PhysicsWorldTest, ABodyMadeByAContactHandlerLeavesTheOtherSideItsContacts) {
-  GameObject* player = Make("Player", {-2, 0, 0}, "Car");
-  GameObject* rival = Make("Rival", {2, 0, 0}, "Car");
-  for (GameObject* go : {player, rival})
-    Car(go);
-  player->AddComponent<Driver>()->velocity = {5, 0, 0};
-  rival->AddComponent<Driver>()->velocity = {-5, 0, 0};
+  auto [player, rival] = HeadOn();
   player->AddComponent<Shedder>();  // hears the begin first
   auto* seen = rival->AddComponent<Recorder>();
   engine->RunFrames(30);
