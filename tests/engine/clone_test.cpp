@@ -43,5 +43,32 @@ TEST_F(EngineTest, ComponentCloneReturnsTheMatchingComponent) {
   EXPECT_FALSE(copy->gameObject().isTemplate());
 }
 
+// Objects live in recycled memory: a clone made after one was destroyed takes the rooms its
+// parts left, and must start from the template, while references to the destroyed one stay
+// empty.
+TEST_F(EngineTest, CloneInTheRoomOfADestroyedOneStartsFreshAndOldReferencesStayEmpty) {
+  GameObject* tmpl = Resources::LoadTemplate("Crate");
+  GameObject* first = Instantiate(*tmpl, Vector3::zero(), Quaternion::identity());
+  Probe* used = first->GetComponent<Probe>();
+  used->label = "used";
+  used->pokes = 7;
+  used->list.emplace_back(first);
+  Ref<GameObject> oldObject(first);
+  Ref<Probe> oldProbe(used);
+  Destroy(first);
+  engine->Frame();
+  ASSERT_FALSE(oldObject);
+
+  GameObject* second = Instantiate(*tmpl, Vector3::zero(), Quaternion::identity());
+  Probe* fresh = second->GetComponent<Probe>();
+  EXPECT_FALSE(oldObject) << "a reference to the destroyed object does not see the new one";
+  EXPECT_FALSE(oldProbe);
+  EXPECT_FALSE(second->destroyed());
+  EXPECT_EQ(fresh->label, "crate");
+  EXPECT_EQ(fresh->pokes, 0);
+  EXPECT_TRUE(fresh->list.empty());
+  EXPECT_EQ(fresh->other.get(), second->transform().GetChild(0));
+}
+
 }  // namespace
 }  // namespace sw::test

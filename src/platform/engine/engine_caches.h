@@ -1,4 +1,5 @@
-// Internal: what the engine keeps loaded for the run (templates and assets by name).
+// Internal: what the engine keeps loaded for the run (templates and assets by name) and the
+// clone map's room.
 #pragma once
 
 #include <map>
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/reflection.h"
 
 namespace sw {
 
@@ -17,6 +19,7 @@ struct Engine::Caches {
   std::set<std::string> templatesLoading;  // guards against a template that contains itself
   std::map<std::pair<std::type_index, std::string>, std::unique_ptr<Asset>> assets;
   std::set<std::pair<std::type_index, std::string>> missingAssets;  // logged once
+  CloneMap spareCloneMap;  // kept between clones for its room
 };
 
 }  // namespace sw

@@ -12,6 +12,10 @@
 
 namespace sw {
 
+// An object's components, in recycled memory like the objects themselves.
+using ComponentList =
+    std::vector<std::unique_ptr<Component>, recycled::Allocator<std::unique_ptr<Component>>>;
+
 class GameObject final : public Object {
  public:
   // A new empty object at the origin of the active scene.
@@ -88,9 +92,7 @@ class GameObject final : public Object {
       if (T* c = t->gameObject().GetComponent<T>()) return c;
     return nullptr;
   }
-  [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const {
-    return components_;
-  }
+  [[nodiscard]] const ComponentList& components() const { return components_; }
 
   // First active object of the active scene with this tag, or nullptr.
   [[nodiscard]] static GameObject* FindWithTag(std::string_view tag);
@@ -122,7 +124,7 @@ class GameObject final : public Object {
   void DeactivateSubtree();
 
   Transform* transform_;
-  std::vector<std::unique_ptr<Component>> components_;
+  ComponentList components_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;

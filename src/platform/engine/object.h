@@ -2,11 +2,15 @@
 // tests empty once the object behind it has been destroyed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <typeindex>
+
+#include "platform/engine/recycled_memory.h"
 
 namespace sw {
 
@@ -31,6 +35,20 @@ class Object {
   [[nodiscard]] bool destroyed() const { return !liveness_->alive; }
 
   [[nodiscard]] const std::shared_ptr<detail::Liveness>& liveness() const { return liveness_; }
+
+  // Objects live in recycled memory: a clone made in play (a pickup, an effect) takes the room
+  // of one destroyed before, of whatever type of about its size.
+  static void* operator new(std::size_t bytes) { return recycled::Take(bytes); }
+  static void operator delete(void* object, std::size_t bytes) noexcept {
+    recycled::Give(object, bytes);
+  }
+  // Over-aligned types are rare; they take the heap's aligned blocks.
+  static void* operator new(std::size_t bytes, std::align_val_t align) {
+    return ::operator new(bytes, align);
+  }
+  static void operator delete(void* object, std::size_t bytes, std::align_val_t align) noexcept {
+    ::operator delete(object, bytes, align);
+  }
 
  protected:
   // Marks the object dead for every reference; memory is freed by its owner afterwards.

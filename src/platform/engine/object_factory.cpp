@@ -1,6 +1,7 @@
 #include "platform/engine/object_factory.h"
 
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_caches.h"
 #include "platform/engine/engine_internals.h"
 #include "platform/engine/log.h"
 #include "platform/engine/reflection.h"
@@ -53,9 +54,14 @@ void RemapNode(GameObject& go, const CloneMap& map) {
 }  // namespace
 
 GameObject* ObjectFactory::CloneTree(const GameObject& original, bool asTemplate) {
-  CloneMap map;
+  // The engine's kept map; a clone made while this one is made (by a constructor) starts empty.
+  CloneMap& spare = EngineInternals::Caches(Engine::current()).spareCloneMap;
+  CloneMap map = std::move(spare);
+  map.Clear();
   GameObject* root = CloneNode(original, asTemplate, map);
   RemapNode(*root, map);
+  map.Clear();
+  spare = std::move(map);
   return root;
 }
 

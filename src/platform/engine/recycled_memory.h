@@ -1,7 +1,8 @@
 // Memory that keeps what was freed: a freed block goes to the free list of its size class and is
 // handed out again before the heap is asked. Objects, routine frames and the lists that come and
 // go with them take it, so making and dropping them during play stops calling the heap once the
-// lists hold the level's peak (they keep it for the run). Each thread has lists of its own.
+// lists hold the level's peak (they keep it for the run, slabs and all). Each thread has lists
+// of its own.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,7 @@
 #include "platform/engine/reflection.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <map>
 
@@ -17,6 +19,28 @@ Registry& Types() {
 }
 
 }  // namespace
+
+void CloneMap::Add(const Object* original, Object* clone) {
+  if (!pairs_.empty() && !std::less<const Object*>{}(pairs_.back().original, original))
+    sorted_ = false;
+  pairs_.push_back({original, clone, pairs_.size()});
+}
+
+Object* CloneMap::Find(const Object* original) const {
+  auto before = [](const Pair& a, const Pair& b) {
+    if (a.original != b.original) return std::less<const Object*>{}(a.original, b.original);
+    return a.order < b.order;
+  };
+  if (!sorted_) {
+    std::sort(pairs_.begin(), pairs_.end(), before);
+    sorted_ = true;
+  }
+  // The last pair for `original`: the one just before the first that would follow them all.
+  auto it =
+      std::upper_bound(pairs_.begin(), pairs_.end(), Pair{original, nullptr, SIZE_MAX}, before);
+  if (it == pairs_.begin() || std::prev(it)->original != original) return nullptr;
+  return std::prev(it)->clone;
+}
 
 const FieldDesc* TypeDesc::FindField(std::string_view n) const {
   for (const auto& f : fields)

@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -26,16 +25,25 @@ namespace sw {
 class LoadContext;
 
 // Original object -> its clone, for pointing references inside a cloned tree at the clone.
+// A flat list, sorted on the first look-up after additions: the engine keeps one and clears it,
+// so cloning in play needs no heap once it has held the largest tree.
 class CloneMap {
  public:
-  void Add(const Object* original, Object* clone) { map_[original] = clone; }
-  [[nodiscard]] Object* Find(const Object* original) const {
-    auto it = map_.find(original);
-    return it == map_.end() ? nullptr : it->second;
+  void Add(const Object* original, Object* clone);
+  [[nodiscard]] Object* Find(const Object* original) const;
+  void Clear() {
+    pairs_.clear();
+    sorted_ = true;
   }
 
  private:
-  std::unordered_map<const Object*, Object*> map_;
+  struct Pair {
+    const Object* original;
+    Object* clone;
+    size_t order;  // of addition: of two for one original, the later one counts
+  };
+  mutable std::vector<Pair> pairs_;
+  mutable bool sorted_ = true;
 };
 
 // One described field. `self` is a pointer to the most derived object (or record).

@@ -11,6 +11,9 @@
 
 namespace sw {
 
+// A transform's children, in recycled memory like the objects themselves.
+using ChildList = std::vector<Transform*, recycled::Allocator<Transform*>>;
+
 class Transform final : public Component {
  public:
   [[nodiscard]] Vector3 position() const;
@@ -54,7 +57,7 @@ class Transform final : public Component {
   void SetParent(Transform* newParent, bool worldPositionStays = true);
   [[nodiscard]] int childCount() const { return static_cast<int>(children_.size()); }
   [[nodiscard]] Transform* GetChild(int index) const;
-  [[nodiscard]] const std::vector<Transform*>& children() const { return children_; }
+  [[nodiscard]] const ChildList& children() const { return children_; }
   // Room for `count` more children, so parenting that many in play allocates nothing.
   void ReserveChildren(int count) {
     if (count > 0) children_.reserve(children_.size() + static_cast<size_t>(count));
@@ -90,7 +93,7 @@ class Transform final : public Component {
   Quaternion localRotation_;
   Vector3 localScale_{1, 1, 1};
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  ChildList children_;
   mutable Vector3 worldPosition_;
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_{1, 1, 1};
