@@ -174,9 +174,10 @@ struct Codec<Ref<T>> {
   }
 };
 
-template <class M>
-struct Codec<std::vector<M>> {
-  static void Load(std::vector<M>& list, const nlohmann::json& j, LoadContext& ctx) {
+// Any allocator: fields of objects cloned in play keep their lists in recycled memory.
+template <class M, class A>
+struct Codec<std::vector<M, A>> {
+  static void Load(std::vector<M, A>& list, const nlohmann::json& j, LoadContext& ctx) {
     if (!j.is_array()) ctx.Fail("expected a list, got " + detail::JsonKind(j));
     // Sized first: deferred references write into the elements afterwards.
     list.clear();
@@ -186,7 +187,7 @@ struct Codec<std::vector<M>> {
       Codec<M>::Load(list[i], j[i], ctx);
     }
   }
-  static void Remap(std::vector<M>& list, const CloneMap& map) {
+  static void Remap(std::vector<M, A>& list, const CloneMap& map) {
     for (auto& e : list)
       Codec<M>::Remap(e, map);
   }

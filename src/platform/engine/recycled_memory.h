@@ -6,6 +6,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <unordered_map>
+#include <vector>
 
 namespace sw::recycled {
 
@@ -30,5 +33,13 @@ struct Allocator {
 
   friend bool operator==(const Allocator&, const Allocator&) { return true; }
 };
+
+// A list in recycled memory: a component cloned in play copies its template's lists into it.
+template <class T>
+using Vector = std::vector<T, Allocator<T>>;
+// A map whose nodes and buckets are recycled: records added and removed in play.
+template <class K, class V>
+using UnorderedMap =
+    std::unordered_map<K, V, std::hash<K>, std::equal_to<K>, Allocator<std::pair<const K, V>>>;
 
 }  // namespace sw::recycled

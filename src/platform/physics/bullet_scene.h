@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/recycled_memory.h"
 #include "platform/physics/pair_tracker.h"
 #include "platform/physics/simulation.h"
 
@@ -42,6 +43,12 @@ struct Scene;
 struct BodyRecord;
 
 struct ColliderRecord {
+  // Recycled memory: a collider cloned in play takes the record of one removed before.
+  static void* operator new(std::size_t bytes) { return recycled::Take(bytes); }
+  static void operator delete(void* record, std::size_t bytes) noexcept {
+    recycled::Give(record, bytes);
+  }
+
   ColliderId id = 0;
   ColliderDesc desc;
   bool enabled = true;
@@ -136,7 +143,7 @@ struct Scene : RecycledMemory {
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
   LayerFilter filter{*this};
 
-  std::unordered_map<ColliderId, std::unique_ptr<ColliderRecord>> colliders;
+  recycled::UnorderedMap<ColliderId, std::unique_ptr<ColliderRecord>> colliders;
   std::unordered_map<BodyId, std::unique_ptr<BodyRecord>> bodies;
   ColliderId nextCollider = 1;
   BodyId nextBody = 1;

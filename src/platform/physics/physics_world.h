@@ -9,10 +9,10 @@
 #pragma once
 
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/recycled_memory.h"
 #include "platform/physics/simulation.h"
 #include "platform/physics/transform_chain.h"
 
@@ -71,7 +71,7 @@ class PhysicsWorld final : public System {
 
   Simulation simulation_;
   std::vector<Collider*> colliders_;
-  std::unordered_map<ColliderId, Collider*> byId_;
+  recycled::UnorderedMap<ColliderId, Collider*> byId_;  // recycled: colliders come in play
   std::vector<PhysicsBody*> bodies_;
   std::vector<PairEvent> delivering_;
   std::vector<ContactPoint> flipped_;

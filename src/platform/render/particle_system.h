@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/recycled_memory.h"
 #include "platform/engine/reflection.h"
 #include "platform/math/color.h"
 #include "platform/math/vector2.h"
@@ -147,12 +148,12 @@ class ParticleSystem final : public Component {
   Vector2 startRotation_{0, 0};    // degrees
   Vector2 angularVelocity_{0, 0};  // degrees per second
   Color startColor_ = Color::white();
-  std::vector<Color> palette_;  // each particle picks one; empty: white
+  recycled::Vector<Color> palette_;  // each particle picks one; empty: white
   float gravityModifier_ = 0;
   float drag_ = 0;
   float rateOverTime_ = 10;
   float rateOverDistance_ = 0;  // per world unit the object moves while emitting
-  std::vector<ParticleBurst> bursts_;
+  recycled::Vector<ParticleBurst> bursts_;
   ParticleShape shape_ = ParticleShape::Cone;
   float radius_ = 0.5f;
   float angle_ = 25;  // cone half-angle, degrees
@@ -163,7 +164,8 @@ class ParticleSystem final : public Component {
   Ref<Material> material_;
 
   // Run state.
-  std::vector<Particle> particles_;
+  // Recycled like the fields above, so an effect cloned in play makes no heap calls.
+  recycled::Vector<Particle> particles_;
   bool playing_ = false, emitting_ = false;
   float time_ = 0;
   float emitDebt_ = 0;      // fractional particles owed by rateOverTime

@@ -79,7 +79,7 @@ std::vector<Material*> Renderer::materials() {
 void Renderer::sharedMaterials(std::vector<Ref<Material>> list) {
   for (size_t i = 0; i < materials_.size(); ++i)
     ForgetCopyAt(i);
-  materials_ = std::move(list);
+  materials_.assign(list.begin(), list.end());
   ownColor_.reset();
 }
 

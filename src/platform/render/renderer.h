@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/recycled_memory.h"
 #include "platform/render/material.h"
 
 namespace sw {
@@ -26,7 +27,9 @@ class Renderer : public Component {
   void sharedMaterial(Material* m);
   // Every slot as this renderer's own copy.
   std::vector<Material*> materials();
-  [[nodiscard]] const std::vector<Ref<Material>>& sharedMaterials() const { return materials_; }
+  [[nodiscard]] const recycled::Vector<Ref<Material>>& sharedMaterials() const {
+    return materials_;
+  }
   void sharedMaterials(std::vector<Ref<Material>> list);
 
   // The colour this renderer draws with, over its first material's "_BaseColor". Kept here
@@ -59,7 +62,7 @@ class Renderer : public Component {
   void Leave();
   void ForgetCopyAt(size_t slot);
 
-  std::vector<Ref<Material>> materials_;
+  recycled::Vector<Ref<Material>> materials_;      // recycled: renderers are cloned in play
   std::vector<std::unique_ptr<Material>> copies_;  // the private copies this renderer made
   std::optional<Color> ownColor_;
   bool castShadows_ = true;
