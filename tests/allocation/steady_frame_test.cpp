@@ -1,12 +1,17 @@
-// Steady frames allocate nothing: once the main menu has run its first seconds (the advertising
-// stand-ins load and log then), a headless menu frame makes no heap allocation on the main
-// thread. Counted at malloc, so every library's allocations count.
+// Steady frames allocate nothing: once a scene has run its first seconds (the advertising
+// stand-ins load and log then, a level makes its stocks), a headless frame makes no heap
+// allocation on the main thread: neither a main-menu frame nor a level frame with the bot
+// playing, through pick-ups, bumps, bridges, power pickups and the finish run. Counted at
+// malloc, so every library's allocations count.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
+#include "game/bot/autoplay.h"
+#include "game/cars/finish_script.h"
 #include "game/runtime/game_runtime.h"
+#include "game/ui/panel_manager.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
@@ -30,11 +35,12 @@ class SteadyFrameTest : public ::testing::Test {
   }
   void TearDown() override { sw::Debug::SetEcho(true); }
 
-  // Runs `count` frames and describes those that allocated (the first ten of them).
+  // Runs `count` frames, or fewer if a level ends, and describes those that allocated (the first
+  // ten of them).
   static std::string AllocatingFrames(sw::Engine& engine, int count) {
     std::ostringstream out;
     int allocating = 0;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !PanelManager::finished; ++i) {
       Allocations before = AllocatedSoFar();
       engine.Frame();
       Allocations made = AllocatedSoFar() - before;
@@ -59,6 +65,20 @@ TEST_F(SteadyFrameTest, MainMenuFramesAllocateNothing) {
   ASSERT_EQ(sw::SceneManager::activeSceneName(), "MainMenu");
 
   EXPECT_EQ(AllocatingFrames(engine, kFrames), "");
+}
+
+TEST_F(SteadyFrameTest, LevelFramesWithTheBotAllocateNothing) {
+  GameRuntime game(options_);
+  sw::Engine& engine = game.engine();
+  engine.Install<Autoplay>(1, [](const std::string&) {});
+  ASSERT_EQ(engine.LoadSceneNow("0"), "");
+  engine.RunUntil([] { return sw::Time::time() >= kSettleSeconds; }, 60 * 60);
+  ASSERT_EQ(sw::SceneManager::activeSceneName(), "0");
+
+  EXPECT_EQ(AllocatingFrames(engine, 2 * kFrames), "");
+  // The frames counted reach the finish run, where the most objects come and go.
+  ASSERT_NE(FinishScript::Instance(), nullptr);
+  EXPECT_TRUE(FinishScript::Instance()->Running() || PanelManager::finished);
 }
 
 }  // namespace
