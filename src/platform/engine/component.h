@@ -57,6 +57,9 @@ class Component : public Object {
   virtual void OnContactEnd(Collision&) {}
   virtual void OnPointerDown(const PointerEvent&) {}
   virtual void OnDestroyed() {}
+  // Once, when this component is read as part of a template, which never goes live: it can
+  // set aside what its clones will take, so the first clone made in play finds it ready.
+  virtual void OnTemplateLoaded() {}
 
   // Lifecycle state, read by the engine.
   [[nodiscard]] bool created() const { return created_; }

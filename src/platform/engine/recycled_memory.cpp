@@ -80,6 +80,12 @@ void* Take(std::size_t bytes) {
   return block;
 }
 
+void SetAside(std::size_t bytes) {
+  int c = ClassOf(bytes);
+  if (c == kClasses) return;
+  if ((kSmallest << c) >= kSlab || !freeLists[c]) Refill(c);
+}
+
 void Give(void* block, std::size_t bytes) noexcept {
   if (!block) return;
   int c = ClassOf(bytes);

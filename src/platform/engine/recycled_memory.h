@@ -18,6 +18,10 @@ namespace sw::recycled {
 // Gives back a block of Take(bytes); `bytes` must be the size it was taken with.
 void Give(void* block, std::size_t bytes) noexcept;
 
+// Sets one more block for `bytes` aside on its free list, taken from the heap now, so one more
+// Take(bytes) in play does not call the heap (small blocks: a free one waits, from a slab).
+void SetAside(std::size_t bytes);
+
 // For standard containers whose room should be recycled too.
 template <class T>
 struct Allocator {

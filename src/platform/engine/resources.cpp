@@ -17,6 +17,13 @@ std::map<std::type_index, Resources::Loader>& Loaders() {
   return loaders;
 }
 
+void TellTemplateLoaded(GameObject& object) {
+  for (const auto& c : object.components())
+    c->OnTemplateLoaded();
+  for (Transform* child : object.transform().children())
+    TellTemplateLoaded(child->gameObject());
+}
+
 }  // namespace
 
 std::filesystem::path Resources::ContentPath(std::string_view relative) {
@@ -97,6 +104,7 @@ GameObject* Resources::LoadTemplateOrThrow(const std::string& name) {
   }
   caches.templatesLoading.erase(name);
   caches.templates[name] = root;
+  TellTemplateLoaded(*root);
   return root;
 }
 

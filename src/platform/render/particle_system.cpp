@@ -47,6 +47,11 @@ void ParticleSystem::OnEnabled() {
   if (playOnAwake_) Play(false);
 }
 
+// An effect cloned in play (an aura, confetti) sizes its store as it is enabled: the room waits.
+void ParticleSystem::OnTemplateLoaded() {
+  sw::recycled::SetAside(static_cast<size_t>(std::max(maxParticles_, 0)) * sizeof(Particle));
+}
+
 void ParticleSystem::OnDisabled() {
   Systems().Remove(this);
 }

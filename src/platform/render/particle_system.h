@@ -85,6 +85,7 @@ class ParticleSystem final : public Component {
   void AppendBillboards(std::vector<Billboard>& out) const;
 
   void OnEnabled() override;
+  void OnTemplateLoaded() override;
   void OnDisabled() override;
   static const std::vector<ParticleSystem*>& Active();
   // Simulates every active one by `dt` (the render system's frame).
