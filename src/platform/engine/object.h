@@ -46,8 +46,9 @@ class Object {
   static void* operator new(std::size_t bytes, std::align_val_t align) {
     return ::operator new(bytes, align);
   }
-  static void operator delete(void* object, std::size_t bytes, std::align_val_t align) noexcept {
-    ::operator delete(object, bytes, align);
+  // The unsized form: clang offers the global sized ones only with -fsized-deallocation.
+  static void operator delete(void* object, std::align_val_t align) noexcept {
+    ::operator delete(object, align);
   }
 
  protected:
