@@ -43,13 +43,13 @@ void ParticleSystem::SimulateAll(float dt) {
 
 void ParticleSystem::OnEnabled() {
   Systems().Add(this);
-  particles_.reserve(static_cast<size_t>(std::max(maxParticles_, 0)));
+  particles_.reserve(StoreCapacity());
   if (playOnAwake_) Play(false);
 }
 
 // An effect cloned in play (an aura, confetti) sizes its store as it is enabled: the room waits.
 void ParticleSystem::OnTemplateLoaded() {
-  sw::recycled::SetAside(static_cast<size_t>(std::max(maxParticles_, 0)) * sizeof(Particle));
+  recycled::SetAside(StoreCapacity() * sizeof(Particle));
 }
 
 void ParticleSystem::OnDisabled() {

@@ -8,6 +8,8 @@
 // sized once, for `maxParticles`, so a running effect does not allocate.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -129,6 +131,10 @@ class ParticleSystem final : public Component {
     Color color;
   };
 
+  // How many particles the store holds room for; what a template sets aside is this much.
+  [[nodiscard]] size_t StoreCapacity() const {
+    return static_cast<size_t>(std::max(maxParticles_, 0));
+  }
   // `count` particles from the shape, moved by `offset` in world space.
   void Emit(int count, Vector3 offset = Vector3::zero());
   void EmitDue(float from, float to);
