@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/bot/autoplay.h"
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "game/replay/hash_reporter.h"
 #include "game/runtime/game_runtime.h"
 #include "options.h"
@@ -44,7 +44,7 @@ std::string StartScene(const stackway::AppOptions& o) {
   std::string first = sw::SceneManager::SceneNameAt(0);
   if (o.autoplay &&
       !std::filesystem::exists(sw::Resources::ContentPath("scenes/" + first + ".json")))
-    return std::to_string(stackway::Prefbs::LastLevel());
+    return std::to_string(stackway::Progress::LastLevel());
   return first;
 }
 

@@ -61,7 +61,7 @@ bool ShotScript::Holds() const {
     case ShotMoment::Lost:
       return panels && Showing(panels->levelLostPanel);
     case ShotMoment::GarageOffer:
-      return sw::SceneManager::activeSceneName() == "Garage" && GarageScene::buycar &&
+      return sw::SceneManager::activeSceneName() == "Garage" && GarageScene::buyCar &&
              !sw::sdk::AdScreen::Showing();
     case ShotMoment::Ad:
       return sw::sdk::AdScreen::Showing().has_value();

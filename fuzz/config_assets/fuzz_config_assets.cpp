@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the loader as one of the game's configuration assets (SceneCreator,
-// CarComplete, MoAdsSetting: the corpus holds the shipped ones) with every game type registered:
+// CarComplete, AdsSettings: the corpus holds the shipped ones) with every game type registered:
 // each input loads or fails with a LoadError, and a loaded catalogue reports its problems; never
 // a crash, a leak or a touch of freed memory.
 #include <cstddef>

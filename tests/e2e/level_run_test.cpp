@@ -68,7 +68,7 @@ TEST_F(LevelRunTest, FirstLevelRunsFiveSecondsWithThePlayersCarInPlace) {
   EXPECT_FALSE(level->enemies.empty()) << "the rivals started and registered";
   int shown = 0;
   for (Brick* b : level->platforms[0]->gameObject().GetComponentsInChildren<Brick>(true))
-    shown += b->visibilty;
+    shown += b->visible;
   EXPECT_GT(shown, 0) << "the cars asked the start platform for their bricks";
 }
 

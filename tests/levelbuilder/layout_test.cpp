@@ -13,7 +13,7 @@ using namespace geo;
 TEST(GeometryTest, GridFollowsThePlatformRule) {
   Grid g = CellsOf(3, 10);
   ASSERT_EQ(g.row, 6);
-  ASSERT_EQ(g.coloumn, 5);
+  ASSERT_EQ(g.column, 5);
   ASSERT_EQ(g.cells.size(), 30u);
   EXPECT_NEAR(g.cells[0].x, -13.125, 1e-9);
   EXPECT_NEAR(g.cells[0].y, 4.5, 1e-9);
@@ -21,7 +21,7 @@ TEST(GeometryTest, GridFollowsThePlatformRule) {
   EXPECT_NEAR(g.spacingX, 4.375, 1e-9);
   EXPECT_NEAR(g.spacingZ, 3, 1e-9);
   EXPECT_EQ(CellsOf(1, 7).row, 1);
-  EXPECT_EQ(CellsOf(1, 7).coloumn, 7);
+  EXPECT_EQ(CellsOf(1, 7).column, 7);
   EXPECT_TRUE(CellsOf(1, 1).cells.empty());
 }
 

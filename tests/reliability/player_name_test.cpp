@@ -1,7 +1,7 @@
 // Player names no keyboard should produce: ten thousand characters, control characters,
 // invalid UTF-8. Each is stored as typed, cut to the name field's length, and shown without
 // a crash, in the menu and on the car's label.
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "game/ui/application_events.h"
 #include "game_fixture.h"
 #include "platform/input/input.h"

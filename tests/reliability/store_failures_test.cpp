@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "game/cars/car.h"
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "game_fixture.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/sdk/analytics.h"
@@ -82,7 +82,7 @@ TEST_F(StoreFailuresTest, ADamagedStoreIsMovedAsideAndPlayStartsAfresh) {
     for (const auto& e : fs::directory_iterator(data()))
       aside += e.path().filename().string().starts_with("prefs.sqlite3.damaged-");
     EXPECT_EQ(aside, 1);
-    EXPECT_EQ(Prefbs::CoinCount(), 250);  // a fresh install's coins, granted by the menu
+    EXPECT_EQ(Progress::CoinCount(), 250);  // a fresh install's coins, granted by the menu
     EXPECT_EQ(sw::PreferencesStore(data()).GetInt("firstOpen"), 1);
   }
 }
@@ -109,10 +109,10 @@ TEST_F(StoreFailuresTest, AStoreDeletedOrReplacedUnderTheRunningGameKeepsTheProg
     fs::create_directories(data());
     StartGame();
     Play("MainMenu", 30);  // the first-opening bonus is stored
-    Prefbs::CoinCount(1000);
+    Progress::CoinCount(1000);
     c.change(data() / "prefs.sqlite3");
     sw::Debug::ClearCapture();
-    Prefbs::LastLevel(3);
+    Progress::LastLevel(3);
     Play("MainMenu", 30);
     EXPECT_EQ(CountLogged("while the game had it open"), 1);
     EXPECT_EQ(CountLogged("error"), 0);
@@ -121,9 +121,9 @@ TEST_F(StoreFailuresTest, AStoreDeletedOrReplacedUnderTheRunningGameKeepsTheProg
     sw::Debug::ClearCapture();
     StartGame();
     Play("MainMenu", 30);
-    EXPECT_FALSE(Prefbs::IsFirstOpening());
-    EXPECT_EQ(Prefbs::CoinCount(), 1000);
-    EXPECT_EQ(Prefbs::LastLevel(), 3);
+    EXPECT_FALSE(Progress::IsFirstOpening());
+    EXPECT_EQ(Progress::CoinCount(), 1000);
+    EXPECT_EQ(Progress::LastLevel(), 3);
     EXPECT_EQ(CountLogged("warning"), 0);
   }
 }
@@ -136,8 +136,8 @@ TEST_F(StoreFailuresTest, AFolderThatTakesNoWritesPlaysOnTheValuesInMemory) {
   EXPECT_GE(CountLogged("error: prefs: could not store coin: "), 1);
   EXPECT_GE(CountLogged("error: prefs: could not store firstOpen: "), 1);
   EXPECT_EQ(CountLogged("prefs: stored"), 0);
-  EXPECT_EQ(Prefbs::CoinCount(), 250);
-  EXPECT_FALSE(Prefbs::IsFirstOpening());  // the bonus was granted, in memory
+  EXPECT_EQ(Progress::CoinCount(), 250);
+  EXPECT_FALSE(Progress::IsFirstOpening());  // the bonus was granted, in memory
 }
 
 TEST_F(StoreFailuresTest, AFullDiskFailsEachWriteWithItsKeyAndPlayGoesOn) {
@@ -153,16 +153,16 @@ TEST_F(StoreFailuresTest, AFullDiskFailsEachWriteWithItsKeyAndPlayGoesOn) {
   setrlimit(RLIMIT_FSIZE, &full);
   sw::Debug::ClearCapture();
   for (int i = 0; i < 50; ++i)
-    Prefbs::CoinCount(1000 + i);
-  Prefbs::PlayerName("Ada");
+    Progress::CoinCount(1000 + i);
+  Progress::PlayerName("Ada");
   ASSERT_EQ(engine().LoadSceneNow("0"), "");
   engine().RunFrames(120);
   setrlimit(RLIMIT_FSIZE, &before);
 
   EXPECT_GE(CountLogged("error: prefs: could not store coin: "), 1);
   EXPECT_EQ(CountLogged("error: prefs: could not store name: "), 1);
-  EXPECT_EQ(Prefbs::CoinCount(), 1049);
-  EXPECT_EQ(Prefbs::PlayerName(), "Ada");
+  EXPECT_EQ(Progress::CoinCount(), 1049);
+  EXPECT_EQ(Progress::PlayerName(), "Ada");
   EXPECT_NE(Car::ourcar.get(), nullptr);
 }
 

@@ -42,21 +42,21 @@ Grid CellsOf(int carCount, int brickCountPerCar) {
     int q = n / i;
     if (g.row == 0) {
       g.row = i;
-      g.coloumn = q;
-    } else if (std::abs(i - q) < std::abs(g.row - g.coloumn)) {
+      g.column = q;
+    } else if (std::abs(i - q) < std::abs(g.row - g.column)) {
       g.row = q;
-      g.coloumn = i;
+      g.column = i;
     } else {
       break;
     }
   }
   if (g.row == 0) return g;
-  double r = g.row, c = g.coloumn;
+  double r = g.row, c = g.column;
   V3 start{-kFieldX * (r * 0.5) / (r + 2), 0, -(kFieldZ / c + c * 0.5)};
   g.spacingX = kFieldX / (r + 2);
   g.spacingZ = kFieldZ / (c + 3);
   for (int e = 0; e < g.row; ++e)
-    for (int i = 0; i < g.coloumn; ++i)
+    for (int i = 0; i < g.column; ++i)
       g.cells.push_back(start + V3{g.spacingX * e, kCellHeight, g.spacingZ * i});
   return g;
 }

@@ -52,7 +52,7 @@ std::vector<double> BridgeSlots(int count);
 
 // The cell grid a platform makes at creation, offsets from the platform origin.
 struct Grid {
-  int row = 0, coloumn = 0;
+  int row = 0, column = 0;
   std::vector<V3> cells;
   double spacingX = 0, spacingZ = 0;
 };

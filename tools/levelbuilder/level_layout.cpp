@@ -32,8 +32,8 @@ std::vector<V3> PlaceStones(const PlatformDesc& p, int carCount, bool first, uin
       keepClear.push_back(r);
   std::vector<V3> spots;
   for (int e = 0; e + 1 < g.row; ++e)
-    for (int i = 0; i + 1 < g.coloumn; ++i) {
-      V3 a = g.cells[e * g.coloumn + i], b = g.cells[(e + 1) * g.coloumn + i + 1];
+    for (int i = 0; i + 1 < g.column; ++i) {
+      V3 a = g.cells[e * g.column + i], b = g.cells[(e + 1) * g.column + i + 1];
       V3 mid{(a.x + b.x) / 2, kFloorTop + 0.65, (a.z + b.z) / 2};
       if (!NearAny(mid, keepClear, 5)) spots.push_back(mid);
     }

@@ -1,17 +1,17 @@
 #include "game/ads/admob_ads.h"
 
-namespace stackway::Quorvel {
+namespace stackway {
 
 using sw::admob::AdPosition;
 using sw::admob::AdSize;
 
-void AdmobAds::Request_Banner() {
-  const std::string& unit = moAdsSetting->adMobConfig.BannerPlacement();
+void AdmobAds::RequestBanner() {
+  const std::string& unit = adsSettings->adMobConfig.BannerPlacement();
   if (!HasId(unit, "AdMob banner")) return;
   bannerView = sw::admob::BannerView(unit, GetAdSize(), GetAdPosition());
   sw::admob::AdRequest request = BuildRequest();
-  banner_Active = false;
-  bannerView.OnAdOpening().Add(WhileAlive([this] { banner_Active = true; }));
+  bannerActive = false;
+  bannerView.OnAdOpening().Add(WhileAlive([this] { bannerActive = true; }));
   bannerView.LoadAd(request);
 }
 
@@ -19,28 +19,28 @@ void AdmobAds::ShowBanner() {
   bannerView.Show();
 }
 
-void AdmobAds::Hide_Banner() {
+void AdmobAds::HideBanner() {
   bannerView.Hide();
 }
 
-void AdmobAds::Request_Intersitial() {
-  const std::string& unit = moAdsSetting->adMobConfig.InterstitialPlacement();
+void AdmobAds::RequestInterstitial() {
+  const std::string& unit = adsSettings->adMobConfig.InterstitialPlacement();
   if (!HasId(unit, "AdMob interstitial")) return;
   // The previous one is left alive: an ad on screen still raises its opening.
   interstitial = sw::admob::InterstitialAd(unit);
-  interstitial.OnAdOpening().Add(WhileAlive([this] { Reset_Intersitial(); }));
+  interstitial.OnAdOpening().Add(WhileAlive([this] { ResetInterstitial(); }));
   interstitial.LoadAd(BuildRequest());
 }
 
-bool AdmobAds::Show_Intersitial() {
+bool AdmobAds::ShowInterstitial() {
   if (!interstitial.IsLoaded()) return false;
   interstitial.Show();
-  Reset_Intersitial();
+  ResetInterstitial();
   return true;
 }
 
-void AdmobAds::Request_Reward() {
-  const std::string& unit = moAdsSetting->adMobConfig.RewardPlacement();
+void AdmobAds::RequestReward() {
+  const std::string& unit = adsSettings->adMobConfig.RewardPlacement();
   if (!HasId(unit, "AdMob rewarded")) return;
   // The previous one keeps its subscription, so an ad being watched still pays.
   rewardedAd = sw::admob::RewardedAd(unit);
@@ -49,7 +49,7 @@ void AdmobAds::Request_Reward() {
   rewardedAd.LoadAd(BuildRequest());
 }
 
-bool AdmobAds::Show_Reward() {
+bool AdmobAds::ShowReward() {
   if (!rewardedAd.IsLoaded()) return false;
   rewardedAd.Show();
   return true;
@@ -60,14 +60,14 @@ int AdmobAds::HeightAd() {
 }
 
 AdSize AdmobAds::GetAdSize() const {
-  switch (moAdsSetting->adMobConfig.BannerSize()) {
-    case MoAdsSetting::BannerSize::MediumRectangle:
+  switch (adsSettings->adMobConfig.BannerSize()) {
+    case AdsSettings::BannerSize::MediumRectangle:
       return AdSize::MediumRectangle;
-    case MoAdsSetting::BannerSize::IABBanner:
+    case AdsSettings::BannerSize::IABBanner:
       return AdSize::IABBanner;
-    case MoAdsSetting::BannerSize::Leaderboard:
+    case AdsSettings::BannerSize::Leaderboard:
       return AdSize::Leaderboard;
-    case MoAdsSetting::BannerSize::SmartBanner:
+    case AdsSettings::BannerSize::SmartBanner:
       return AdSize::SmartBanner;
     default:
       return AdSize::Banner;
@@ -75,16 +75,16 @@ AdSize AdmobAds::GetAdSize() const {
 }
 
 AdPosition AdmobAds::GetAdPosition() const {
-  switch (moAdsSetting->adMobConfig.BannerPosition()) {
-    case MoAdsSetting::BannerPosition::TopLeft:
+  switch (adsSettings->adMobConfig.BannerPosition()) {
+    case AdsSettings::BannerPosition::TopLeft:
       return AdPosition::TopLeft;
-    case MoAdsSetting::BannerPosition::TopRight:
+    case AdsSettings::BannerPosition::TopRight:
       return AdPosition::TopRight;
-    case MoAdsSetting::BannerPosition::Bottom:
+    case AdsSettings::BannerPosition::Bottom:
       return AdPosition::Bottom;
-    case MoAdsSetting::BannerPosition::BottomLeft:
+    case AdsSettings::BannerPosition::BottomLeft:
       return AdPosition::BottomLeft;
-    case MoAdsSetting::BannerPosition::BottomRight:
+    case AdsSettings::BannerPosition::BottomRight:
       return AdPosition::BottomRight;
     default:
       return AdPosition::Top;
@@ -93,11 +93,11 @@ AdPosition AdmobAds::GetAdPosition() const {
 
 void AdmobAds::HandleRewardBasedVideoRewarded(const sw::admob::Reward&) {
   TakeRewardHookInForce();
-  Add_Reward();
+  AddReward();
 }
 
 sw::admob::AdRequest AdmobAds::BuildRequest() {
   return sw::admob::AdRequest::Builder().AddTestDevice(testDeviceId).Build();
 }
 
-}  // namespace stackway::Quorvel
+}  // namespace stackway

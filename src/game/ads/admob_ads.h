@@ -3,23 +3,23 @@
 // the rewarded ad's earned reward into the banner state, the interstitial cooldown and the reward.
 #pragma once
 
-#include "game/ads/mobil_ads.h"
+#include "game/ads/ad_adapter.h"
 #include "platform/sdk/admob.h"
 
-namespace stackway::Quorvel {
+namespace stackway {
 
-class AdmobAds final : public MobilAds {
+class AdmobAds final : public AdAdapter {
  public:
   // Added to every request: the device this product's test builds run on.
   static constexpr const char* testDeviceId = "5A1C3E7B9D2F4680ACE13579BDF02468";
 
-  void Request_Banner() override;
+  void RequestBanner() override;
   void ShowBanner() override;
-  void Hide_Banner() override;
-  void Request_Intersitial() override;
-  bool Show_Intersitial() override;
-  void Request_Reward() override;
-  bool Show_Reward() override;
+  void HideBanner() override;
+  void RequestInterstitial() override;
+  bool ShowInterstitial() override;
+  void RequestReward() override;
+  bool ShowReward() override;
   // The standard banner's height, whatever size is configured.
   int HeightAd() override;
 
@@ -33,4 +33,4 @@ class AdmobAds final : public MobilAds {
   static sw::admob::AdRequest BuildRequest();
 };
 
-}  // namespace stackway::Quorvel
+}  // namespace stackway

@@ -1,13 +1,13 @@
 #include "game/ads/auto_ad_show.h"
 
-#include "game/ads/mo_ads_manager.h"
+#include "game/ads/ads_manager.h"
 #include "platform/engine/log.h"
 
 namespace stackway {
 
 void AutoAdShow::OnStart() {
-  if (MoAdsManager* manager = MoAdsManager::instance.get())
-    manager->Show_İntersitial();
+  if (AdsManager* manager = AdsManager::instance.get())
+    manager->ShowInterstitial();
   else
     sw::Debug::Log("AutoAdShow: no MoAdsManager, no interstitial");
 }

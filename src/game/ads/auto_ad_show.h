@@ -1,4 +1,4 @@
-// Shows an interstitial as soon as it starts, past the pacing of MobilAdsShow.
+// Shows an interstitial as soon as it starts, past the pacing of AdPacing.
 #pragma once
 
 #include "platform/engine/behaviour.h"

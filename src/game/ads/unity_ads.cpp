@@ -7,10 +7,10 @@ namespace stackway {
 namespace unityads = sw::unityads;
 
 UnityAds::UnityAds() {
-  const auto& config = moAdsSetting->unityAdsConfig;
-  banner_placemant = config.BannerPlacement();
-  intersitial_placemant = config.InterstitialPlacement();
-  rewarded_placemant = config.RewardPlacement();
+  const auto& config = adsSettings->unityAdsConfig;
+  bannerPlacement = config.BannerPlacement();
+  interstitialPlacement = config.InterstitialPlacement();
+  rewardedPlacement = config.RewardPlacement();
   unityads::AddListener(this);
 }
 
@@ -19,26 +19,26 @@ UnityAds::~UnityAds() {
 }
 
 void UnityAds::ShowBanner() {
-  banner_Active = false;
-  if (!Ready(banner_placemant, "Unity Ads banner")) return;
-  unityads::ShowBanner(banner_placemant);
-  banner_Active = true;
+  bannerActive = false;
+  if (!Ready(bannerPlacement, "Unity Ads banner")) return;
+  unityads::ShowBanner(bannerPlacement);
+  bannerActive = true;
 }
 
-void UnityAds::Hide_Banner() {
+void UnityAds::HideBanner() {
   unityads::HideBanner();
 }
 
-bool UnityAds::Show_Intersitial() {
-  if (!Ready(intersitial_placemant, "Unity Ads interstitial")) return false;
-  unityads::Show(intersitial_placemant);
-  Reset_Intersitial();
+bool UnityAds::ShowInterstitial() {
+  if (!Ready(interstitialPlacement, "Unity Ads interstitial")) return false;
+  unityads::Show(interstitialPlacement);
+  ResetInterstitial();
   return true;
 }
 
-bool UnityAds::Show_Reward() {
-  if (!Ready(rewarded_placemant, "Unity Ads rewarded")) return false;
-  unityads::Show(rewarded_placemant);
+bool UnityAds::ShowReward() {
+  if (!Ready(rewardedPlacement, "Unity Ads rewarded")) return false;
+  unityads::Show(rewardedPlacement);
   return true;
 }
 
@@ -55,12 +55,12 @@ void UnityAds::OnStarted(const std::string&) {
 }
 
 void UnityAds::OnFinished(const std::string& placementId, unityads::ShowResult result) {
-  if (placementId == rewarded_placemant) {
+  if (placementId == rewardedPlacement) {
     if (result != unityads::ShowResult::Finished) return;  // skipped or failed: nothing paid
     TakeRewardHookInForce();
-    Add_Reward();
-  } else if (placementId == intersitial_placemant) {
-    Reset_Intersitial();
+    AddReward();
+  } else if (placementId == interstitialPlacement) {
+    ResetInterstitial();
   }
 }
 

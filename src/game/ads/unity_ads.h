@@ -6,24 +6,24 @@
 
 #include <string>
 
-#include "game/ads/mobil_ads.h"
+#include "game/ads/ad_adapter.h"
 #include "platform/sdk/unity_ads.h"
 
 namespace stackway {
 
-class UnityAds final : public MobilAds, public sw::unityads::Listener {
+class UnityAds final : public AdAdapter, public sw::unityads::Listener {
  public:
   // Reads the placements once and registers with the network; call before it is initialised.
   UnityAds();
   ~UnityAds() override;
 
-  void Request_Banner() override {}
+  void RequestBanner() override {}
   void ShowBanner() override;
-  void Hide_Banner() override;
-  void Request_Intersitial() override {}
-  bool Show_Intersitial() override;
-  void Request_Reward() override {}
-  bool Show_Reward() override;
+  void HideBanner() override;
+  void RequestInterstitial() override {}
+  bool ShowInterstitial() override;
+  void RequestReward() override {}
+  bool ShowReward() override;
   int HeightAd() override { return 200; }
 
   void OnReady(const std::string& placementId) override;

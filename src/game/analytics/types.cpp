@@ -1,13 +1,13 @@
 #include "game/analytics/types.h"
 
-#include "game/analytics/my_firebase_main.h"
+#include "game/analytics/analytics_startup.h"
 #include "platform/engine/codecs.h"
 #include "platform/engine/reflection.h"
 
 namespace stackway {
 
 void RegisterAnalyticsTypes() {
-  sw::RegisterComponent<MyFirebaseMain>("MyFirebaseMain");
+  sw::RegisterComponent<AnalyticsStartup>("MyFirebaseMain");
 }
 
 }  // namespace stackway

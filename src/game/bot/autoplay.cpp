@@ -6,7 +6,7 @@
 
 #include "game/cars/car.h"
 #include "game/core/car_complete.h"
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "game/ui/garage_scene.h"
 #include "game/ui/panel_manager.h"
 #include "platform/engine/game_object.h"
@@ -28,9 +28,9 @@ constexpr double kReadingSeconds = 3;  // real seconds on an end panel before pr
 
 bool CanPayOfferedCar() {
   const CarComplete* cars = CarComplete::Instance();
-  if (!GarageScene::buycar || !cars) return false;
+  if (!GarageScene::buyCar || !cars) return false;
   try {
-    return Prefbs::CoinCount() >= cars->GetCarEdits(GarageScene::idBuy).price;
+    return Progress::CoinCount() >= cars->GetCarEdits(GarageScene::idBuy).price;
   } catch (const std::out_of_range&) {
     return false;
   }
@@ -142,7 +142,7 @@ void Autoplay::LevelEnded(const char* result) {
   double seconds = sw::Engine::current().time().time - sceneStart_;
   char line[160];
   std::snprintf(line, sizeof line, "level=%d result=%s coins=%d game_seconds=%.1f",
-                std::stoi(scene_) + 1, result, Prefbs::CoinCount(), seconds);
+                std::stoi(scene_) + 1, result, Progress::CoinCount(), seconds);
   print_(line);
   if (played_ >= levels_) closingFrames_ = 30;
 }
@@ -191,7 +191,7 @@ void Autoplay::InMenuScene(const std::string& scene) {
     }
   } else if (scene == "Levels") {
     // The furthest level reached carries on the run.
-    tapped = sw::TapControl(std::to_string(Prefbs::LastLevel())) || sw::TapControl("Home");
+    tapped = sw::TapControl(std::to_string(Progress::LastLevel())) || sw::TapControl("Home");
   } else if (scene == "Garage") {
     // The offered car when the coins shown pay for its price, else on without it.
     if (CanPayOfferedCar() && sw::TapControl("Buy")) {

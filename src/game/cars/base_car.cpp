@@ -81,7 +81,7 @@ void BaseCar::GetSpeed(int id) {
   const CarComplete::CarEditComplete& e = edits[id];
   midSpeed = e.speed;
   loadValue = e.load;
-  acceleraty = e.speed / e.accelarationTime;
+  acceleration = e.speed / e.accelerationTime;
   if (!e.onlyOneColor || !IsPlayerCar()) return;
   myColor = e.gameColor;
   ColorManager* colors = ColorManager::Instance();
@@ -93,12 +93,12 @@ void BaseCar::GetSpeed(int id) {
 void BaseCar::MoveInFree() {
   float dt = sw::Time::fixedDeltaTime();
   if (speedType) {
-    if (currendSpeed <= midSpeed)
-      currendSpeed = std::clamp(currendSpeed + acceleraty * dt, 0.0f, midSpeed);
-  } else if (currendSpeed > 0) {
-    currendSpeed = std::clamp(currendSpeed - drag * dt, 0.0f, midSpeed);
+    if (currentSpeed <= midSpeed)
+      currentSpeed = std::clamp(currentSpeed + acceleration * dt, 0.0f, midSpeed);
+  } else if (currentSpeed > 0) {
+    currentSpeed = std::clamp(currentSpeed - drag * dt, 0.0f, midSpeed);
   }
-  float v = std::max(currendSpeed - loadValue * GetBricksCount(), 0.0f);
+  float v = std::max(currentSpeed - loadValue * GetBricksCount(), 0.0f);
   velocity = transform().forward() * dt * v;
   // Replaced every step, so the fall never builds up: a car off the edge sinks at gravity * dt.
   if (rigidbody) rigidbody->velocity(velocity + kGravity * dt);

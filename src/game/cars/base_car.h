@@ -50,9 +50,9 @@ class BaseCar : public sw::Behaviour {
   sw::Ref<sw::Transform> CarTurnPoint;
 
  public:
-  float acceleraty = 0;  // speed gained per second while accelerating
-  float drag = 500;      // speed lost per second while not accelerating
-  float midSpeed = 0;    // top speed
+  float acceleration = 0;  // speed gained per second while accelerating
+  float drag = 500;        // speed lost per second while not accelerating
+  float midSpeed = 0;      // top speed
 
  protected:
   float turnSpeed = 0.7f;  // seconds of the player's steering turn
@@ -65,7 +65,7 @@ class BaseCar : public sw::Behaviour {
   sw::Vector3 velocity;
 
  public:
-  float currendSpeed = 0;
+  float currentSpeed = 0;
 
  protected:
   bool speedType = false;  // true: accelerating; false: slowing down by drag
@@ -112,8 +112,8 @@ class BaseCar : public sw::Behaviour {
 
  protected:
   int index = 0;
-  int bridgeIndex = 0;      // tile at which the laying routine starts
-  float brigeDistance = 0;  // progress with which the laying routine starts
+  int bridgeIndex = 0;       // tile at which the laying routine starts
+  float bridgeDistance = 0;  // progress with which the laying routine starts
 
  private:
   float distance = 0;  // progress along z since the last tile
@@ -126,8 +126,8 @@ class BaseCar : public sw::Behaviour {
   int GetBricksCount() const { return static_cast<int>(carBricks.size()); }
   float MidSpeed() const { return midSpeed; }
   void MidSpeed(float value) { midSpeed = value; }
-  float Acceleraty() const { return acceleraty; }
-  void Acceleraty(float value) { acceleraty = value; }
+  float Acceleration() const { return acceleration; }
+  void Acceleration(float value) { acceleration = value; }
   float Load() const { return loadValue; }
   void Load(float value) { loadValue = value; }
   sw::Vector3 _CarTurnPoint() const;
@@ -149,7 +149,7 @@ class BaseCar : public sw::Behaviour {
   // Bridge driving, once per physics step while on a bridge: starts the laying routine.
   void MoveInBridge();
   // Turns about and backs off the bridge; `time` is the turning time in seconds.
-  void ChangeDircetionInBridge(float time);
+  void ChangeDirectionOnBridge(float time);
   // The laying routine: one brick per 1.1 units of forward travel.
   sw::Routine CreateWayEnumerator();
 
@@ -175,11 +175,11 @@ class BaseCar : public sw::Behaviour {
     t.Field("inBridge", &BaseCar::inBridge);
     t.Field("bridgeDirection", &BaseCar::bridgeDirection);
     t.Field("CarTurnPoint", &BaseCar::CarTurnPoint);
-    t.Field("acceleraty", &BaseCar::acceleraty);
+    t.Field("acceleraty", &BaseCar::acceleration);
     t.Field("drag", &BaseCar::drag);
     t.Field("midSpeed", &BaseCar::midSpeed);
     t.Field("loadValue", &BaseCar::loadValue);
-    t.Field("currendSpeed", &BaseCar::currendSpeed);
+    t.Field("currendSpeed", &BaseCar::currentSpeed);
     t.Field("leftFrontTire", &BaseCar::leftFrontTire);
     t.Field("rightFrontTire", &BaseCar::rightFrontTire);
     t.Field("bridge", &BaseCar::bridge);
@@ -200,8 +200,8 @@ class BaseCar : public sw::Behaviour {
   // The kind hooks. The player's car tracks its tile while backing, plays sounds and
   // vibrates; a rival steers by target points, which the two decisions below set.
   virtual bool IsPlayerCar() const { return false; }
-  virtual void DesicionForward() {}
-  virtual void DesicionBackward() {}
+  virtual void DecideForward() {}
+  virtual void DecideBackward() {}
 
   void SetLayer(const char* layer);
 

@@ -45,7 +45,7 @@ void BaseCar::MoveInBridge() {
     bridgeIndex = _index;
   }
   sw::Vector3 along = bridge ? bridge->transform().forward() : transform().forward();
-  velocity = along * (currendSpeed * dt * static_cast<float>(bridgeDirection));
+  velocity = along * (currentSpeed * dt * static_cast<float>(bridgeDirection));
   if (rigidbody) rigidbody->velocity(velocity);
 }
 
@@ -54,11 +54,11 @@ bool BaseCar::TakesBridge(const Bridge& bridge) const {
   return platform && platform->Leaves(bridge);
 }
 
-void BaseCar::ChangeDircetionInBridge(float time) {
+void BaseCar::ChangeDirectionOnBridge(float time) {
   if (IsPlayerCar()) {
     if (rigidbody) sw::Tween::Rotate(*rigidbody, {0, -180, 0}, time);
   } else {
-    DesicionBackward();
+    DecideBackward();
   }
   inWayStarting = false;
   bridgeDirection = -1;
@@ -66,22 +66,22 @@ void BaseCar::ChangeDircetionInBridge(float time) {
 
 sw::Routine BaseCar::CreateWayEnumerator() {
   if (rigidbody) sw::Tween::Rotate(*rigidbody, sw::Vector3::zero(), kStraightenTime);
-  distance = brigeDistance;
+  distance = bridgeDistance;
   _index = bridgeIndex;
-  currendSpeed = midSpeed * kLaySpeedFactor;
+  currentSpeed = midSpeed * kLaySpeedFactor;
   if (carBricks.empty()) {
     // Refused: nothing to lay, so the car is pushed back off the bridge.
-    currendSpeed = 0;
+    currentSpeed = 0;
     sw::Transform& t = transform();
     sw::Tween::MoveZ(t, t.position().z - kRefusedPush, kRefusedPushTime).OnComplete([this] {
-      currendSpeed = 0;
+      currentSpeed = 0;
     });
     inWayStarting = false;
   }
   while (true) {
     if (!inWayStarting) co_return;
     if (carBricks.empty()) {
-      ChangeDircetionInBridge(kTurnBackTime);
+      ChangeDirectionOnBridge(kTurnBackTime);
       while (collector && collector->childCount() > 0)
         ParkBrick(collector->GetChild(collector->childCount() - 1)->gameObject());
       co_return;
@@ -93,7 +93,7 @@ sw::Routine BaseCar::CreateWayEnumerator() {
     }
     finished = false;
     if (!DropDeadTop()) {
-      ChangeDircetionInBridge(kTurnBackTime);
+      ChangeDirectionOnBridge(kTurnBackTime);
       co_return;
     }
     Brick* top = carBricks.back()->GetComponent<Brick>();
@@ -147,10 +147,10 @@ void BaseCar::CrossToNextPlatform() {
     left->ResetBridges(onPlatformIndex - 1);
   if (!IsPlayerCar()) {
     if (next) bridgeId = next->GetRandomBridge();
-    DesicionForward();
+    DecideForward();
     return;
   }
-  currendSpeed = midSpeed;
+  currentSpeed = midSpeed;
   sw::Transform& t = transform();
   sw::Tween::MoveZ(t, t.position().z + kArrivalRun, kArrivalRunTime);
   PlayerCrossedBridge.Raise();

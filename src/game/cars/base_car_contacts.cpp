@@ -127,7 +127,7 @@ void BaseCar::FinishXContact() {
   sw::Tween::MoveZ(t, t.position().z + throwSpeed / 5, slideTime).OnComplete([this, confetti] {
     int n = FinishPoint();
     if (LevelManager* level = LevelManager::instance.get())
-      level->PlayCurrrencyEffect(confetti.get(), transform().position().z, n);
+      level->PlayCurrencyEffect(confetti.get(), transform().position().z, n);
     if (collector) sw::Tween::Scale(*collector, sw::Vector3::zero(), 0.2f);
   });
   sw::Tween::Rotate(t, {0, 60, 0}, throwSpeed * 0.2f / 10);

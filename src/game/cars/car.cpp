@@ -15,7 +15,7 @@
 #include "game/level/platform.h"
 #include "game/level/power_object.h"
 #include "game/progress/play_values.h"
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "platform/engine/project.h"
 #include "platform/engine/time.h"
 #include "platform/math/vector2.h"
@@ -59,9 +59,9 @@ void Car::OnStart() {
   lastBridge = -1;
   myColor = static_cast<GameColors>(PlayValues::Color());
   PaintCar(myColor);
-  TouchSystem::Touching.Add(this, &Car::TouchSystem_Touching);
-  TouchSystem::TouchDowned.Add(this, &Car::TouchSystem_TouchDowned);
-  TouchSystem::TouchUpped.Add(this, &Car::TouchSystem_TouchUpped);
+  TouchSystem::Touching.Add(this, &Car::OnTouching);
+  TouchSystem::TouchDowned.Add(this, &Car::OnTouchDown);
+  TouchSystem::TouchUpped.Add(this, &Car::OnTouchUp);
   GetSpeed(PlayValues::Car(static_cast<int>(CarComplete::Instance()->carEdits.size())));
   midSpeed = midSpeed / 100 * static_cast<float>(SceneCreator::Instance()->CarSpeedPercent);
   if (Platform* platform = LevelManager::PlatformAt(onPlatformIndex))
@@ -76,25 +76,25 @@ void Car::OnStart() {
 }
 
 void Car::OnDestroyed() {
-  TouchSystem::Touching.Remove(this, &Car::TouchSystem_Touching);
-  TouchSystem::TouchDowned.Remove(this, &Car::TouchSystem_TouchDowned);
-  TouchSystem::TouchUpped.Remove(this, &Car::TouchSystem_TouchUpped);
+  TouchSystem::Touching.Remove(this, &Car::OnTouching);
+  TouchSystem::TouchDowned.Remove(this, &Car::OnTouchDown);
+  TouchSystem::TouchUpped.Remove(this, &Car::OnTouchUp);
 }
 
-void Car::TouchSystem_TouchDowned() {
+void Car::OnTouchDown() {
   oldDirection = rigidbody ? rigidbody->velocity().normalized() : sw::Vector3::zero();
   speedType = true;
   firstPos = TouchSystem::TouchPosition();
   heldAim_ = sw::Vector3::zero();
 }
 
-void Car::TouchSystem_TouchUpped() {
+void Car::OnTouchUp() {
   speedType = false;
   hasTouching = false;
   heldAim_ = sw::Vector3::zero();
 }
 
-void Car::TouchSystem_Touching() {
+void Car::OnTouching() {
   if (gameFinished) return;
   hasTouching = true;
   sw::Vector3 p = TouchSystem::TouchPosition();
@@ -111,7 +111,7 @@ void Car::SwipeOnBridge(sw::Vector3 touch) {
   // Measured from where the finger went down: firstPos stays put on a bridge.
   float d = firstPos.y - touch.y;
   if (d > kSwipeThreshold) {
-    ChangeDircetionInBridge(kTurnBackTime);
+    ChangeDirectionOnBridge(kTurnBackTime);
   } else if (d < -kSwipeThreshold) {
     bridgeDirection = 1;
     if (rigidbody && bridge)
@@ -258,7 +258,7 @@ void Car::EnterBridgeTrigger(Bridge& entered) {
     if (rigidbody) rigidbody->constraints(kFreeOnPlatform);
   } else {
     bridgeIndex = 0;
-    brigeDistance = 0;
+    bridgeDistance = 0;
     bridgeDirection = 1;
     SetLayer("NonCollisionCar");
     if (rigidbody) rigidbody->constraints(sw::Freeze::Rotation);
@@ -278,7 +278,7 @@ void Car::LeaveBridgeTrigger(Bridge& left) {
   if (transform().position().z > left.transform().position().z) {
     // Left on the far side: still on the bridge.
     bridgeIndex = 0;
-    brigeDistance = 0;
+    bridgeDistance = 0;
     inBridge = true;
     SetLayer("NonCollisionCar");
     if (rigidbody) rigidbody->constraints(sw::Freeze::Rotation);

@@ -40,9 +40,9 @@ class Car : public BaseCar {
   sw::Vector3 heldAim_;
 
  public:
-  void TouchSystem_TouchDowned();
-  void TouchSystem_Touching();
-  void TouchSystem_TouchUpped();
+  void OnTouchDown();
+  void OnTouching();
+  void OnTouchUp();
 
   // The front-wheel loop: every 0.2 s the wheels turn with the change of heading.
   void SolveAngle();

@@ -14,7 +14,7 @@
 #include "game/level/platform.h"
 #include "game/level/power_object.h"
 #include "game/progress/play_values.h"
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "platform/engine/random.h"
 #include "platform/engine/reflection.h"
 #include "platform/engine/time.h"
@@ -75,13 +75,13 @@ void Enemy::OnStart() {
     platform->GetBrickPos(myColor, platform->brickCountPerCar);
   GetSpeed(id);
   midSpeed = midSpeed / 100 * static_cast<float>(SceneCreator::Instance()->EnemySpeedPercent);
-  Desicion();
-  CarHasStopped.Add(this, &Enemy::Enemy_CarHasStopped);
+  Decide();
+  CarHasStopped.Add(this, &Enemy::OnCarStopped);
   if (LevelManager* level = LevelManager::instance.get()) level->enemies.emplace_back(this);
 }
 
 void Enemy::OnDestroyed() {
-  CarHasStopped.Remove(this, &Enemy::Enemy_CarHasStopped);
+  CarHasStopped.Remove(this, &Enemy::OnCarStopped);
 }
 
 void Enemy::Paint() {
@@ -94,19 +94,19 @@ void Enemy::Paint() {
       m->SetTexture(sw::Material::kBaseMap, colors->textureCars[slot].get());
 }
 
-void Enemy::Desicion() {
+void Enemy::Decide() {
   Platform* platform = CurrentPlatform();
   if (bridgeId == -1 && platform) bridgeId = platform->GetRandomBridge();
-  if (desicianCounter > 1) {
+  if (decisionCounter > 1) {
     if (GetBricksCount() > collectingCarBricks) {
       GetBridge();
     } else {
       GetTargetPoint();
     }
-    desicianCounter = 1;
+    decisionCounter = 1;
   } else {
     GetTargetPoint();
-    ++desicianCounter;
+    ++decisionCounter;
   }
 }
 
@@ -146,11 +146,11 @@ void Enemy::ChangeBridge() {
   }
 }
 
-void Enemy::DesicionForward() {
+void Enemy::DecideForward() {
   targetPoint = transform().position() + transform().forward() * kAheadDistance;
 }
 
-void Enemy::DesicionBackward() {
+void Enemy::DecideBackward() {
   targetPoint = transform().position() - transform().forward() * kBehindDistance;
   Tween::LookAt(transform(), targetPoint, kFaceBehindTime);
 }
@@ -173,7 +173,7 @@ void Enemy::OnPhysicsStep() {
   Tween::LookAt(transform(), targetPoint, kSteerTime);
   if (DistanceScript::DistanceTwoAxis(transform().position(), targetPoint, AxisT::XZ) <
       kReachDistance)
-    Desicion();
+    Decide();
   MoveInFree();
 }
 
@@ -224,11 +224,11 @@ void Enemy::PositionSolver() {
 void Enemy::BackOutOfJam() {
   inBridge = false;
   firstControl = true;
-  currendSpeed = 0;
+  currentSpeed = 0;
   sw::Transform& t = transform();
   Tween::Move(t, t.position() - t.forward() * kJamBackOut, kJamBackOutTime).OnComplete([this] {
-    currendSpeed = 0;
-    Desicion();
+    currentSpeed = 0;
+    Decide();
   });
 }
 
@@ -239,7 +239,7 @@ void Enemy::Respawn() {
   transform().eulerAngles(Vector3::zero());
   if (Platform* platform = CurrentPlatform())
     transform().position(platform->transform().position() + kRespawnLift);
-  Desicion();
+  Decide();
 }
 
 void Enemy::OnTriggerEnter(sw::Collider& other) {
@@ -259,7 +259,7 @@ void Enemy::EnterBridge(Bridge& entered) {
   if (inBridge) {
     // Met again while on the bridge: the far end, onto the next platform.
     DriveOffBridge();
-    DesicionForward();
+    DecideForward();
     return;
   }
   SetLayer("NonCollisionCar");
@@ -289,7 +289,7 @@ void Enemy::LeaveBridge(Bridge& left) {
     return;
   }
   DriveOffBridge();
-  Desicion();
+  Decide();
 }
 
 void Enemy::DriveOffBridge() {
@@ -299,7 +299,7 @@ void Enemy::DriveOffBridge() {
   inBridge = false;
 }
 
-void Enemy::Enemy_CarHasStopped() {
+void Enemy::OnCarStopped() {
   inWayStarting = false;  // the laying routine ends at its next pass
   move = false;
   bridgeDirection = -1;

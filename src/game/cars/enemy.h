@@ -24,8 +24,8 @@ class Platform;
 class Enemy : public BaseCar {
  protected:
   sw::Vector3 targetPoint;  // the point the rival steers to
-  // Every second decision from the third on checks the stack (see Desicion).
-  int desicianCounter = 0;
+  // Every second decision from the third on checks the stack (see Decide).
+  int decisionCounter = 0;
   // The rival heads for its bridge once it carries more bricks than this.
   int collectingCarBricks = 2;
   std::vector<sw::Ref<sw::MeshRenderer>> carModels;  // the car body's renderers to paint
@@ -51,7 +51,7 @@ class Enemy : public BaseCar {
   static constexpr float MAXTIME = 1.5f;
 
   // Chooses the next target: a brick, or the bridge when the stack is big enough.
-  void Desicion();
+  void Decide();
   // Targets a brick of the rival's colour on its platform.
   void GetTargetPoint();
   // Targets the entrance of the chosen bridge.
@@ -59,15 +59,15 @@ class Enemy : public BaseCar {
   // Chooses a bridge other than the one the player entered last, where there is a choice.
   void ChangeBridge();
   // Targets 6 units ahead.
-  void DesicionForward() override;
+  void DecideForward() override;
   // Targets 5 units behind and turns to face it.
-  void DesicionBackward() override;
+  void DecideBackward() override;
   // Same as GetTargetPoint; for editor-bound hooks.
   void GoToTarget();
   // Stall and fall recovery.
   void PositionSolver();
   // Handler of CarHasStopped: the rival stops for the rest of the level.
-  void Enemy_CarHasStopped();
+  void OnCarStopped();
 
   void OnStart() override;
   void OnFrame() override;

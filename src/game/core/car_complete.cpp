@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "platform/engine/log.h"
 
 namespace stackway {
@@ -18,9 +18,9 @@ int CarComplete::GetCar(int scene, bool& completed) {
   });
   int id = candidates.front()->carId;
   // Once the best car is owned, nothing is offered until a higher unlock level is reached.
-  if (Prefbs::isOpenedCar(id)) return -1;
+  if (Progress::isOpenedCar(id)) return -1;
   completed = true;
-  Prefbs::ShowCar(id);
+  Progress::ShowCar(id);
   return id;
 }
 

@@ -13,7 +13,7 @@
 
 namespace stackway {
 
-class CarComplete final : public Quorvel::SingletonScriptObject<CarComplete> {
+class CarComplete final : public SingletonScriptObject<CarComplete> {
  public:
   struct CarEditComplete {
     std::string carName;
@@ -24,7 +24,7 @@ class CarComplete final : public Quorvel::SingletonScriptObject<CarComplete> {
     bool isOpened = false;    // owned from the start; never offered
     bool isRewarded = false;  // unlocked by a rewarded ad in the garage
     float speed = 600;
-    float accelarationTime = 1;  // seconds to reach speed
+    float accelerationTime = 1;  // seconds to reach speed
     float load = 5;              // speed lost per carried brick
     bool onlyOneColor = false;   // gameColor instead of the player's colour
     GameColors gameColor = GameColors::Blue;
@@ -39,7 +39,7 @@ class CarComplete final : public Quorvel::SingletonScriptObject<CarComplete> {
       t.Field("isOpened", &CarEditComplete::isOpened);
       t.Field("isRewarded", &CarEditComplete::isRewarded);
       t.Field("speed", &CarEditComplete::speed);
-      t.Field("accelarationTime", &CarEditComplete::accelarationTime);
+      t.Field("accelarationTime", &CarEditComplete::accelerationTime);
       t.Field("load", &CarEditComplete::load);
       t.Field("onlyOneColor", &CarEditComplete::onlyOneColor);
       t.Field("gameColor", &CarEditComplete::gameColor);

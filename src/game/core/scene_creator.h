@@ -15,7 +15,7 @@
 
 namespace stackway {
 
-class SceneCreator final : public Quorvel::SingletonScriptObject<SceneCreator> {
+class SceneCreator final : public SingletonScriptObject<SceneCreator> {
  public:
   struct PlatformEdit {
     sw::Ref<sw::GameObject> platformObject;

@@ -14,7 +14,7 @@
 #include "platform/engine/reflection.h"
 #include "platform/engine/resources.h"
 
-namespace stackway::Quorvel {
+namespace stackway {
 
 template <class T>
 class SingletonScriptObject : public sw::Asset {
@@ -57,4 +57,4 @@ class SingletonScriptObject : public sw::Asset {
   static inline sw::Ref<T> instance;
 };
 
-}  // namespace stackway::Quorvel
+}  // namespace stackway

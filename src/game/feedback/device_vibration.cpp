@@ -1,12 +1,12 @@
 #include "game/feedback/device_vibration.h"
 
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "platform/sdk/vibration.h"
 
 namespace stackway {
 
 void DeviceVibration::Vibrate() {
-  if (Prefbs::IsOnVibrate()) sw::Vibration::Vibrate(kMilliseconds);
+  if (Progress::IsOnVibrate()) sw::Vibration::Vibrate(kMilliseconds);
 }
 
 }  // namespace stackway

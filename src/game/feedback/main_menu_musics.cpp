@@ -1,12 +1,12 @@
 #include "game/feedback/main_menu_musics.h"
 
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "platform/audio/audio.h"
 
 namespace stackway {
 
 void MainMenuMusics::OnStart() {
-  if (!Prefbs::IsOnSound()) sw::AudioListener::volume(0);
+  if (!Progress::IsOnSound()) sw::AudioListener::volume(0);
 }
 
 void MainMenuMusics::PlayClickEffect() {

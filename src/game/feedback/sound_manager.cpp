@@ -1,6 +1,6 @@
 #include "game/feedback/sound_manager.h"
 
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 
 namespace stackway {
 
@@ -14,7 +14,7 @@ void SoundManager::PlayEffectWSound(sw::AudioClip* clip) {
 
 void SoundManager::PlayOn(sw::AudioSource* on, sw::AudioClip* clip) {
   // A scene without that source stays silent.
-  if (!Prefbs::IsOnSound() || !on) return;
+  if (!Progress::IsOnSound() || !on) return;
   on->clip(clip);
   on->Play();
 }

@@ -7,14 +7,14 @@ namespace stackway {
 
 void SwipeScreen::OnStart() {
   Invoke("DeActive", 5.5f);
-  TouchSystem::TouchDowned.Add(this, &SwipeScreen::TouchSystem_TouchDowned);
+  TouchSystem::TouchDowned.Add(this, &SwipeScreen::OnTouchDown);
 }
 
 void SwipeScreen::OnDestroyed() {
-  TouchSystem::TouchDowned.Remove(this, &SwipeScreen::TouchSystem_TouchDowned);
+  TouchSystem::TouchDowned.Remove(this, &SwipeScreen::OnTouchDown);
 }
 
-void SwipeScreen::TouchSystem_TouchDowned() {
+void SwipeScreen::OnTouchDown() {
   DeActive();
 }
 

@@ -11,7 +11,7 @@ class SwipeScreen final : public sw::Behaviour {
   void OnStart() override;
   void OnDestroyed() override;
 
-  void TouchSystem_TouchDowned();
+  void OnTouchDown();
   void DeActive();
 
   template <class Info>

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/input/input_man.h"
+#include "game/input/input_manager.h"
 #include "platform/engine/game_object.h"
 
 namespace stackway {
@@ -14,7 +14,7 @@ void TestController::OnStart() {
 void TestController::OnPhysicsStep() {
   if (!rb) return;
   // Without a stick the goal stays where it is.
-  const sw::Vector2 step = InputMan::inst ? InputMan::inst->deltaDir : sw::Vector2::zero();
+  const sw::Vector2 step = InputManager::inst ? InputManager::inst->deltaDir : sw::Vector2::zero();
   goalX = std::clamp(goalX + step.x, -15.0f, 15.0f);
   goalZ = std::clamp(goalZ + step.y, -15.0f, 15.0f);
 

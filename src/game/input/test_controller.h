@@ -1,5 +1,5 @@
 // A test driving controller: every physics step it moves a goal point in the x-z plane by the
-// stick's change (InputMan's deltaDir), within -15..15, and drives its body straight at the
+// stick's change (InputManager's deltaDir), within -15..15, and drives its body straight at the
 // goal, six times the offset per second, with no vertical speed.
 #pragma once
 
@@ -20,8 +20,8 @@ class TestController final : public sw::Behaviour {
   sw::Vector3 velocity;
   // Kept for the scenes that set them; the motion does not use them.
   float maxSpeed = 200;
-  float accelerity = 4;
-  float curretSpeed = 0;
+  float acceleration = 4;
+  float currentSpeed = 0;
   float horizontalSpeed = 0;
 
   void OnStart() override;
@@ -35,8 +35,8 @@ class TestController final : public sw::Behaviour {
     t.Field("deltaZ", &TestController::deltaZ);
     t.Field("velocity", &TestController::velocity);
     t.Field("maxSpeed", &TestController::maxSpeed);
-    t.Field("accelerity", &TestController::accelerity);
-    t.Field("curretSpeed", &TestController::curretSpeed);
+    t.Field("accelerity", &TestController::acceleration);
+    t.Field("curretSpeed", &TestController::currentSpeed);
     t.Field("horizontalSpeed", &TestController::horizontalSpeed);
   }
 };

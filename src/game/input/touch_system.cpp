@@ -9,11 +9,11 @@ sw::Vector3 TouchSystem::TouchPosition() {
   return static_cast<sw::Vector3>(sw::Input::GetTouch(0).position);
 }
 
-void TouchSystem::Mobile_Control() {
+void TouchSystem::MobileControl() {
   if (sw::Input::touchCount() == 0) return;
   switch (sw::Input::GetTouch(0).phase) {
     case sw::TouchPhase::Began:
-      firstPos = secondPos = firstclick = TouchPosition();
+      firstPos = secondPos = firstClick = TouchPosition();
       TouchDowned.Raise();
       break;
     case sw::TouchPhase::Ended:
@@ -23,7 +23,7 @@ void TouchSystem::Mobile_Control() {
       // Set before raising, so the handlers already read the new distances.
       firstPos = TouchPosition();
       distancePosTwoFrame = firstPos - secondPos;
-      distancePosFirstActive = firstPos - firstclick;
+      distancePosFirstActive = firstPos - firstClick;
       Touching.Raise();
       break;
     case sw::TouchPhase::Stationary:

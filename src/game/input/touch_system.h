@@ -27,10 +27,10 @@ class TouchSystem final : public sw::Behaviour {
   // Both distances back to zero, as before the first touch.
   static void ResetDistances() { distancePosTwoFrame = distancePosFirstActive = {}; }
 
-  void OnFrame() override { Mobile_Control(); }
-  void Mobile_Control();
+  void OnFrame() override { MobileControl(); }
+  void MobileControl();
   // The desktop has no path of its own: the mouse arrives as touch 0.
-  void PC_Control() {}
+  void DesktopControl() {}
 
  private:
   static inline sw::Vector3 distancePosTwoFrame;
@@ -38,7 +38,7 @@ class TouchSystem final : public sw::Behaviour {
 
   sw::Vector3 firstPos;    // touch position of the current frame
   sw::Vector3 secondPos;   // touch position of the previous frame that had a touch
-  sw::Vector3 firstclick;  // where the current touch began
+  sw::Vector3 firstClick;  // where the current touch began
 };
 
 }  // namespace stackway

@@ -1,6 +1,6 @@
 #include "game/input/types.h"
 
-#include "game/input/input_man.h"
+#include "game/input/input_manager.h"
 #include "game/input/swipe_screen.h"
 #include "game/input/test_controller.h"
 #include "game/input/touch_system.h"
@@ -12,7 +12,7 @@ namespace stackway {
 void RegisterInputTypes() {
   sw::RegisterComponent<TouchSystem>("TouchSystem");
   sw::RegisterComponent<SwipeScreen>("SwipeScreen");
-  sw::RegisterComponent<InputMan>("InputMan");
+  sw::RegisterComponent<InputManager>("InputMan");
   sw::RegisterComponent<TestController>("TestController");
 }
 

@@ -17,7 +17,7 @@ void Brick::OnCreate() {
 
 void Brick::Hide() {
   ShowParts(false);
-  visibilty = false;
+  visible = false;
 }
 
 void Brick::SetNoneColor() {

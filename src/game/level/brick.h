@@ -19,7 +19,7 @@ class Brick final : public sw::Behaviour {
   // power brick, or the colour a brick knocked off a car had.
   GameColors oldColor = GameColors::None;
   // The cell is in use: shown, or reserved for a power brick.
-  bool visibilty = true;
+  bool visible = true;
   // A power brick.
   bool effected = false;
 
@@ -43,7 +43,7 @@ class Brick final : public sw::Behaviour {
   static void Describe(Info& t) {
     t.Field("myColor", &Brick::myColor);
     t.Field("oldColor", &Brick::oldColor);
-    t.Field("visibilty", &Brick::visibilty);
+    t.Field("visibilty", &Brick::visible);
     t.Field("effected", &Brick::effected);
   }
 };

@@ -26,7 +26,7 @@ void LikeNew(sw::GameObject& brick, const sw::GameObject& original, sw::Transfor
   if (b && ob) {
     b->myColor = ob->myColor;
     b->oldColor = GameColors::None;
-    b->visibilty = ob->visibilty;
+    b->visible = ob->visible;
     b->effected = ob->effected;
   }
   auto* renderer = brick.GetComponent<sw::MeshRenderer>();

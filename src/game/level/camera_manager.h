@@ -18,7 +18,7 @@ class CameraManager final : public sw::Behaviour {
 
   sw::Ref<sw::Transform> PlayerTransform;
   float cameraRotAngle = 10;
-  float comeraRotTime = 1;
+  float cameraTurnTime = 1;
   float cameraAngleX = 45;
 
   sw::Transform* FollowObject() const { return PlayerTransform.get(); }
@@ -40,7 +40,7 @@ class CameraManager final : public sw::Behaviour {
   static void Describe(Info& t) {
     t.Field("PlayerTransform", &CameraManager::PlayerTransform);
     t.Field("cameraRotAngle", &CameraManager::cameraRotAngle);
-    t.Field("comeraRotTime", &CameraManager::comeraRotTime);
+    t.Field("comeraRotTime", &CameraManager::cameraTurnTime);
     t.Field("cameraAngleX", &CameraManager::cameraAngleX);
   }
 

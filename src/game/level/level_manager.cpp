@@ -8,7 +8,7 @@
 #include "game/level/level_cars.h"
 #include "game/level/platform.h"
 #include "game/progress/play_values.h"
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "platform/engine/log.h"
 #include "platform/engine/reflection.h"
 #include "platform/engine/scene_manager.h"
@@ -68,7 +68,7 @@ void LevelManager::OnCreate() {
   carNames = tuning->carNames;
   CreatePlayerCar();
   if (LevelCars* cars = LevelCars::Find()) cars->LevelStarting();
-  if (coinText) coinText->text(std::to_string(Prefbs::CoinCount()));
+  if (coinText) coinText->text(std::to_string(Progress::CoinCount()));
 }
 
 void LevelManager::ReportContentFaults() const {

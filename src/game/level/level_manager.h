@@ -45,7 +45,7 @@ class LevelManager final : public sw::Behaviour {
 
   // The thrown car has landed: `confettiObjectN` is the confetti it made, `z` its z after the
   // landing slide, `no` the multiplier read there. Pays (CoinValue / 20) * no coins.
-  void PlayCurrrencyEffect(sw::GameObject* confettiObjectN, float z, int no);
+  void PlayCurrencyEffect(sw::GameObject* confettiObjectN, float z, int no);
   // One more confetti burst where the last one went off, on the ground.
   void CreateNewConfetti();
   // Raises WinMenuDue two seconds of game time from now.

@@ -5,7 +5,7 @@
 
 #include "game/feedback/car_feedback.h"
 #include "game/level/level_manager.h"
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "platform/render/particle_system.h"
 #include "platform/tween/tween.h"
 
@@ -19,10 +19,10 @@ constexpr float kSecondExtraBurst = 0.8f;
 constexpr float kWinMenuDelay = 2;
 }  // namespace
 
-void LevelManager::PlayCurrrencyEffect(sw::GameObject* confettiObjectN, float z, int no) {
+void LevelManager::PlayCurrencyEffect(sw::GameObject* confettiObjectN, float z, int no) {
   if (coinObject) coinObject->SetActive(true);
   if (coinAnimation) coinAnimation->Play();
-  int start = Prefbs::CoinCount();
+  int start = Progress::CoinCount();
   // The base is divided first: a CoinValue below 20 pays nothing whatever the multiplier.
   int end = start + (CoinValue / kRewardDivisor) * no;
   auto show = [this](int counter) {
@@ -36,7 +36,7 @@ void LevelManager::PlayCurrrencyEffect(sw::GameObject* confettiObjectN, float z,
         if (LevelManager* level = instance.get()) level->BurstConfetti(confetti.get(), z);
       });
   // Stored now, not when the count-up ends: leaving the level meanwhile keeps the coins.
-  Prefbs::SetCoinCount(end);
+  Progress::SetCoinCount(end);
   feedback::PlayNormal(&SoundManager::collectCoin);
   StartRoutine(OpenWinMenu());
 }

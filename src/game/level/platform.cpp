@@ -38,25 +38,25 @@ void Platform::OnCreate() {
   hasDestroyPower = false;
   hasNoDestroyPower = false;
   looseBricks.clear();
-  SetRowColoumns();
+  SetRowsAndColumns();
   CreateBricks();
 }
 
 // The factor pair of carCount * brickCountPerCar closest to a square: row the larger factor,
-// coloumn the smaller; a prime gives 1 x n, anything below 2 no grid at all.
-void Platform::SetRowColoumns() {
+// column the smaller; a prime gives 1 x n, anything below 2 no grid at all.
+void Platform::SetRowsAndColumns() {
   int n = carCount * brickCountPerCar;
   row = 0;
-  coloumn = 0;
+  column = 0;
   for (int i = 1; i < n; ++i) {
     if (n % i != 0) continue;
     int q = n / i;
     if (row == 0) {
       row = i;
-      coloumn = q;
-    } else if (std::abs(i - q) < std::abs(row - coloumn)) {
+      column = q;
+    } else if (std::abs(i - q) < std::abs(row - column)) {
       row = q;
-      coloumn = i;
+      column = i;
     } else {
       break;
     }
@@ -69,11 +69,11 @@ void Platform::CreateBricks() {
     sw::Debug::LogError("Platform '" + gameObject().name() + "': no brickObject, so no grid");
     return;
   }
-  const float r = static_cast<float>(row), c = static_cast<float>(coloumn);
+  const float r = static_cast<float>(row), c = static_cast<float>(column);
   startPos =
       transform().position() - Vector3(size.x * (r * 0.5f) / (r + 2), 0, size.y / c + c * 0.5f);
   for (int e = 0; e < row; ++e) {
-    for (int i = 0; i < coloumn; ++i) {
+    for (int i = 0; i < column; ++i) {
       Vector3 at = startPos + Vector3(size.x * e / (r + 2), kCellHeight, size.y * i / (c + 3));
       sw::GameObject* cell =
           sw::Instantiate(*brickObject, at, sw::Quaternion::identity(), &transform());
@@ -85,7 +85,7 @@ void Platform::CreateBricks() {
         return;
       }
       brick->myColor = GameColors::None;
-      brick->visibilty = false;
+      brick->visible = false;
       brick->ShowParts(false);
       bricks.emplace_back(brick);
     }
@@ -110,14 +110,14 @@ void Platform::GetBrickPos(GameColors col, int count) {
 
 const std::vector<Brick*>& Platform::RevealPool() const {
   const std::vector<Brick*>& pool =
-      Cells([](const Brick& b, GameColors) { return !b.visibilty; }, {});
+      Cells([](const Brick& b, GameColors) { return !b.visible; }, {});
   if (!pool.empty()) return pool;
   return Cells([](const Brick& b, GameColors) { return !b.RendererOn(); }, {});
 }
 
 int Platform::ShownCount(GameColors col) const {
   return static_cast<int>(std::count_if(bricks.begin(), bricks.end(), [col](const auto& b) {
-    return b && b->visibilty && b->myColor == col;
+    return b && b->visible && b->myColor == col;
   }));
 }
 
@@ -143,14 +143,14 @@ bool Platform::PlacePower(sw::GameObject* power, Brick& cell, GameColors col) {
                         "': no BrickCreator power brick template; showing a plain brick");
     return false;
   }
-  cell.visibilty = true;
+  cell.visible = true;
   sw::GameObject* pickup = sw::Instantiate(*power);
   pickup->transform().position(cell.transform().position());
   if (Brick* brick = pickup->GetComponent<Brick>()) {
     brick->oldColor = col;
     brick->effected = true;
     brick->ShowParts(true);
-    brick->visibilty = true;
+    brick->visible = true;
     AddLoose(*brick);
   }
   return true;
@@ -168,19 +168,19 @@ void Platform::ShowCell(Brick& cell, GameColors col) {
   cell.effected = false;
   cell.oldColor = GameColors::None;
   cell.ShowParts(true);
-  cell.visibilty = true;
+  cell.visible = true;
 }
 
 Vector3 Platform::GetOnlyTargetBrick(GameColors col) {
   const auto& own =
-      Cells([](const Brick& b, GameColors c) { return b.visibilty && b.myColor == c; }, col);
+      Cells([](const Brick& b, GameColors c) { return b.visible && b.myColor == c; }, col);
   if (!own.empty()) {
     firstTry = false;
     return RandomCellPosition(own);
   }
   const auto& neutral =
       Cells([](const Brick& b,
-               GameColors) { return b.visibilty && b.myColor == GameColors::None && !b.effected; },
+               GameColors) { return b.visible && b.myColor == GameColors::None && !b.effected; },
             {});
   if (!neutral.empty()) return RandomCellPosition(neutral);
   if (firstTry) return RandomCellPosition(Cells([](const Brick&, GameColors) { return true; }, {}));
@@ -192,7 +192,7 @@ Vector3 Platform::GetOnlyTargetBrick(GameColors col) {
 }
 
 Vector3 Platform::GetBrickPos(Vector3 pos) {
-  const auto& hidden = Cells([](const Brick& b, GameColors) { return !b.visibilty; }, {});
+  const auto& hidden = Cells([](const Brick& b, GameColors) { return !b.visible; }, {});
   if (hidden.empty()) return pos;
   Brick& cell = *hidden[sw::Random::Range(0, static_cast<int>(hidden.size()))];
   Vector3 was = cell.transform().position();

@@ -40,8 +40,8 @@ class Platform final : public sw::Behaviour {
   // Cells revealed for a car, and the most bricks of one colour shown at a time.
   int brickCountPerCar = 0;
 
-  int BrickCountPercar() const { return brickCountPerCar; }
-  void BrickCountPercar(int value) { brickCountPerCar = value; }
+  int BrickCountPerCar() const { return brickCountPerCar; }
+  void BrickCountPerCar(int value) { brickCountPerCar = value; }
   int CarCount() const { return carCount; }
   void CarCount(int value) { carCount = value; }
 
@@ -82,7 +82,7 @@ class Platform final : public sw::Behaviour {
   }
 
  private:
-  void SetRowColoumns();
+  void SetRowsAndColumns();
   void CreateBricks();
   // The cells a reveal may use: hidden ones, else the reserved ones under power pickups.
   const std::vector<Brick*>& RevealPool() const;
@@ -98,7 +98,7 @@ class Platform final : public sw::Behaviour {
   std::vector<sw::Ref<Brick>> bricks;
   mutable std::vector<Brick*> picked_;  // kept for its room: cells are picked on every reveal
   int row = 0;
-  int coloumn = 0;
+  int column = 0;
   sw::Vector3 startPos;
   // Guards the single retry of GetOnlyTargetBrick.
   bool firstTry = false;

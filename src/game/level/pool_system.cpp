@@ -21,7 +21,7 @@ PoolClass& PoolSystem::FindPoolClass(const std::string& type) {
   return *pools.back();
 }
 
-sw::GameObject* PoolSystem::InstantiniatePool(const IPoolObject& obj) {
+sw::GameObject* PoolSystem::InstantiatePool(const IPoolObject& obj) {
   sw::GameObject& original = obj.gameObject_();
   PoolClass& pool = FindPoolClass(original.name());
   std::erase_if(pool.pools, [](const sw::Ref<sw::GameObject>& parked) { return !parked; });

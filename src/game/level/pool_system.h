@@ -22,7 +22,7 @@ class PoolSystem {
  public:
   // A parked object of obj's name, activated and taken out of its pool (it keeps its parent),
   // or else a clone of obj's object under the pool's holder, named exactly like the original.
-  static sw::GameObject* InstantiniatePool(const IPoolObject& obj);
+  static sw::GameObject* InstantiatePool(const IPoolObject& obj);
   // Parks obj's object in the pool for its name and deactivates it.
   static void DestroyPool(const IPoolObject& obj);
   // The pool for `type` (exact name), made with its holder if absent.

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "platform/engine/log.h"
 
 namespace stackway {
@@ -24,15 +24,15 @@ int Checked(const char* key, int value, int min, int max) {
 }  // namespace
 
 int PlayValues::Color() {
-  return Checked("color", Prefbs::ColorChoice(), 0, 4);
+  return Checked("color", Progress::ColorChoice(), 0, 4);
 }
 
 int PlayValues::Car(int carCount) {
-  return Checked("yourCar", Prefbs::SelectedCar(), 0, carCount > 0 ? carCount : 1);
+  return Checked("yourCar", Progress::SelectedCar(), 0, carCount > 0 ? carCount : 1);
 }
 
 int PlayValues::Level() {
-  int level = Prefbs::LastLevel();
+  int level = Progress::LastLevel();
   return level < 0 ? Checked("level", level, 0, 1) : level;
 }
 

@@ -1,4 +1,4 @@
-// The stored choices as play uses them. Prefbs hands back what the store holds, unchecked; a
+// The stored choices as play uses them. Progress hands back what the store holds, unchecked; a
 // value outside its range (a hand-edited or damaged store) would index past the colour and car
 // tables or name a level scene that does not exist. Play then uses 0 and says so once per key
 // and value; the stored value stays until the player chooses another.

@@ -1,4 +1,4 @@
-// The names progress is stored under, in one place: Prefbs reads and writes them, and a
+// The names progress is stored under, in one place: Progress reads and writes them, and a
 // recording's snapshot of stored progress walks the same lists.
 #pragma once
 

@@ -1,16 +1,16 @@
 #include "game/progress/types.h"
 
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "platform/engine/codecs.h"
 
 namespace stackway {
 
 void RegisterProgressTypes() {
-  sw::RegisterComponent<Prefbs>("Prefbs");
+  sw::RegisterComponent<Progress>("Prefbs");
 }
 
 void ResetProgressState() {
-  Prefbs::OpeningCoinValue = Prefbs::kOpeningCoins;
+  Progress::OpeningCoinValue = Progress::kOpeningCoins;
 }
 
 }  // namespace stackway

@@ -1,5 +1,5 @@
 // The stored progress a run begins with, so a replay can begin from the same: every key the game
-// keeps (see Prefbs), the per-car keys of every car in the catalogue included.
+// keeps (see Progress), the per-car keys of every car in the catalogue included.
 #pragma once
 
 #include <vector>

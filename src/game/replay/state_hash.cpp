@@ -6,7 +6,7 @@
 
 #include "game/cars/base_car.h"
 #include "game/level/brick.h"
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 
 namespace stackway {
 namespace {
@@ -54,7 +54,7 @@ void Cell(Fnv& h, const Brick& brick) {
   h.Int('b');
   h.Int(static_cast<int>(brick.myColor));
   h.Int(static_cast<int>(brick.oldColor));
-  h.Int(brick.visibilty);
+  h.Int(brick.visible);
   h.Int(brick.effected);
   h.Vector(brick.transform().position());
 }
@@ -64,7 +64,7 @@ void Cell(Fnv& h, const Brick& brick) {
 uint64_t HashGameState(const sw::Engine& engine) {
   Fnv h;
   h.Text(engine.activeSceneName());
-  h.Int(Prefbs::CoinCount());
+  h.Int(Progress::CoinCount());
   engine.ForEachObject([&](sw::GameObject& object) {
     if (object.isTemplate()) return;
     for (const BaseCar* car : object.GetComponents<BaseCar>())

@@ -5,7 +5,7 @@
 
 #include "game/analytics/firebase_log_sender.h"
 #include "game/progress/play_values.h"
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "game/ui/garage_scene.h"
 #include "game/ui/level_numbers.h"
 #include "game/ui/play_button.h"
@@ -28,13 +28,13 @@ bool IsBlank(std::string_view s) {
 
 void ApplicationEvents::OnStart() {
   sw::Time::timeScale(1);
-  Prefbs::OpenedGame();
+  Progress::OpenedGame();
   GetPlayerName();
 }
 
 void ApplicationEvents::GetPlayerName() {
   if (!textNameHolder) return;
-  playerName = Prefbs::PlayerName();
+  playerName = Progress::PlayerName();
   textNameHolder->text(playerName);
   WrapAround();
   int shown = valueLevel >= 0 ? valueLevel + 1 : PlayValues::Level() + 1;
@@ -48,7 +48,7 @@ void ApplicationEvents::SetPlayerName() {
     return;
   }
   playerName = textName->text();
-  Prefbs::PlayerName(playerName);
+  Progress::PlayerName(playerName);
 }
 
 void ApplicationEvents::PlayLastLevel() {
@@ -72,7 +72,7 @@ void ApplicationEvents::OpenLevel() {
 }
 
 void ApplicationEvents::OpenScene(const std::string& sceneName) {
-  GarageScene::buycar = false;
+  GarageScene::buyCar = false;
   PlayButton::buyUi = false;
   sw::SceneManager::LoadScene(sceneName);
 }
@@ -95,9 +95,9 @@ void ApplicationEvents::Quit() {
 }
 
 void ApplicationEvents::WrapAround() {
-  if (Prefbs::LastLevel() >= LevelCount()) {
+  if (Progress::LastLevel() >= LevelCount()) {
     valueLevel = 0;
-    Prefbs::LastLevel(0);
+    Progress::LastLevel(0);
   }
 }
 

@@ -1,6 +1,6 @@
 #include "game/ui/banner_area.h"
 
-#include "game/ads/mo_ads_manager.h"
+#include "game/ads/ads_manager.h"
 #include "game/ui/banner_inset.h"
 #include "platform/engine/game_object.h"
 
@@ -14,7 +14,7 @@ void BannerArea::OnFrame() {
   sw::RectTransform* rect = image.get();
   if (!rect) return;
   // The banner's height is in points, the rectangle's in canvas units.
-  MoAdsManager* ads = MoAdsManager::instance.get();
+  AdsManager* ads = AdsManager::instance.get();
   float points = ads ? static_cast<float>(ads->HeightBannerAd()) : 0.0f;
   rect->size.y = BannerPointsToCanvasUnits(points, *rect);
 }

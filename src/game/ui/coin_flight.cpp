@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/math/functions.h"
@@ -12,13 +12,13 @@
 namespace stackway {
 
 void CoinFlight::OnStart() {
-  seen_ = Prefbs::CoinCount();
+  seen_ = Progress::CoinCount();
   for (const auto& c : coins)
     if (c) c->gameObject().SetActive(false);
 }
 
 void CoinFlight::OnFrame() {
-  int now = Prefbs::CoinCount();
+  int now = Progress::CoinCount();
   if (now > seen_) clock_ = 0;
   seen_ = now;
   if (clock_ < 0) return;

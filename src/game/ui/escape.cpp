@@ -11,12 +11,12 @@ void Escape::OnFrame() {
     escapeAction.Invoke();
     return;
   }
-  if (isactive) {
+  if (isActive) {
     returnAction.Invoke();
   } else {
     escapeAction.Invoke();
   }
-  isactive = !isactive;
+  isActive = !isActive;
 }
 
 void Escape::ExitTheGame() {

@@ -1,6 +1,6 @@
 // Reacts to the phone's back key (Escape on the desktop). With only `escapeAction` bound it runs
 // that on every press; with `returnAction` bound too it alternates, running `returnAction` when
-// `isactive` is set and `escapeAction` when not, flipping `isactive` each time (open a panel,
+// `isActive` is set and `escapeAction` when not, flipping `isActive` each time (open a panel,
 // close it again).
 #pragma once
 
@@ -11,7 +11,7 @@ namespace stackway {
 
 class Escape final : public sw::Behaviour {
  public:
-  bool isactive = false;
+  bool isActive = false;
   sw::Hook escapeAction;
   sw::Hook returnAction;
 
@@ -20,7 +20,7 @@ class Escape final : public sw::Behaviour {
 
   template <class Info>
   static void Describe(Info& t) {
-    t.Field("isactive", &Escape::isactive);
+    t.Field("isactive", &Escape::isActive);
     t.Field("escapeAction", &Escape::escapeAction);
     t.Field("returnAction", &Escape::returnAction);
     t.Method("ExitTheGame", &Escape::ExitTheGame);

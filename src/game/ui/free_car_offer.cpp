@@ -1,8 +1,8 @@
 #include "game/ui/free_car_offer.h"
 
-#include "game/ads/mobil_ads_show.h"
+#include "game/ads/ad_pacing.h"
 #include "game/core/car_complete.h"
-#include "game/ui/car_unblcok_panel.h"
+#include "game/ui/car_unlock_panel.h"
 #include "game/ui/garage_scene.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
@@ -10,7 +10,7 @@
 namespace stackway {
 
 void FreeCarOffer::OnStart() {
-  if (GarageScene::buycar || CarUnblcokPanel::NextFreeCar() < 0) {
+  if (GarageScene::buyCar || CarUnlockPanel::NextFreeCar() < 0) {
     gameObject().SetActive(false);
     return;
   }
@@ -21,15 +21,15 @@ void FreeCarOffer::OnStart() {
 }
 
 void FreeCarOffer::Press() {
-  if (MobilAdsShow* ads = MobilAdsShow::instance.get())
-    ads->Show_Rewarded_For(*this, reward_);
+  if (AdPacing* ads = AdPacing::instance.get())
+    ads->ShowRewardedFor(*this, reward_);
   else
     sw::Debug::Log("FreeCarOffer: no ad pacing in this scene; no free car");
 }
 
 void FreeCarOffer::Open() {
   // Nothing left to grant (another way in took the last car): the showroom stays.
-  int car = CarUnblcokPanel::NextFreeCar();
+  int car = CarUnlockPanel::NextFreeCar();
   if (!panel || car < 0) return;
   if (carName) carName->text(CarComplete::Instance()->carEdits[static_cast<size_t>(car)].carName);
   for (const auto& object : showroom)

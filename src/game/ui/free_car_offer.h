@@ -1,5 +1,5 @@
 // The garage's free-car offer: a button that, for a rewarded ad, opens the free-car panel
-// (CarUnblcokPanel), which grants the next car not yet had. While the panel is up the showroom
+// (CarUnlockPanel), which grants the next car not yet had. While the panel is up the showroom
 // hides and the panel's stand shows the car in its place; the panel's buttons open the garage
 // afresh, which then shows the car owned. The button stays hidden in the garage's offer mode,
 // which has a car of its own on offer, and once every car is had.
@@ -16,7 +16,7 @@ namespace stackway {
 
 class FreeCarOffer final : public sw::Behaviour {
  public:
-  sw::Ref<sw::GameObject> panel;                  // the CarUnblcokPanel's object, hidden at first
+  sw::Ref<sw::GameObject> panel;                  // the CarUnlockPanel's object, hidden at first
   sw::Ref<sw::GameObject> stand;                  // where the panel's car stands, hidden with it
   std::vector<sw::Ref<sw::GameObject>> showroom;  // hidden while the panel is up
   sw::Ref<sw::Text> carName;                      // on the panel: the name of the car granted

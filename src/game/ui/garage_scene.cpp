@@ -6,7 +6,7 @@
 #include "game/core/car_complete.h"
 #include "game/level/color_manager.h"
 #include "game/progress/play_values.h"
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "platform/engine/time.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
@@ -46,7 +46,7 @@ void SetBar(const sw::Ref<sw::RectTransform>& bar, float width) {
 
 void GarageScene::OnStart() {
   sw::Time::timeScale(1);
-  id = buycar ? idBuy : PlayValues::Car(static_cast<int>(CarComplete::Instance()->carEdits.size()));
+  id = buyCar ? idBuy : PlayValues::Car(static_cast<int>(CarComplete::Instance()->carEdits.size()));
   isMoving = false;
   if (sw::Transform* car = ShownCar()) firstRotation = car->eulerAngles();
   UpdateCoinText();
@@ -62,7 +62,7 @@ void GarageScene::OnStart() {
   SolveOnlyColors();
   selectedOldColor = PlayValues::Color();
   FirebaseLogSender::LogSend("Garage");
-  if (buycar) {
+  if (buyCar) {
     ChangeUi();
     UnlockBuyCAr();
   }
@@ -75,7 +75,7 @@ void GarageScene::OnFrame() {
 }
 
 void GarageScene::UpdateCoinText() {
-  SetText(yourCoinText, std::to_string(Prefbs::CoinCount()));
+  SetText(yourCoinText, std::to_string(Progress::CoinCount()));
 }
 
 void GarageScene::GoCarOnStart() {
@@ -122,9 +122,9 @@ void GarageScene::ChangeUi() {
   for (auto* ui : {&selectUi, &buyUi, &rewardedUi, &isSelectedUi, &playUi})
     Show(*ui, false);
   const auto& car = Entry(id);
-  if (id == Prefbs::SelectedCar()) {
+  if (id == Progress::SelectedCar()) {
     Show(playUi, true);
-  } else if (car.isOpened || Prefbs::isOpenedCar(id)) {
+  } else if (car.isOpened || Progress::isOpenedCar(id)) {
     Show(selectUi, true);
   } else if (car.isRewarded) {
     Show(rewardedUi, true);
@@ -141,8 +141,8 @@ void GarageScene::SetProperties() {
   const auto& car = Entry(id);
   // A shorter acceleration time and a smaller loss per brick make longer bars.
   SetBar(speedBar, kFullBar / (maxSpeed - minSpeed) * (car.speed - minSpeed));
-  SetBar(accelarationBar, kFullBar - kFullBar / (maxAcceration - minAcceration) *
-                                         (car.accelarationTime - minAcceration));
+  SetBar(accelerationBar, kFullBar - kFullBar / (maxAcceleration - minAcceleration) *
+                                         (car.accelerationTime - minAcceleration));
   SetBar(loadBar, kFullBar - kFullBar / (maxLoad - minLoad) * (car.load - minLoad));
 }
 

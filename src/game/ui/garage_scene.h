@@ -6,9 +6,9 @@
 // or buy (with its price).
 //
 // Two modes, chosen by the hand-over fields the level-end flow and the main menu write before
-// loading the scene: browse (`buycar` false) opens on the selected car; offer (`buycar` true)
-// opens on car `idBuy` with the arrows hidden, for coins or, when `rewardedid`, for a rewarded ad,
-// and taking the car selects it and returns to the main menu at once.
+// loading the scene: browse (`buyCar` false) opens on the selected car; offer (`buyCar` true)
+// opens on car `idBuy` with the arrows hidden, for coins or, when `rewardedOffer`, for a rewarded
+// ad, and taking the car selects it and returns to the main menu at once.
 #pragma once
 
 #include <vector>
@@ -27,10 +27,10 @@ namespace stackway {
 class GarageScene final : public sw::Behaviour {
  public:
   // Hand-over fields; they live for the app run.
-  static inline bool buycar = false;      // open in offer mode
-  static inline int idBuy = 0;            // the car to offer
-  static inline bool rewardedid = false;  // offer it for a rewarded ad: coins are short
-  // Label of the main menu's play button after GoMainofGarage: "NEXT" when true, else "RETRY".
+  static inline bool buyCar = false;         // open in offer mode
+  static inline int idBuy = 0;               // the car to offer
+  static inline bool rewardedOffer = false;  // offer it for a rewarded ad: coins are short
+  // Label of the main menu's play button after BackToGarageMain: "NEXT" when true, else "RETRY".
   static inline bool win = false;
 
   sw::Ref<sw::Transform> carPlatform;
@@ -42,7 +42,7 @@ class GarageScene final : public sw::Behaviour {
   sw::Ref<sw::GameObject> rewardedUi;
   sw::Ref<sw::GameObject> playUi;
   sw::Ref<sw::GameObject> isSelectedUi;  // the badge faded in when a car is unlocked
-  sw::Ref<sw::GameObject> skipui;
+  sw::Ref<sw::GameObject> skipUi;
   sw::Ref<sw::GameObject> homeUi;
   sw::Ref<sw::Text> unlockText;  // caption of offer mode
   sw::Ref<sw::Text> coinText;    // price on the buy button
@@ -50,7 +50,7 @@ class GarageScene final : public sw::Behaviour {
   sw::Ref<sw::Text> carNameText;
   sw::Ref<sw::Animation> notEnough;  // played when the player cannot pay
   sw::Ref<sw::RectTransform> speedBar;
-  sw::Ref<sw::RectTransform> accelarationBar;
+  sw::Ref<sw::RectTransform> accelerationBar;
   sw::Ref<sw::RectTransform> loadBar;
   sw::Ref<sw::RectTransform> pointerColor;            // marker on the chosen colour button
   std::vector<sw::Ref<sw::GameObject>> colorButtons;  // indexed by GameColors
@@ -62,15 +62,15 @@ class GarageScene final : public sw::Behaviour {
   void NextCar(bool left);
   // Colour button `id` (a GameColors value): paints the car and stores the choice.
   void ChangeColor(int id);
-  // Paints the car in colour `id`; stores it only when `savePrefbs`.
-  void ChangeColor(int id, bool savePrefbs);
+  // Paints the car in colour `id`; stores it only when `saveProgress`.
+  void ChangeColor(int id, bool saveProgress);
   void SelectThisCar();
   void BuyThisCar();
   // The reward of a rewarded ad: the shown car is unlocked without payment.
   void EarnCar();
   // The unlock presentation.
   void OpenCar();
-  void GoMainofGarage();
+  void BackToGarageMain();
   // Lays the showroom out anew: one clone of each catalogue car on the platform.
   void AddCars();
 
@@ -88,7 +88,7 @@ class GarageScene final : public sw::Behaviour {
     t.Field("rewardedUi", &GarageScene::rewardedUi);
     t.Field("playUi", &GarageScene::playUi);
     t.Field("isSelectedUi", &GarageScene::isSelectedUi);
-    t.Field("skipui", &GarageScene::skipui);
+    t.Field("skipui", &GarageScene::skipUi);
     t.Field("homeUi", &GarageScene::homeUi);
     t.Field("unlockText", &GarageScene::unlockText);
     t.Field("coinText", &GarageScene::coinText);
@@ -96,7 +96,7 @@ class GarageScene final : public sw::Behaviour {
     t.Field("carNameText", &GarageScene::carNameText);
     t.Field("notEnough", &GarageScene::notEnough);
     t.Field("speedBar", &GarageScene::speedBar);
-    t.Field("accelarationBar", &GarageScene::accelarationBar);
+    t.Field("accelarationBar", &GarageScene::accelerationBar);
     t.Field("loadBar", &GarageScene::loadBar);
     t.Field("pointerColor", &GarageScene::pointerColor);
     t.Field("colorButtons", &GarageScene::colorButtons);
@@ -105,7 +105,7 @@ class GarageScene final : public sw::Behaviour {
     t.Method("SelectThisCar", &GarageScene::SelectThisCar);
     t.Method("BuyThisCar", &GarageScene::BuyThisCar);
     t.Method("EarnCar", &GarageScene::EarnCar);
-    t.Method("GoMainofGarage", &GarageScene::GoMainofGarage);
+    t.Method("GoMainofGarage", &GarageScene::BackToGarageMain);
     t.Method("AddCars", &GarageScene::AddCars);
   }
 
@@ -137,7 +137,7 @@ class GarageScene final : public sw::Behaviour {
   int selectedOldColor = 0;  // the colour last chosen in the garage
   sw::Ref<sw::AudioSource> moneyNotEnough;
   float minSpeed = 300, maxSpeed = 750;
-  float minAcceration = 0.2f, maxAcceration = 3;  // acceleration time, seconds
+  float minAcceleration = 0.2f, maxAcceleration = 3;  // acceleration time, seconds
   float minLoad = 0, maxLoad = 15;
 };
 

@@ -2,7 +2,7 @@
 // model in the showroom shows it; a fixed-colour car shows only its own colour's button.
 #include "game/core/car_complete.h"
 #include "game/level/color_manager.h"
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "game/ui/garage_scene.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/event_system.h"
@@ -19,13 +19,13 @@ void GarageScene::ChangeColor(int id) {
   ChangeColor(id, true);
 }
 
-void GarageScene::ChangeColor(int id, bool savePrefbs) {
+void GarageScene::ChangeColor(int id, bool saveProgress) {
   ColorManager* colors = ColorManager::Instance();
   if (colors && colors->materialCar && id >= 0 && id < static_cast<int>(colors->textureCars.size()))
     colors->materialCar->mainTexture(colors->textureCars[id].get());
   MovePointer(id, sw::EventSystem::currentSelectedGameObject() != nullptr);
-  if (savePrefbs) {
-    Prefbs::ColorChoice(id);
+  if (saveProgress) {
+    Progress::ColorChoice(id);
     selectedOldColor = id;
   }
 }

@@ -3,7 +3,7 @@
 // and the showroom layout command.
 #include "game/core/car_complete.h"
 #include "game/feedback/main_menu_musics.h"
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "game/ui/garage_scene.h"
 #include "game/ui/inert_model.h"
 #include "game/ui/play_button.h"
@@ -33,7 +33,7 @@ sw::Image* FirstImage(const sw::Ref<sw::GameObject>& object) {
 }  // namespace
 
 void GarageScene::SelectThisCar() {
-  Prefbs::SelectedCar(id);
+  Progress::SelectedCar(id);
   Show(rewardedUi, false);
   Show(buyUi, false);
   ChangeUi();
@@ -41,24 +41,24 @@ void GarageScene::SelectThisCar() {
 
 void GarageScene::BuyThisCar() {
   int price = CarComplete::Instance()->GetCarEdits(id).price;
-  if (Prefbs::CoinCount() < price) {
+  if (Progress::CoinCount() < price) {
     if (notEnough) notEnough->Play();
     if (moneyNotEnough) moneyNotEnough->Play();
     return;
   }
-  Prefbs::CoinCount(Prefbs::CoinCount() - price);
-  Prefbs::OpenCar(id);
+  Progress::CoinCount(Progress::CoinCount() - price);
+  Progress::OpenCar(id);
   OpenCar();
   UpdateCoinText();
 }
 
 void GarageScene::EarnCar() {
-  Prefbs::OpenCar(id);
+  Progress::OpenCar(id);
   OpenCar();
 }
 
 void GarageScene::OpenCar() {
-  if (buycar) Prefbs::SelectedCar(id);
+  if (buyCar) Progress::SelectedCar(id);
   Show(buyUi, false);
   Show(rewardedUi, false);
   Show(isSelectedUi, true);
@@ -73,7 +73,7 @@ void GarageScene::OpenCar() {
     });
   else
     FadeInBuyButton();
-  if (buycar) GoMainofGarage();
+  if (buyCar) BackToGarageMain();
 }
 
 void GarageScene::FadeInBuyButton() {
@@ -87,12 +87,12 @@ void GarageScene::FadeInBuyButton() {
 void GarageScene::UnlockBuyCAr() {
   Show(leftObject, false);
   Show(rightObject, false);
-  Show(skipui, true);
+  Show(skipUi, true);
   Show(homeUi, false);
   if (unlockText) unlockText->gameObject().SetActive(true);
   if (MainMenuMusics* musics = MainMenuMusics::Instance(); musics && musics->buyNewCar)
     musics->buyNewCar->Play();
-  if (rewardedid) {
+  if (rewardedOffer) {
     Show(rewardedUi, true);
     Show(buyUi, false);
   } else {
@@ -103,7 +103,7 @@ void GarageScene::UnlockBuyCAr() {
   }
 }
 
-void GarageScene::GoMainofGarage() {
+void GarageScene::BackToGarageMain() {
   PlayButton::text = win ? "NEXT" : "RETRY";
   PlayButton::buyUi = true;
   sw::SceneManager::LoadScene("MainMenu");

@@ -1,6 +1,6 @@
 #include "game/ui/garage_types.h"
 
-#include "game/ui/car_unblcok_panel.h"
+#include "game/ui/car_unlock_panel.h"
 #include "game/ui/free_car_offer.h"
 #include "game/ui/garage_scene.h"
 #include "platform/engine/codecs.h"
@@ -10,7 +10,7 @@ namespace stackway {
 
 void RegisterGarageTypes() {
   sw::RegisterComponent<GarageScene>("GarageScene");
-  sw::RegisterComponent<CarUnblcokPanel>("CarUnblcokPanel");
+  sw::RegisterComponent<CarUnlockPanel>("CarUnblcokPanel");
   sw::RegisterComponent<FreeCarOffer>("FreeCarOffer");
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/progress/play_values.h"
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "game/ui/level_numbers.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"

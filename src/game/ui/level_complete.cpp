@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "game/ads/mobil_ads_show.h"
+#include "game/ads/ad_pacing.h"
 #include "game/analytics/firebase_log_sender.h"
 #include "game/core/car_complete.h"
 #include "game/feedback/sound_manager.h"
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "game/ui/application_events.h"
 #include "game/ui/garage_scene.h"
 #include "game/ui/level_numbers.h"
@@ -25,7 +25,7 @@ constexpr const char* kWhat = "LevelComplete";
 
 // At once, whatever the pacing timer says.
 void ShowInterstitial() {
-  if (MobilAdsShow* ads = MobilAdsShow::instance.get()) ads->Show_Intersitial(true);
+  if (AdPacing* ads = AdPacing::instance.get()) ads->ShowInterstitial(true);
 }
 
 }  // namespace
@@ -44,9 +44,9 @@ void LevelComplete::GetCar() {
   if (!level) return;
   int k = *level;
   int number = k + 1;
-  if (number > Prefbs::LastLevel()) {
+  if (number > Progress::LastLevel()) {
     if (win) {
-      Prefbs::LastLevel(number);
+      Progress::LastLevel(number);
       ApplicationEvents::valueLevel = -1;
     } else {
       ApplicationEvents::valueLevel = k;
@@ -81,8 +81,8 @@ void LevelComplete::SkipLevel() {
   if (!level || left_) return;
   left_ = true;
   int number = *level + 1;
-  if (number > Prefbs::LastLevel()) {
-    Prefbs::LastLevel(number);
+  if (number > Progress::LastLevel()) {
+    Progress::LastLevel(number);
     ApplicationEvents::valueLevel = -1;
   } else {
     ApplicationEvents::valueLevel = number;
@@ -104,7 +104,7 @@ sw::Routine LevelComplete::OpenSceneRoutine(std::string sceneName, bool ad) {
 }
 
 void LevelComplete::Leave(const std::string& sceneName) {
-  GarageScene::buycar = false;
+  GarageScene::buyCar = false;
   PlayButton::buyUi = true;
   PlayButton::text = win ? "NEXT" : "RETRY";
   sw::SceneManager::LoadScene(sceneName);
@@ -139,8 +139,9 @@ void LevelComplete::SetGarageSet() {
     Leave("MainMenu");
     return;
   }
-  GarageScene::rewardedid = Prefbs::CoinCount() < CarComplete::Instance()->GetCarEdits(id).price;
-  GarageScene::buycar = true;
+  GarageScene::rewardedOffer =
+      Progress::CoinCount() < CarComplete::Instance()->GetCarEdits(id).price;
+  GarageScene::buyCar = true;
   GarageScene::idBuy = id;
   sw::SceneManager::LoadScene("Garage");
 }
@@ -150,7 +151,7 @@ int LevelComplete::UpdateLastLevel() {
   if (!level) return -1;
   if (!win) return *level;
   int number = *level + 1;
-  if (number > Prefbs::LastLevel()) Prefbs::LastLevel(number);
+  if (number > Progress::LastLevel()) Progress::LastLevel(number);
   return number;
 }
 
@@ -158,7 +159,7 @@ void LevelComplete::ContinueLaterRate() {
   Next(false);
 }
 
-void LevelComplete::GoNextLevelWtihPanels(bool) {
+void LevelComplete::GoNextLevelFromPanel(bool) {
   PanelManager* panels = PanelManager::Instance();
   if (!panels || !panels->OpenRate()) NextLevel();
 }

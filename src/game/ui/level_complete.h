@@ -41,7 +41,7 @@ class LevelComplete final : public sw::Behaviour {
   void ContinueLaterRate();
   // A panel button: the rating prompt when due, else straight to the next level. The flag
   // plays no part.
-  void GoNextLevelWtihPanels(bool noNewCar);
+  void GoNextLevelFromPanel(bool noNewCar);
   // A panel button: loads the next level directly.
   void NextLevel();
   // A panel button: the car offer again, in the garage.
@@ -57,7 +57,7 @@ class LevelComplete final : public sw::Behaviour {
     t.Field("win", &LevelComplete::win);
     t.Field("waitForChoice", &LevelComplete::waitForChoice);
     t.Method("ContinueLaterRate", &LevelComplete::ContinueLaterRate);
-    t.Method("GoNextLevelWtihPanels", &LevelComplete::GoNextLevelWtihPanels);
+    t.Method("GoNextLevelWtihPanels", &LevelComplete::GoNextLevelFromPanel);
     t.Method("NextLevel", &LevelComplete::NextLevel);
     t.Method("RetryWithGarage", &LevelComplete::RetryWithGarage);
     t.Method("GoOn", &LevelComplete::GoOn);

@@ -5,7 +5,7 @@
 
 #include "game/cars/car.h"
 #include "game/level/level_manager.h"
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
@@ -31,7 +31,7 @@ void NameText::OnStart() {
   if (!text) return;
   sw::GameObject& car = transform().root().gameObject();
   if (Car* player = car.GetComponent<Car>()) {
-    text->text(Prefbs::PlayerName());
+    text->text(Progress::PlayerName());
     player->nameText = text;
     return;
   }

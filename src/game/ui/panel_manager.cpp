@@ -2,7 +2,7 @@
 
 #include "game/cars/base_car.h"
 #include "game/level/level_manager.h"
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/input/input.h"
@@ -98,7 +98,7 @@ void PanelManager::ResumeGame() {
 }
 
 bool PanelManager::OpenRate() {
-  if (Prefbs::isRated()) return false;
+  if (Progress::isRated()) return false;
   if (remainRate > 0) return false;
   Show(RateUsPanel, true);
   ResetRate();

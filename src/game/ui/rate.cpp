@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "platform/sdk/application.h"
 
 namespace stackway {
 
-void Rate::Rate_App() {
+void Rate::RateApp() {
   if (noStoreMessage && noStoreMessage->activeSelf()) return;  // still saying so
   bool opened = sw::Application::OpenURL("market://details?id=" + sw::Application::identifier());
-  Prefbs::isRated(true);
+  Progress::isRated(true);
   if (opened || !noStoreMessage) {
     afterRate.Invoke();
     return;

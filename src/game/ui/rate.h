@@ -18,13 +18,13 @@ class Rate final : public sw::Behaviour {
   sw::Ref<sw::GameObject> noStoreMessage;  // hidden until needed; optional
   sw::Hook afterRate;
 
-  void Rate_App();
+  void RateApp();
 
   template <class Info>
   static void Describe(Info& t) {
     t.Field("noStoreMessage", &Rate::noStoreMessage);
     t.Field("afterRate", &Rate::afterRate);
-    t.Method("Rate_App", &Rate::Rate_App);
+    t.Method("Rate_App", &Rate::RateApp);
   }
 
  private:

@@ -1,6 +1,6 @@
 #include "game/ui/settings_menu.h"
 
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "platform/audio/audio.h"
 
 namespace stackway {
@@ -17,19 +17,19 @@ void SettingsMenu::OnStart() {
 }
 
 void SettingsMenu::ControlValue() {
-  bool sound = Prefbs::IsOnSound();
+  bool sound = Progress::IsOnSound();
   sw::AudioListener::volume(sound ? 1.0f : 0.0f);
   ShowPicture(imageSound, sound ? soundOn : soundOff);
-  ShowPicture(imageVibrate, Prefbs::IsOnVibrate() ? vibrateOn : vibrateOff);
+  ShowPicture(imageVibrate, Progress::IsOnVibrate() ? vibrateOn : vibrateOff);
 }
 
 void SettingsMenu::ChangeSound() {
-  Prefbs::IsOnSound(!Prefbs::IsOnSound());
+  Progress::IsOnSound(!Progress::IsOnSound());
   ControlValue();
 }
 
 void SettingsMenu::ChangeVibrate() {
-  Prefbs::IsOnVibrate(!Prefbs::IsOnVibrate());
+  Progress::IsOnVibrate(!Progress::IsOnVibrate());
   ControlValue();
 }
 

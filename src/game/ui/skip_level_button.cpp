@@ -1,6 +1,6 @@
 #include "game/ui/skip_level_button.h"
 
-#include "game/ads/mobil_ads_show.h"
+#include "game/ads/ad_pacing.h"
 #include "game/ui/level_complete.h"
 #include "platform/engine/log.h"
 #include "platform/ui/text.h"
@@ -8,7 +8,7 @@
 namespace stackway {
 
 void SkipLevelButton::OnStart() {
-  MobilAdsShow* ads = MobilAdsShow::instance.get();
+  AdPacing* ads = AdPacing::instance.get();
   if (!ads) {
     sw::Debug::Log("SkipLevelButton: no ad pacing in this scene; the skip pays nothing");
     return;
@@ -19,18 +19,18 @@ void SkipLevelButton::OnStart() {
     return;
   }
   // The panel may be gone (the scene left) when a late reward arrives: the reference says so.
-  ads->Event_reward_level.AddListener([target = sw::Ref<LevelComplete>(panel)] {
+  ads->levelRewardEvent.AddListener([target = sw::Ref<LevelComplete>(panel)] {
     if (LevelComplete* p = target.get()) p->SkipLevel();
   });
 }
 
 void SkipLevelButton::OnFrame() {
   if (sw::Text* text = label ? label->GetComponent<sw::Text>() : nullptr)
-    text->text(Caption(MobilAdsShow::remain_reward_level));
+    text->text(Caption(AdPacing::levelRewardRemaining));
 }
 
 void SkipLevelButton::Press() {
-  if (MobilAdsShow* ads = MobilAdsShow::instance.get()) ads->Show_Rewarded_Next_level();
+  if (AdPacing* ads = AdPacing::instance.get()) ads->ShowRewardedNextLevel();
 }
 
 std::string SkipLevelButton::Caption(float remaining) {

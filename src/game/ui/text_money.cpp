@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "platform/engine/game_object.h"
 
 namespace stackway {
 
 void TextMoney::OnStart() {
   text = GetComponent<sw::Text>();
-  if (text) text->text(std::to_string(Prefbs::CoinCount()));
+  if (text) text->text(std::to_string(Progress::CoinCount()));
 }
 
 }  // namespace stackway

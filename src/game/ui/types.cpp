@@ -45,9 +45,9 @@ void RegisterUiTypes() {
 void ResetUiState() {
   PanelManager::remainRate = PanelManager::TIMERATE;
   PanelManager::finished = false;
-  GarageScene::buycar = false;
+  GarageScene::buyCar = false;
   GarageScene::idBuy = 0;
-  GarageScene::rewardedid = false;
+  GarageScene::rewardedOffer = false;
   GarageScene::win = false;
   PlayButton::text = PlayButton::kPlay;
   PlayButton::buyUi = false;

@@ -31,19 +31,19 @@ TEST_P(RewardOutcomeTest, OnlyAFinishedAdPaysAndRestartsTheCooldown) {
   UseNetwork(AdFormat::Rewarded, NetworkId(network));
   SetBehaviour(network, AdFormat::Rewarded,
                {.fill = 1, .latency = 0.5, .length = 1, .outcome = outcome});
-  MobilAdsShow::Time_reward = 5;
+  AdPacing::rewardedSeconds = 5;
   StartManager();
   Wallet* wallet = NewWallet();
-  MobilAdsShow* button = StartShow(wallet);
+  AdPacing* button = StartShow(wallet);
   Run(1);
-  button->Show_Rewarded();
+  button->ShowRewarded();
   Run(2);
   bool finished = outcome == ShowOutcome::Finished;
   EXPECT_EQ(wallet->paid, finished ? 1 : 0);
   if (finished)
-    EXPECT_GT(MobilAdsShow::remain_reward, 3) << "restarted at Time_reward when paid";
+    EXPECT_GT(AdPacing::rewardedRemaining, 3) << "restarted at Time_reward when paid";
   else
-    EXPECT_LE(MobilAdsShow::remain_reward, 0) << "left as it was";
+    EXPECT_LE(AdPacing::rewardedRemaining, 0) << "left as it was";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,11 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
 using AdapterTest = AdsTest;
 
 TEST_F(AdapterTest, AnAdMobRewardReportedTwicePaysTwice) {
-  MoAdsManager* manager = StartManager();
+  AdsManager* manager = StartManager();
   Wallet* wallet = NewWallet();
-  MobilAdsShow* button = StartShow(wallet);
-  manager->Watched_Rewarded = {*button, button->Event_reward};
-  Quorvel::AdmobAds admob;
+  AdPacing* button = StartShow(wallet);
+  manager->watchedRewarded = {*button, button->rewardEvent};
+  AdmobAds admob;
   admob.HandleRewardBasedVideoRewarded({"coins", 10});
   admob.HandleRewardBasedVideoRewarded({"coins", 10});
   EXPECT_EQ(wallet->paid, 2);
@@ -69,13 +69,13 @@ TEST_F(AdapterTest, InterstitialCooldownRestartsAtTheShowAndAgainWhenTheNetworkR
   for (AdNetwork network : {AdNetwork::AdMob, AdNetwork::UnityAds}) {
     SCOPED_TRACE(NetworkId(network));
     UseNetwork(AdFormat::Interstitial, NetworkId(network));
-    MoAdsManager* manager = MoAdsManager::instance ? MoAdsManager::instance.get() : StartManager();
+    AdsManager* manager = AdsManager::instance ? AdsManager::instance.get() : StartManager();
     Run(1);
-    manager->Show_İntersitial();
-    EXPECT_EQ(MobilAdsShow::remain_intersitial, 30);
-    MobilAdsShow::remain_intersitial = 3;  // no MobilAdsShow is loaded: nothing counts it down
-    Run(2);                                // AdMob reports the opening, Unity the finish
-    EXPECT_EQ(MobilAdsShow::remain_intersitial, 30);
+    manager->ShowInterstitial();
+    EXPECT_EQ(AdPacing::interstitialRemaining, 30);
+    AdPacing::interstitialRemaining = 3;  // no AdPacing is loaded: nothing counts it down
+    Run(2);                               // AdMob reports the opening, Unity the finish
+    EXPECT_EQ(AdPacing::interstitialRemaining, 30);
     EXPECT_FALSE(AdScreen::Showing());
   }
 }
@@ -83,19 +83,19 @@ TEST_F(AdapterTest, InterstitialCooldownRestartsAtTheShowAndAgainWhenTheNetworkR
 TEST_F(AdapterTest, UnityErrorIsLoggedAndPlayGoesOn) {
   Settings().unityAdsConfig.androidConfig.app_id = "";
   UseNetwork(AdFormat::Interstitial, "Both", "UnityAds");
-  MoAdsManager* manager = StartManager();
+  AdsManager* manager = StartManager();
   Run(1);
   EXPECT_EQ(LogLinesWith("UnityAds Error: initialise rejected: empty game id").size(), 1u);
-  manager->Show_İntersitial();
+  manager->ShowInterstitial();
   EXPECT_EQ(AdScreen::Showing()->network, AdNetwork::AdMob) << "AdMob still serves";
 }
 
 TEST_F(AdapterTest, UnityNotificationsAreLogged) {
   UseNetwork(AdFormat::Interstitial, "UnityAds");
-  MoAdsManager* manager = StartManager();
+  AdsManager* manager = StartManager();
   Run(1);
   EXPECT_EQ(LogLinesWith("UnityAds Ready").size(), 3u) << "one per placement";
-  manager->Show_İntersitial();
+  manager->ShowInterstitial();
   Run(0.1);
   EXPECT_EQ(LogLinesWith("UnityAds Start").size(), 1u);
 }
@@ -105,15 +105,15 @@ TEST_F(AdapterTest, ARewardAfterItsScreenWasLeftPaysNothingAndPlayGoesOn) {
   StartManager();
   Wallet* wallet = NewWallet("Kept");
   sw::DontDestroyOnLoad(&wallet->gameObject());  // alive, so only the guard keeps it unpaid
-  MobilAdsShow* button = StartShow(wallet);
+  AdPacing* button = StartShow(wallet);
   Run(1);
-  button->Show_Rewarded();
+  button->ShowRewarded();
   sw::SceneManager::LoadScene("second");
   Run(2);
   EXPECT_EQ(wallet->paid, 0);
   EXPECT_EQ(LogLinesWith("Reward arrived after its screen was left: nothing paid").size(), 1u);
 
-  StartShow(wallet)->Show_Rewarded();
+  StartShow(wallet)->ShowRewarded();
   Run(2);
   EXPECT_EQ(wallet->paid, 1) << "the next screen's reward pays";
 }
@@ -122,15 +122,15 @@ TEST_F(AdapterTest, NotificationsAfterTheManagerIsGoneAreDropped) {
   for (AdNetwork network : {AdNetwork::AdMob, AdNetwork::UnityAds}) {
     SCOPED_TRACE(NetworkId(network));
     UseNetwork(AdFormat::Rewarded, NetworkId(network));
-    MobilAdsShow::Time_reward = 5;
-    MobilAdsShow::remain_reward = 0;
-    MoAdsManager* manager = StartManager();
+    AdPacing::rewardedSeconds = 5;
+    AdPacing::rewardedRemaining = 0;
+    AdsManager* manager = StartManager();
     Run(1);
-    manager->Show_Rewarded();
+    manager->ShowRewarded();
     sw::Destroy(&manager->gameObject());
     Run(2);  // the reward arrives for an adapter that is gone
-    EXPECT_EQ(MobilAdsShow::remain_reward, 0) << "no payment, no restart";
-    EXPECT_FALSE(MoAdsManager::instance);
+    EXPECT_EQ(AdPacing::rewardedRemaining, 0) << "no payment, no restart";
+    EXPECT_FALSE(AdsManager::instance);
   }
 }
 
@@ -142,12 +142,12 @@ class BareContentTest : public AdsTest {
 };
 
 TEST_F(BareContentTest, WithoutTheAssetNoAdIsRequestedWithEmptyIds) {
-  MoAdsManager* manager = StartManager();
+  AdsManager* manager = StartManager();
   EXPECT_EQ(LogLinesWith("Creating Resources/MoAdsSetting.asset").size(), 1u);
   UseNetwork(AdFormat::Interstitial, "Both");
   UseNetwork(AdFormat::Rewarded, "Both");
-  manager->Show_İntersitial();
-  manager->Show_Rewarded();
+  manager->ShowInterstitial();
+  manager->ShowRewarded();
   Run(1);
   EXPECT_FALSE(AdScreen::Showing());
   EXPECT_TRUE(LogLinesWith("load requested").empty());

@@ -53,7 +53,7 @@ void AdsTest::UseNetwork(AdFormat format, const std::string& network, const std:
       break;
     case AdFormat::Interstitial:
       ids.interstitial_id = network;
-      primaries.primaryintersitial = primary;
+      primaries.primaryInterstitial = primary;
       break;
     case AdFormat::Rewarded:
       ids.rewarded_id = network;
@@ -68,29 +68,29 @@ void AdsTest::SetBehaviour(AdNetwork network, AdFormat format, sw::sdk::AdBehavi
   sw::sdk::AdSettings::Use(settings);
 }
 
-MoAdsManager* AdsTest::StartManager() {
-  auto* manager = sw::GameObject::Create("Ads")->AddComponent<MoAdsManager>();
+AdsManager* AdsTest::StartManager() {
+  auto* manager = sw::GameObject::Create("Ads")->AddComponent<AdsManager>();
   engine->Frame();
   return manager;
 }
 
-MobilAdsShow* AdsTest::StartShow(Wallet* reward, Wallet* level) {
+AdPacing* AdsTest::StartShow(Wallet* reward, Wallet* level) {
   // Switched off while its fields are set, as the loader would have them before creation.
   sw::GameObject* object = sw::GameObject::Create("AdButtons");
   object->SetActive(false);
-  auto* show = object->AddComponent<MobilAdsShow>();
+  auto* show = object->AddComponent<AdPacing>();
   show->poptext = sw::Resources::LoadTemplate("PopText");
-  if (reward) show->Event_reward.AddAction(*reward, "Pay");
-  if (level) show->Event_reward_level.AddAction(*level, "Pay");
+  if (reward) show->rewardEvent.AddAction(*reward, "Pay");
+  if (level) show->levelRewardEvent.AddAction(*level, "Pay");
   object->SetActive(true);
   engine->Frame();
   return show;
 }
 
-MobilAdsShow* AdsTest::StartRewardedShow() {
+AdPacing* AdsTest::StartRewardedShow() {
   sw::GameObject* button = sw::Instantiate(*sw::Resources::LoadTemplate("RewardedButton"));
   engine->Frame();
-  return button->GetComponent<MobilAdsShow>();
+  return button->GetComponent<AdPacing>();
 }
 
 Wallet* AdsTest::NewWallet(const std::string& name) {

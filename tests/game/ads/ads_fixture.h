@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "game/ads/mo_ads_manager.h"
-#include "game/ads/mo_ads_setting.h"
-#include "game/ads/mobil_ads_show.h"
+#include "game/ads/ad_pacing.h"
+#include "game/ads/ads_manager.h"
+#include "game/ads/ads_settings.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/engine.h"
 #include "platform/sdk/ad_kinds.h"
@@ -40,7 +40,7 @@ class AdsTest : public ::testing::Test {
   void TearDown() override;
   virtual std::filesystem::path ContentDir() const { return ADS_FIXTURES; }
 
-  static Quorvel::MoAdsSetting& Settings() { return *Quorvel::MoAdsSetting::Instance(); }
+  static AdsSettings& Settings() { return *AdsSettings::Instance(); }
   // Puts one format (banner, interstitial or rewarded) on `network` with `primary` for "Both".
   static void UseNetwork(sw::sdk::AdFormat format, const std::string& network,
                          const std::string& primary = "AdMob");
@@ -48,13 +48,13 @@ class AdsTest : public ::testing::Test {
                            sw::sdk::AdBehaviour behaviour);
 
   // A manager on an object of its own, created and started.
-  MoAdsManager* StartManager();
+  AdsManager* StartManager();
   // A pacing component on an object of its own, created and started, its reward hooks paying
   // into `reward` and `level` when given.
-  MobilAdsShow* StartShow(Wallet* reward, Wallet* level = nullptr);
+  AdPacing* StartShow(Wallet* reward, Wallet* level = nullptr);
   // A pacing component set to take over the reward hook at start; it pays the Wallet on its
   // own object.
-  MobilAdsShow* StartRewardedShow();
+  AdPacing* StartRewardedShow();
   static Wallet* NewWallet(const std::string& name = "Wallet");
 
   // Runs frames for `seconds` of real time (game time too, at scale 1).

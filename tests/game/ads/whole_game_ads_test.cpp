@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "game/ads/mo_ads_manager.h"
-#include "game/ads/mobil_ads_show.h"
-#include "game/progress/prefbs.h"
+#include "game/ads/ad_pacing.h"
+#include "game/ads/ads_manager.h"
+#include "game/progress/progress.h"
 #include "game/runtime/game_runtime.h"
 #include "game/ui/garage_scene.h"
 #include "game/ui/panel_manager.h"
@@ -30,14 +30,14 @@ class WholeGameAdsTest : public ::testing::Test {
   void SetUp() override {
     sw::Debug::SetEcho(false);
     sw::Debug::ClearCapture();
-    MobilAdsShow::remain_intersitial = 0;
-    MobilAdsShow::remain_reward = 0;
+    AdPacing::interstitialRemaining = 0;
+    AdPacing::rewardedRemaining = 0;
     // The hand-over values as a new app run has them.
     PanelManager::remainRate = PanelManager::TIMERATE;
     PanelManager::finished = false;
-    GarageScene::buycar = false;
+    GarageScene::buyCar = false;
     GarageScene::idBuy = 0;
-    GarageScene::rewardedid = false;
+    GarageScene::rewardedOffer = false;
   }
   void TearDown() override {
     game_.reset();
@@ -52,7 +52,7 @@ class WholeGameAdsTest : public ::testing::Test {
     game_ = std::make_unique<GameRuntime>(options);
     ASSERT_EQ(game_->engine().LoadSceneNow("MainMenu"), "");
     Run(3);  // the manager starts the networks and loads its ads
-    ASSERT_TRUE(MoAdsManager::instance);
+    ASSERT_TRUE(AdsManager::instance);
   }
   // Plays level 0 for a while, ends it (won, or lost and retried) and runs until the game is back
   // in the main menu; the number of interstitials that came on screen on the way.
@@ -101,7 +101,7 @@ class WholeGameAdsTest : public ::testing::Test {
         [] { return sw::SceneManager::activeSceneName() == "Garage" && !AdScreen::Showing(); },
         60 * 20));
     Run(0.5);
-    ASSERT_TRUE(GarageScene::rewardedid) << "the coins are short";
+    ASSERT_TRUE(GarageScene::rewardedOffer) << "the coins are short";
   }
   // Taps the watch-an-ad button and runs until the rewarded ad has come and gone.
   void WatchRewardedAd() {
@@ -121,9 +121,9 @@ TEST_F(WholeGameAdsTest, EachLevelEndShowsAnInterstitialWhenTheNetworksFill) {
   StartGame();
   EXPECT_EQ(EndLevel(true), 1);
   EXPECT_EQ(EndLevel(false), 1);
-  EXPECT_EQ(Prefbs::LastLevel(), 1);
+  EXPECT_EQ(Progress::LastLevel(), 1);
   EXPECT_EQ(AdScreen::Banners().size(), 1u) << "the AdMob banner shown at start";
-  EXPECT_EQ(MoAdsManager::instance->HeightBannerAd(), 50);
+  EXPECT_EQ(AdsManager::instance->HeightBannerAd(), 50);
 }
 
 TEST_F(WholeGameAdsTest, WithNothingToShowPlayGoesOnUnchanged) {
@@ -131,18 +131,18 @@ TEST_F(WholeGameAdsTest, WithNothingToShowPlayGoesOnUnchanged) {
                 "unityads": {"interstitial": {"fill": "never"}}})");
   EXPECT_EQ(EndLevel(true), 0);
   EXPECT_EQ(EndLevel(false), 0);
-  EXPECT_EQ(Prefbs::LastLevel(), 1) << "the win counted as ever";
+  EXPECT_EQ(Progress::LastLevel(), 1) << "the win counted as ever";
   EXPECT_GE(LogLines("No ad ready to show on Both"), 2);
   EXPECT_TRUE(AdScreen::Banners().empty());
-  EXPECT_EQ(MoAdsManager::instance->HeightBannerAd(), 0);
+  EXPECT_EQ(AdsManager::instance->HeightBannerAd(), 0);
 }
 
 TEST_F(WholeGameAdsTest, AFinishedRewardedAdInTheGarageUnlocksAndSelectsTheOfferedCar) {
   StartGame();
   EnterGarageOffer();
   WatchRewardedAd();
-  EXPECT_TRUE(Prefbs::isOpenedCar(1));
-  EXPECT_EQ(Prefbs::SelectedCar(), 1);
+  EXPECT_TRUE(Progress::isOpenedCar(1));
+  EXPECT_EQ(Progress::SelectedCar(), 1);
   EXPECT_EQ(sw::SceneManager::activeSceneName(), "MainMenu");
 }
 
@@ -151,8 +151,8 @@ TEST_F(WholeGameAdsTest, ASkippedRewardedAdInTheGarageUnlocksNothing) {
                 "unityads": {"rewarded": {"outcome": "skipped"}}})");
   EnterGarageOffer();
   WatchRewardedAd();
-  EXPECT_FALSE(Prefbs::isOpenedCar(1));
-  EXPECT_EQ(Prefbs::SelectedCar(), 0);
+  EXPECT_FALSE(Progress::isOpenedCar(1));
+  EXPECT_EQ(Progress::SelectedCar(), 0);
   EXPECT_EQ(sw::SceneManager::activeSceneName(), "Garage") << "the offer stands";
 }
 

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/analytics/analytics_startup.h"
 #include "game/analytics/firebase_log_sender.h"
-#include "game/analytics/my_firebase_main.h"
 #include "game/analytics/types.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -59,7 +59,7 @@ TEST_F(AnalyticsTest, TheComponentChecksWhenItStartsAndLogsAnAvailableService) {
   sw::EngineOptions o;
   sw::Engine engine(o);
   RegisterAnalyticsTypes();
-  sw::GameObject::Create("Firebase")->AddComponent<MyFirebaseMain>();
+  sw::GameObject::Create("Firebase")->AddComponent<AnalyticsStartup>();
   sw::analytics::Worker::Drain();
   EXPECT_TRUE(sw::Debug::Captured().empty()) << "nothing before the component starts";
   engine.Frame();
@@ -69,7 +69,7 @@ TEST_F(AnalyticsTest, TheComponentChecksWhenItStartsAndLogsAnAvailableService) {
 
 TEST_F(AnalyticsTest, AFailedCheckEndsInAnUnobservedErrorAndEventsStillGoOut) {
   sw::analytics::SetDependencyStatus(DependencyStatus::Missing);
-  sw::analytics::Task<void> check = MyFirebaseMain::FirebaseAnalisticStart();
+  sw::analytics::Task<void> check = AnalyticsStartup::StartAnalytics();
   check.Wait();
   ASSERT_TRUE(check.IsFaulted());
   try {

@@ -57,7 +57,7 @@ TEST_F(CarTest, GetSpeedLoadsTheCatalogueEntryByPosition) {
   car->GetSpeed(0);
   EXPECT_FLOAT_EQ(car->midSpeed, 600);
   EXPECT_FLOAT_EQ(car->loadValue, 5);
-  EXPECT_FLOAT_EQ(car->acceleraty, 300);  // 600 / 2 s
+  EXPECT_FLOAT_EQ(car->acceleration, 300);  // 600 / 2 s
   EXPECT_EQ(car->myColor, GameColors::Blue);
 }
 
@@ -67,7 +67,7 @@ TEST_F(CarTest, OnlyThePlayersCarTakesTheColourOfASingleColourModel) {
   rival->GetSpeed(1);
   EXPECT_EQ(rival->myColor, GameColors::Red);
   EXPECT_EQ(paint->GetTexture(sw::Material::kBaseMap), nullptr);
-  EXPECT_FLOAT_EQ(rival->acceleraty, 600);  // 300 / 0.5 s
+  EXPECT_FLOAT_EQ(rival->acceleration, 600);  // 300 / 0.5 s
 
   BodyProbe* player = MakeBody({5, 0, 0}, GameColors::Red);
   player->player = true;
@@ -89,7 +89,7 @@ struct SpeedCase {
   const char* name;
   bool accelerating;
   float start;
-  float expected;  // after one 0.02 s step; midSpeed 600, acceleraty 300, drag 500
+  float expected;  // after one 0.02 s step; midSpeed 600, acceleration 300, drag 500
 };
 
 TEST_F(CarTest, FreeDrivingSpeedOverOneStep) {
@@ -106,9 +106,9 @@ TEST_F(CarTest, FreeDrivingSpeedOverOneStep) {
   car->GetSpeed(0);
   for (const SpeedCase& c : cases) {
     car->speedType = c.accelerating;
-    car->currendSpeed = c.start;
+    car->currentSpeed = c.start;
     car->MoveInFree();
-    EXPECT_FLOAT_EQ(car->currendSpeed, c.expected) << c.name;
+    EXPECT_FLOAT_EQ(car->currentSpeed, c.expected) << c.name;
   }
 }
 
@@ -116,7 +116,7 @@ TEST_F(CarTest, FreeDrivingScalesTheSpeedByTheStepAndAddsOneStepOfGravity) {
   BodyProbe* car = MakeBody();
   car->GetSpeed(0);
   car->speedType = true;
-  car->currendSpeed = 600;
+  car->currentSpeed = 600;
   car->MoveInFree();
   // 600 * 0.02 = 12 units per second along the car's forward axis.
   EXPECT_TRUE(Near(car->velocity, {0, 0, 12}));
@@ -130,7 +130,7 @@ TEST_F(CarTest, LoadStopsTheCarButItStillSinksAtAConstantRate) {
   Stack(*car, 4);
   car->speedType = true;
   car->midSpeed = 20;
-  car->currendSpeed = 20;  // 4 bricks * 5 = 20: nothing left to move with
+  car->currentSpeed = 20;  // 4 bricks * 5 = 20: nothing left to move with
   car->drive = true;
   Steps(1);
   float y1 = car->transform().position().y;
@@ -148,7 +148,7 @@ TEST_F(CarTest, TakenBricksRiseToTheirPlaceInTheStack) {
   Stack(*car, 9);
   Brick* field = FieldBrick({5, 4.5f, 8}, GameColors::Blue);
   ASSERT_TRUE(car->PickUpBrick(*field));
-  EXPECT_FALSE(field->visibilty);
+  EXPECT_FALSE(field->visible);
   EXPECT_FALSE(field->GetComponent<sw::BoxCollider>()->enabled());
   sw::GameObject* tenth = car->carBricks.back().get();
   EXPECT_EQ(&tenth->transform().parent()->gameObject(), &car->collector->gameObject());
@@ -190,7 +190,7 @@ TEST_F(CarTest, WhichFieldBricksABlueCarTakes) {
     int red = Shown(*platforms[0], GameColors::Red);
     EXPECT_EQ(car->PickUpBrick(*b), c.taken) << c.name;
     EXPECT_EQ(car->GetBricksCount(), c.taken ? 1 : 0) << c.name;
-    EXPECT_EQ(b->visibilty, !c.taken) << c.name;
+    EXPECT_EQ(b->visible, !c.taken) << c.name;
     EXPECT_EQ(Shown(*platforms[0], GameColors::Blue) - blue, c.revealed == GameColors::Blue)
         << c.name;
     EXPECT_EQ(Shown(*platforms[0], GameColors::Red) - red, c.revealed == GameColors::Red) << c.name;
@@ -224,7 +224,7 @@ TEST_F(CarTest, APowerPickupGivesItsPowerAndTheFieldGetsTheShareBack) {
   EXPECT_EQ(car->lastPowerObject->transform().parent(), &car->transform());
   auto* brick = pickup->GetComponent<Brick>();
   EXPECT_EQ(brick->oldColor, GameColors::Yellow);
-  EXPECT_FALSE(brick->visibilty);
+  EXPECT_FALSE(brick->visible);
   EXPECT_EQ(Shown(*platforms[0], GameColors::Yellow), 1);
   sw::Ref<sw::GameObject> gone = pickup;
   engine->Frame();

@@ -101,7 +101,7 @@ TEST_F(BridgeDrivingTest, ThePlayerResumesAtTheTileItBackedTo) {
   Bridge& b = *bridges[0];
   BodyProbe* player = OnBridge(6, 0, true);
   ASSERT_TRUE(StepUntil([&] { return Laid(b, GameColors::Blue) == 4; }));
-  player->ChangeDircetionInBridge(0.3f);  // a swipe down
+  player->ChangeDirectionOnBridge(0.3f);  // a swipe down
   Steps(1);
   EXPECT_EQ(player->bridgeIndex, 4);
   // Back over about two tiles: the tile count follows the car down.
@@ -120,7 +120,7 @@ TEST_F(BridgeDrivingTest, ARivalRestartsEveryBridgeAtTileZero) {
   Bridge& b = *bridges[0];
   BodyProbe* rival = OnBridge(6);
   ASSERT_TRUE(StepUntil([&] { return Laid(b, GameColors::Blue) == 3; }));
-  rival->ChangeDircetionInBridge(0.3f);
+  rival->ChangeDirectionOnBridge(0.3f);
   Steps(20);
   EXPECT_EQ(rival->bridgeIndex, 0);
   Cover(b, GameColors::Red, 0, 0);
@@ -136,7 +136,7 @@ TEST_F(BridgeDrivingTest, AnEmptyStackIsPushedBackOffTheBridge) {
   float z = car->transform().position().z;
   Steps(1);
   EXPECT_FALSE(car->inWayStarting);
-  EXPECT_FLOAT_EQ(car->currendSpeed, 0);
+  EXPECT_FLOAT_EQ(car->currentSpeed, 0);
   EXPECT_EQ(car->bridgeDirection, 1);
   Run(0.8f);
   EXPECT_LE(car->transform().position().z, z - 5 + 1e-3f);
@@ -157,7 +157,7 @@ TEST_F(BridgeDrivingTest, ThePlayerCrossingToTheNextPlatformSpendsExactlyTheLaid
   EXPECT_EQ(sw::Vibration::Recorded(), std::vector<int>(2, 100));
   EXPECT_FALSE(player->inBridge);
   EXPECT_FALSE(player->inWayStarting);
-  EXPECT_FLOAT_EQ(player->currendSpeed, player->midSpeed);
+  EXPECT_FLOAT_EQ(player->currentSpeed, player->midSpeed);
   EXPECT_EQ(Shown(*platforms[1], GameColors::Blue), platforms[1]->brickCountPerCar);
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_EQ(sw::Time::timeScale(), 0);

@@ -201,14 +201,14 @@ Brick* CarTest::FieldBrick(sw::Vector3 position, GameColors color, GameColors ol
   auto* b = go->GetComponent<Brick>();
   b->myColor = color;
   b->oldColor = oldColor;
-  b->visibilty = true;
+  b->visible = true;
   return b;
 }
 
 int CarTest::Shown(const Platform& p, GameColors color) {
   int n = 0;
   for (Brick* b : p.gameObject().GetComponentsInChildren<Brick>(true))
-    n += b->visibilty && b->myColor == color;
+    n += b->visible && b->myColor == color;
   return n;
 }
 

@@ -41,8 +41,8 @@ class BodyProbe : public BaseCar {
     }
   }
 
+  using BaseCar::bridgeDistance;
   using BaseCar::bridgeIndex;
-  using BaseCar::brigeDistance;
   using BaseCar::carBricks;
   using BaseCar::gameFinished;
   using BaseCar::inWayStarting;
@@ -56,8 +56,8 @@ class BodyProbe : public BaseCar {
 
  protected:
   bool IsPlayerCar() const override { return player; }
-  void DesicionForward() override { ++forwardDecisions; }
-  void DesicionBackward() override { ++backwardDecisions; }
+  void DecideForward() override { ++forwardDecisions; }
+  void DecideBackward() override { ++backwardDecisions; }
 };
 
 // A second body on the same object, as a catalogue template carries the player's and the

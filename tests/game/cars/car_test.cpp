@@ -16,7 +16,7 @@
 #include "game/level/bridge.h"
 #include "game/level/camera_manager.h"
 #include "game/level/color_manager.h"
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "platform/engine/time.h"
 #include "platform/input/input.h"
 #include "platform/input/input_system.h"
@@ -88,7 +88,7 @@ class PlayerCarTest : public CarTest {
 };
 
 TEST_F(PlayerCarTest, StartTakesTheStoredChoicesAndScalesTheSpeed) {
-  Prefbs::ColorChoice(2);
+  Progress::ColorChoice(2);
   auto handlers = [] {
     return TouchSystem::Touching.size() + TouchSystem::TouchDowned.size() +
            TouchSystem::TouchUpped.size();
@@ -98,8 +98,8 @@ TEST_F(PlayerCarTest, StartTakesTheStoredChoicesAndScalesTheSpeed) {
   EXPECT_EQ(car->myColor, GameColors::Yellow);
   EXPECT_EQ(ColorManager::Instance()->materialCar->GetTexture(sw::Material::kBaseMap),
             ColorManager::Instance()->textureCars[2].get());
-  EXPECT_FLOAT_EQ(car->midSpeed, 300);    // 600 at CarSpeedPercent 50
-  EXPECT_FLOAT_EQ(car->acceleraty, 300);  // unscaled: the top speed is reached in half the time
+  EXPECT_FLOAT_EQ(car->midSpeed, 300);      // 600 at CarSpeedPercent 50
+  EXPECT_FLOAT_EQ(car->acceleration, 300);  // unscaled: the top speed is reached in half the time
   EXPECT_EQ(Shown(*platforms[0], GameColors::Yellow), platforms[0]->brickCountPerCar);
   EXPECT_EQ(camera->FollowObject(), &car->transform());
   EXPECT_EQ(Car::ourcar.get(), car);
@@ -111,8 +111,8 @@ TEST_F(PlayerCarTest, StartTakesTheStoredChoicesAndScalesTheSpeed) {
 }
 
 TEST_F(PlayerCarTest, ASingleColourModelOverridesTheStoredColour) {
-  Prefbs::ColorChoice(1);
-  Prefbs::SelectedCar(1);
+  Progress::ColorChoice(1);
+  Progress::SelectedCar(1);
   PlayerProbe* car = StartCar();
   EXPECT_EQ(car->myColor, GameColors::Green);
   EXPECT_EQ(ColorManager::Instance()->materialCar->GetTexture(sw::Material::kBaseMap),
@@ -125,13 +125,13 @@ TEST_F(PlayerCarTest, AStillFingerAcceleratesToTopSpeedAndKeepsTheHeading) {
   Touch(Kind::Down, {300, 300});
   EXPECT_TRUE(car->speedType);
   Run(1.1f);  // 300 per second up to 300
-  EXPECT_FLOAT_EQ(car->currendSpeed, 300);
+  EXPECT_FLOAT_EQ(car->currentSpeed, 300);
   EXPECT_TRUE(Near(car->transform().forward(), {0, 0, 1}));
   EXPECT_GT(car->transform().position().z, 1);
   Touch(Kind::Up, {300, 300});
   EXPECT_FALSE(car->speedType);
   Steps(2);
-  EXPECT_FLOAT_EQ(car->currendSpeed, 280);  // 500 per second of drag
+  EXPECT_FLOAT_EQ(car->currentSpeed, 280);  // 500 per second of drag
 }
 
 TEST_F(PlayerCarTest, MovingTheFingerSteersTowardsTheJoystick) {
@@ -213,7 +213,7 @@ TEST_F(PlayerCarTest, ASwipeUpSendsTheCarForwardAgainCentredOnTheBridge) {
   PlayerProbe* car = StartCar({1, 0, 14});
   Stack(*car, 3);
   PutOnBridge(*car);
-  car->ChangeDircetionInBridge(0.3f);
+  car->ChangeDirectionOnBridge(0.3f);
   Touch(Kind::Down, {300, 300});
   Touch(Kind::Move, {300, 310.5f});
   EXPECT_EQ(car->bridgeDirection, 1);

@@ -7,7 +7,7 @@
 #include "game/cars/auto_destroy.h"
 #include "game/level/brick.h"
 #include "game/level/level_manager.h"
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "platform/engine/time.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
@@ -94,7 +94,7 @@ TEST_F(ContactsTest, OnlyThePlayersHandlerSoundsAndVibrates) {
   Bump(*rival, player->gameObject());
   EXPECT_EQ(Played(false), std::vector<std::string>{"collisionCar"});
   EXPECT_EQ(sw::Vibration::Recorded(), std::vector<int>{100});
-  Prefbs::IsOnVibrate(false);
+  Progress::IsOnVibrate(false);
   Bump(*player, rival->gameObject());
   EXPECT_EQ(Played(false).size(), 2u);
   EXPECT_EQ(sw::Vibration::Recorded().size(), 1u);
@@ -229,8 +229,8 @@ TEST_F(ContactsTest, FinishPointReadsTheMultiplierToTheLeft) {
 TEST_F(ContactsTest, ThrowFourLandsAndPays) {
   MakeLevel();
   level->CoinValue = 100;
-  Prefbs::OpenedGame();
-  Prefbs::SetCoinCount(1000);
+  Progress::OpenedGame();
+  Progress::SetCoinCount(1000);
   BodyProbe* car = MakeBody({0, 0, 100});
   car->player = true;
   Stack(*car, 2);
@@ -255,7 +255,7 @@ TEST_F(ContactsTest, ThrowFourLandsAndPays) {
   Run(0.9f);
   // 44 / 5 = 8.8 units in 44 / 10 * 0.2 = 0.88 s.
   EXPECT_NEAR(car->transform().position().z, 108.8f, 1e-3f);
-  EXPECT_EQ(Prefbs::CoinCount(), 1025);
+  EXPECT_EQ(Progress::CoinCount(), 1025);
   EXPECT_EQ(Played(false), (std::vector<std::string>{"driftFinish", "collectCoin"}));
   EXPECT_TRUE(sw::Vibration::Recorded().empty());
   Run(0.3f);

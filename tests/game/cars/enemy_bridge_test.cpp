@@ -71,9 +71,9 @@ TEST_F(RivalBridgeTest, TheTargetsAheadAndBehindFollowTheRivalsHeading) {
   sw::Tween::KillAll(car);
   car.eulerAngles({0, 90, 0});  // facing +x
   Vector3 at = car.position();
-  rival->DesicionForward();
+  rival->DecideForward();
   EXPECT_TRUE(Near(rival->targetPoint, at + Vector3{6, 0, 0}));
-  rival->DesicionBackward();
+  rival->DecideBackward();
   EXPECT_TRUE(Near(rival->targetPoint, at + Vector3{-5, 0, 0}));
   Run(0.1f);
   EXPECT_TRUE(Near(car.forward(), {-1, 0, 0}, 1e-3f)) << "faces the point behind in 0.1 s";
@@ -117,11 +117,11 @@ TEST_F(RivalBridgeTest, ARivalLaysItsBricksBacksOffAndDecidesAgainOnThePlatform)
     engine->Frame();
   EXPECT_EQ(Laid(b, rival->myColor), 3);
   EXPECT_EQ(rival->GetBricksCount(), 0);
-  int decisions = rival->desicianCounter;
-  while ((rival->inBridge || rival->desicianCounter == decisions) && frames++ < 400)
+  int decisions = rival->decisionCounter;
+  while ((rival->inBridge || rival->decisionCounter == decisions) && frames++ < 400)
     engine->Frame();
   EXPECT_FALSE(rival->inBridge) << "backed off the bridge";
-  EXPECT_NE(rival->desicianCounter, decisions);
+  EXPECT_NE(rival->decisionCounter, decisions);
   EXPECT_TRUE(OnLayer(*rival, "Car"));
   EXPECT_LT(car.position().z, b.transform().position().z);
 }

@@ -24,7 +24,7 @@ class RivalDecisionTest : public RivalTest {
   bool TargetsABrick(const RivalProbe& rival) const {
     if (std::abs(rival.targetPoint.y - rival.transform().position().y) > 0.05f) return false;
     for (Brick* b : platforms[0]->gameObject().GetComponentsInChildren<Brick>(true))
-      if (b->visibilty && b->myColor == rival.myColor &&
+      if (b->visible && b->myColor == rival.myColor &&
           FlatDistance(b->transform().position(), rival.targetPoint) < 1e-4f)
         return true;
     return false;
@@ -36,17 +36,17 @@ class RivalDecisionTest : public RivalTest {
 
 TEST_F(RivalDecisionTest, TheFirstTwoDecisionsGoForBricksWhateverTheStack) {
   RivalProbe* rival = StartedRival();
-  EXPECT_EQ(rival->desicianCounter, 1);  // the start decided once
+  EXPECT_EQ(rival->decisionCounter, 1);  // the start decided once
   EXPECT_TRUE(TargetsABrick(*rival));
   Stack(*rival, 8);
-  rival->Desicion();
-  EXPECT_EQ(rival->desicianCounter, 2);
+  rival->Decide();
+  EXPECT_EQ(rival->decisionCounter, 2);
   EXPECT_TRUE(TargetsABrick(*rival));
-  rival->Desicion();  // the first checking decision: 8 bricks are plenty
-  EXPECT_EQ(rival->desicianCounter, 1);
+  rival->Decide();  // the first checking decision: 8 bricks are plenty
+  EXPECT_EQ(rival->decisionCounter, 1);
   EXPECT_TRUE(Near(rival->targetPoint, kEntrance));
-  rival->Desicion();  // counter 1 goes for a brick again
-  EXPECT_EQ(rival->desicianCounter, 2);
+  rival->Decide();  // counter 1 goes for a brick again
+  EXPECT_EQ(rival->decisionCounter, 2);
   EXPECT_TRUE(TargetsABrick(*rival));
 }
 
@@ -62,12 +62,12 @@ TEST_F(RivalDecisionTest, ACheckingDecisionGoesToTheBridgeOnlyWithMoreBricksThan
     rival->carBricks.clear();
     Stack(*rival, c.carried);
     rival->collectingCarBricks = c.wanted;
-    rival->desicianCounter = 2;
-    rival->Desicion();
+    rival->decisionCounter = 2;
+    rival->Decide();
     EXPECT_EQ(Near(rival->targetPoint, kEntrance), c.toBridge)
         << "wanting " << c.wanted << ", carrying " << c.carried;
     EXPECT_EQ(TargetsABrick(*rival), !c.toBridge);
-    EXPECT_EQ(rival->desicianCounter, 1);
+    EXPECT_EQ(rival->decisionCounter, 1);
   }
 }
 
@@ -101,11 +101,11 @@ TEST_F(RivalDecisionTest, ReachingTheTargetIgnoringHeightDecidesAgain) {
   Vector3 at = rival->transform().position();
   rival->targetPoint = at + Vector3{1.6f, 0, 0};
   Steps(1);
-  EXPECT_EQ(rival->desicianCounter, 1) << "1.6 away is not there yet";
+  EXPECT_EQ(rival->decisionCounter, 1) << "1.6 away is not there yet";
   at = rival->transform().position();
   rival->targetPoint = at + Vector3{1.4f, 40, 0};
   Steps(1);
-  EXPECT_EQ(rival->desicianCounter, 2);
+  EXPECT_EQ(rival->decisionCounter, 2);
   EXPECT_TRUE(TargetsABrick(*rival));
 }
 

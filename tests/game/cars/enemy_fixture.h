@@ -6,7 +6,7 @@
 #include "game/cars/enemy.h"
 #include "game/core/scene_creator.h"
 #include "game/level/level_manager.h"
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "platform/engine/reflection.h"
 
 namespace stackway::test {
@@ -21,7 +21,7 @@ class RivalProbe : public Enemy {
   using BaseCar::PickUpBrick;
   using BaseCar::speedType;
   using Enemy::collectingCarBricks;
-  using Enemy::desicianCounter;
+  using Enemy::decisionCounter;
   using Enemy::firstControl;
   using Enemy::noRot;
   using Enemy::targetPoint;
@@ -33,7 +33,7 @@ class RivalTest : public CarTest {
   void SetUp() override {
     CarTest::SetUp();
     sw::RegisterComponent<RivalProbe>("RivalProbe");
-    Prefbs::ColorChoice(0);
+    Progress::ColorChoice(0);
   }
   void TearDown() override {
     CarTest::TearDown();

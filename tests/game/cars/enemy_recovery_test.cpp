@@ -18,7 +18,7 @@ class RivalRecoveryTest : public RivalTest {
     RivalProbe* rival = MakeRival({8, 0, -6});
     engine->Frame();
     rival->midSpeed = speed;
-    rival->currendSpeed = speed;
+    rival->currentSpeed = speed;
     rival->loadValue = 0;
     return rival;
   }
@@ -36,12 +36,12 @@ TEST_F(RivalRecoveryTest, AStandingRivalBacksOutAfterOneAndAHalfSecondsAndDecide
   // The first step still counts as movement (from the origin); standing starts after it.
   EXPECT_NEAR(static_cast<float>(steps - 1) * kStep, Enemy::MAXTIME, kStep + 1e-4f);
   Vector3 back = stood - car.forward() * 3;
-  int decisions = rival->desicianCounter;
-  EXPECT_FLOAT_EQ(rival->currendSpeed, 0);
+  int decisions = rival->decisionCounter;
+  EXPECT_FLOAT_EQ(rival->currentSpeed, 0);
   EXPECT_FALSE(rival->inBridge);
   Run(0.6f);
   EXPECT_LT(FlatDistance(car.position(), back), 0.05f);
-  EXPECT_NE(rival->desicianCounter, decisions) << "decided afresh when the back-out ended";
+  EXPECT_NE(rival->decisionCounter, decisions) << "decided afresh when the back-out ended";
 }
 
 TEST_F(RivalRecoveryTest, ABackOutOnABridgeTakesTheRivalOffIt) {
@@ -74,11 +74,11 @@ TEST_F(RivalRecoveryTest, AFallenRivalIsPutBackAtOnce) {
   rival->inBridge = true;
   rival->transform().position({10, -5.5f, 10});
   rival->transform().eulerAngles({0, 90, 20});
-  int decisions = rival->desicianCounter;
+  int decisions = rival->decisionCounter;
   Steps(1);
   EXPECT_TRUE(Near(rival->transform().position(), kRespawnPoint, 0.3f));
   EXPECT_FALSE(rival->inBridge);
-  EXPECT_NE(rival->desicianCounter, decisions);
+  EXPECT_NE(rival->decisionCounter, decisions);
 }
 
 }  // namespace

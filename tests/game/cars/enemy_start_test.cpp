@@ -19,7 +19,7 @@ class RivalColourTest : public RivalTest, public ::testing::WithParamInterface<C
 
 TEST_P(RivalColourTest, RivalsTakeTheColoursAfterThePlayersInStartOrder) {
   MakeLevel();
-  Prefbs::ColorChoice(GetParam().player);
+  Progress::ColorChoice(GetParam().player);
   std::vector<RivalProbe*> rivals;
   for (size_t i = 0; i < GetParam().rivals.size(); ++i)
     rivals.push_back(MakeRival({static_cast<float>(i) * 4, 0, -5}));
@@ -49,8 +49,8 @@ TEST_F(RivalTest, StartScalesTheTopSpeedLaysOutBricksAndRegisters) {
   SceneCreator::Instance()->EnemySpeedPercent = 80;
   RivalProbe* rival = MakeRival();
   engine->Frame();
-  EXPECT_FLOAT_EQ(rival->midSpeed, 480);    // 600 of catalogue entry 0, at 80 percent
-  EXPECT_FLOAT_EQ(rival->acceleraty, 300);  // unscaled: 600 / 2 s
+  EXPECT_FLOAT_EQ(rival->midSpeed, 480);      // 600 of catalogue entry 0, at 80 percent
+  EXPECT_FLOAT_EQ(rival->acceleration, 300);  // unscaled: 600 / 2 s
   EXPECT_TRUE(rival->speedType);
   EXPECT_GE(rival->collectingCarBricks, 2);
   EXPECT_LE(rival->collectingCarBricks, 4);

@@ -52,7 +52,7 @@ TEST_F(RivalTest, AStoppedRivalIgnoresItsTriggers) {
   Brick* own = FieldBrick(rival->transform().position(), rival->myColor);
   rival->OnTriggerEnter(*own->GetComponent<sw::BoxCollider>());
   EXPECT_EQ(rival->GetBricksCount(), 0);
-  EXPECT_TRUE(own->visibilty);
+  EXPECT_TRUE(own->visible);
   auto* bridgeTrigger = bridges[0]->GetComponent<sw::BoxCollider>();
   rival->OnTriggerEnter(*bridgeTrigger);
   EXPECT_FALSE(rival->inBridge);

@@ -8,7 +8,7 @@
 #include "game/cars/finish_script.h"
 #include "game/cars/finish_x.h"
 #include "game/level/level_manager.h"
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "game/ui/panel_manager.h"
 #include "platform/engine/time.h"
 #include "platform/render/camera.h"
@@ -133,12 +133,12 @@ TEST_F(FinishTest, TheRewardIsABaseOfCoinValueOverTwentyTimesTheMultiplier) {
       {100, 5, 25}, {30, 5, 5}, {19, 5, 0}, {19, 20, 0}, {100, 0, 0}, {40, 20, 40},
   };
   MakeLevel();
-  Prefbs::OpenedGame();
+  Progress::OpenedGame();
   for (const RewardCase& c : cases) {
-    Prefbs::SetCoinCount(1000);
+    Progress::SetCoinCount(1000);
     level->CoinValue = c.coinValue;
-    level->PlayCurrrencyEffect(nullptr, 0, c.multiplier);
-    EXPECT_EQ(Prefbs::CoinCount(), 1000 + c.reward) << c.coinValue << " x" << c.multiplier;
+    level->PlayCurrencyEffect(nullptr, 0, c.multiplier);
+    EXPECT_EQ(Progress::CoinCount(), 1000 + c.reward) << c.coinValue << " x" << c.multiplier;
   }
 }
 
@@ -151,13 +151,13 @@ TEST_F(FinishTest, TheCoinsAreStoredAtOnceThenConfettiBurstsAndTheWinPanelOpens)
   sw::GameObject* coins = Prepare("Coins");
   level->coinObject = coins;
   level->coinText = sw::GameObject::Create("CoinText")->AddComponent<sw::Text>();
-  Prefbs::OpenedGame();
-  Prefbs::SetCoinCount(1000);
+  Progress::OpenedGame();
+  Progress::SetCoinCount(1000);
   level->CoinValue = 100;
   sw::GameObject* confetti = sw::Instantiate(*level->confettiObject, {-3, 1, 50}, {});
-  level->PlayCurrrencyEffect(confetti, 57, 5);
+  level->PlayCurrencyEffect(confetti, 57, 5);
   // Leaving the level during the count-up keeps the coins.
-  EXPECT_EQ(Prefbs::CoinCount(), 1025);
+  EXPECT_EQ(Progress::CoinCount(), 1025);
   EXPECT_TRUE(coins->activeSelf());
   EXPECT_EQ(Played(false), std::vector<std::string>{"collectCoin"});
   auto* particles = confetti->GetComponent<sw::ParticleSystem>();

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "core_fixture.h"
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "platform/engine/game_object.h"
 
 namespace stackway::test {
@@ -40,16 +40,16 @@ TEST_F(CarCompleteTest, OffersTheHighestReachedCarAndStopsWhileItIsOwned) {
 
   EXPECT_EQ(c.GetCar(3, completed), 1);
   EXPECT_TRUE(completed);
-  EXPECT_TRUE(Prefbs::isShowedCar(1));
-  EXPECT_FALSE(Prefbs::isOpenedCar(1)) << "offering is not owning";
+  EXPECT_TRUE(Progress::isShowedCar(1));
+  EXPECT_FALSE(Progress::isOpenedCar(1)) << "offering is not owning";
 
-  Prefbs::OpenCar(1);
+  Progress::OpenCar(1);
   completed = false;
   EXPECT_EQ(c.GetCar(4, completed), -1);
   EXPECT_FALSE(completed);
   EXPECT_EQ(c.GetCar(5, completed), 2);
   EXPECT_TRUE(completed);
-  EXPECT_TRUE(Prefbs::isShowedCar(2));
+  EXPECT_TRUE(Progress::isShowedCar(2));
 }
 
 TEST_F(CarCompleteTest, EqualUnlockLevelsOfferTheEarlierEntry) {
@@ -69,11 +69,11 @@ TEST_F(CarCompleteTest, EqualUnlockLevelsOfferTheEarlierEntry) {
 
 TEST_F(CarCompleteTest, OwnedBestCandidateBlocksAnOlderUnownedOne) {
   CarComplete& c = Catalogue({Car(0, 1, true), Car(1, 2), Car(2, 3)});
-  Prefbs::OpenCar(2);
+  Progress::OpenCar(2);
   bool completed = true;  // left as it was
   EXPECT_EQ(c.GetCar(9, completed), -1);
   EXPECT_TRUE(completed);
-  EXPECT_FALSE(Prefbs::isShowedCar(1)) << "the next candidate is not tried";
+  EXPECT_FALSE(Progress::isShowedCar(1)) << "the next candidate is not tried";
 }
 
 TEST_F(CarCompleteTest, OpenedEntriesAreNeverOffered) {
@@ -81,7 +81,7 @@ TEST_F(CarCompleteTest, OpenedEntriesAreNeverOffered) {
   bool completed = false;
   EXPECT_EQ(c.GetCar(10, completed), -1);
   EXPECT_FALSE(completed);
-  EXPECT_FALSE(Prefbs::isShowedCar(1));
+  EXPECT_FALSE(Progress::isShowedCar(1));
 }
 
 TEST_F(CarCompleteTest, LookupsByIdFindTheEntryAndFallBackToEntryZerosTemplate) {

@@ -38,11 +38,11 @@ TEST_F(ShippedAssetsTest, CarCatalogueLoadsAndKeepsItsRules) {
     EXPECT_FALSE(car.carName.empty());
     EXPECT_GE(car.speed, 300);
     EXPECT_LE(car.speed, 750);
-    EXPECT_GE(car.accelarationTime, 0.2f);
-    EXPECT_LE(car.accelarationTime, 3);
+    EXPECT_GE(car.accelerationTime, 0.2f);
+    EXPECT_LE(car.accelerationTime, 3);
     EXPECT_GE(car.load, 0);
     EXPECT_LE(car.load, 15);
-    EXPECT_TRUE(figures.insert({car.speed, car.accelarationTime, car.load}).second)
+    EXPECT_TRUE(figures.insert({car.speed, car.accelerationTime, car.load}).second)
         << "driving figures repeat another car's";
     rewarded |= car.isRewarded;
     if (car.onlyOneColor) {

@@ -106,7 +106,7 @@ TEST_F(SingletonTest, AbsentCatalogueIsEmptyWithEntryDefaults) {
   EXPECT_EQ(entry.carId, -1);
   EXPECT_EQ(entry.price, 1000);
   EXPECT_FLOAT_EQ(entry.speed, 600);
-  EXPECT_FLOAT_EQ(entry.accelarationTime, 1);
+  EXPECT_FLOAT_EQ(entry.accelerationTime, 1);
   EXPECT_FLOAT_EQ(entry.load, 5);
   EXPECT_EQ(entry.gameColor, GameColors::Blue);
   EXPECT_FALSE(entry.isOpened || entry.isRewarded || entry.onlyOneColor);

@@ -1,6 +1,6 @@
 #include "game/input/test_controller.h"
 
-#include "game/input/input_man.h"
+#include "game/input/input_manager.h"
 #include "input_fixture.h"
 #include "platform/engine/game_object.h"
 #include "platform/physics/box_collider.h"
@@ -13,14 +13,14 @@ namespace {
 using sw::Vector2;
 using test::InputTest;
 
-// A test car (a body with gravity on a box) at the origin, steered through InputMan by touch.
+// A test car (a body with gravity on a box) at the origin, steered through InputManager by touch.
 class TestControllerTest : public InputTest {
  protected:
   void SetUp() override {
     InputTest::SetUp();
     sw::Application::Start(INPUT_FIXTURES, "");
     sw::PhysicsWorld::Get();
-    sw::GameObject::Create("Input")->AddComponent<InputMan>();
+    sw::GameObject::Create("Input")->AddComponent<InputManager>();
     sw::GameObject* car = sw::GameObject::Create("TestCar");
     car->AddComponent<sw::BoxCollider>();
     body = car->AddComponent<sw::PhysicsBody>();

@@ -56,7 +56,7 @@ class BridgeTest : public LevelTest {
   int Shown(GameColors c) const {
     int n = 0;
     for (Brick* b : platform->gameObject().GetComponentsInChildren<Brick>(true))
-      n += b->visibilty && b->myColor == c;
+      n += b->visible && b->myColor == c;
     return n;
   }
 

@@ -4,7 +4,7 @@
 
 #include "game/level/bridge.h"
 #include "game/level/platform.h"
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "level_fixture.h"
 #include "platform/engine/reflection.h"
 #include "platform/render/render_settings.h"
@@ -132,8 +132,8 @@ TEST_F(LevelManagerTest, PlacesThePlayersCarWithoutTheRivalBehaviour) {
 }
 
 TEST_F(LevelManagerTest, SetsTheSkyCopiesTheRivalNamesAndShowsTheStoredCoins) {
-  Prefbs::OpenedGame();
-  Prefbs::SetCoinCount(1234);
+  Progress::OpenedGame();
+  Progress::SetCoinCount(1234);
   Platform* p0 = MakePlatform("P0", {}, 2);
   FinishPlatform({0, 0, 90});
   sw::GameObject* go = Prepare("LevelManager");

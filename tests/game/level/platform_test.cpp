@@ -37,7 +37,7 @@ class PlatformTest : public LevelTest {
   static int Shown(const Platform& p, GameColors c) {
     int n = 0;
     for (Brick* b : Cells(p))
-      n += b->visibilty && b->myColor == c && b->RendererOn();
+      n += b->visible && b->myColor == c && b->RendererOn();
     return n;
   }
   static std::vector<PowerObject*> Pickups() {
@@ -96,7 +96,7 @@ TEST_F(PlatformTest, ThirtyCellsSpreadOverTheDefaultSizeAllHidden) {
       EXPECT_TRUE(Near(b.transform().position(), start + Vector3(4.375f * e, 4.5f, 3.0f * i)))
           << e << "," << i << ": " << b.transform().position();
       EXPECT_EQ(b.myColor, GameColors::None);
-      EXPECT_FALSE(b.visibilty);
+      EXPECT_FALSE(b.visible);
       EXPECT_FALSE(b.RendererOn());
       EXPECT_FALSE(b.GetComponent<sw::BoxCollider>()->enabled());
       EXPECT_EQ(b.transform().parent(), &p->transform());
@@ -148,7 +148,7 @@ TEST_F(PlatformTest, PowerRollsPlaceAtMostOnePickupOfEachKind) {
   for (PowerObject* pickup : pickups) {
     Brick* b = pickup->GetComponent<Brick>();
     EXPECT_TRUE(b->effected);
-    EXPECT_TRUE(b->visibilty);
+    EXPECT_TRUE(b->visible);
     EXPECT_EQ(b->oldColor, GameColors::Yellow);
     EXPECT_TRUE(b->RendererOn());
     EXPECT_EQ(pickup->transform().parent(), nullptr);
@@ -156,7 +156,7 @@ TEST_F(PlatformTest, PowerRollsPlaceAtMostOnePickupOfEachKind) {
     int reservedBelow = 0;
     for (Brick* cell : Cells(*p))
       reservedBelow += Near(cell->transform().position(), pickup->transform().position()) &&
-                       cell->visibilty && !cell->RendererOn();
+                       cell->visible && !cell->RendererOn();
     EXPECT_EQ(reservedBelow, 1);
   }
   EXPECT_EQ(Shown(*p, GameColors::Yellow), reveals - 2);

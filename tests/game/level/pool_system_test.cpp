@@ -60,17 +60,17 @@ TEST_F(PoolSystemTest, ParkedObjectsComeBackActiveInTheOrderTheyWereParked) {
   PoolSystem::DestroyPool(b);
 
   PoolObject& template_ = Poolable("Brick");
-  EXPECT_EQ(PoolSystem::InstantiniatePool(template_), &a.gameObject());
+  EXPECT_EQ(PoolSystem::InstantiatePool(template_), &a.gameObject());
   EXPECT_TRUE(a.gameObject().activeSelf());
   EXPECT_EQ(a.transform().parent(), &elsewhere->transform()) << "keeps its parent";
-  EXPECT_EQ(PoolSystem::InstantiniatePool(template_), &b.gameObject());
+  EXPECT_EQ(PoolSystem::InstantiatePool(template_), &b.gameObject());
   EXPECT_TRUE(PoolSystem::FindPoolClass("Brick").pools.empty());
 }
 
 TEST_F(PoolSystemTest, EmptyPoolClonesUnderTheHolderWithTheTemplatesExactName) {
   PoolObject& original = Poolable("Coin");
   original.transform().position({1, 2, 3});
-  sw::GameObject* clone = PoolSystem::InstantiniatePool(original);
+  sw::GameObject* clone = PoolSystem::InstantiatePool(original);
   ASSERT_NE(clone, nullptr);
   EXPECT_NE(clone, &original.gameObject());
   EXPECT_EQ(clone->name(), "Coin");
@@ -81,7 +81,7 @@ TEST_F(PoolSystemTest, EmptyPoolClonesUnderTheHolderWithTheTemplatesExactName) {
   // Parked, the clone finds the same pool and is reused.
   PoolSystem::DestroyPool(*clone->GetComponent<PoolObject>());
   EXPECT_EQ(PoolSystem::pools.size(), 1u);
-  EXPECT_EQ(PoolSystem::InstantiniatePool(original), clone);
+  EXPECT_EQ(PoolSystem::InstantiatePool(original), clone);
 }
 
 TEST_F(PoolSystemTest, AfterASceneLoadThePoolGetsANewHolderAndDropsDeadObjects) {
@@ -92,7 +92,7 @@ TEST_F(PoolSystemTest, AfterASceneLoadThePoolGetsANewHolderAndDropsDeadObjects) 
   ASSERT_EQ(sw::SceneManager::activeSceneName(), "second");
 
   PoolObject& original = Poolable("Coin");
-  sw::GameObject* clone = PoolSystem::InstantiniatePool(original);
+  sw::GameObject* clone = PoolSystem::InstantiatePool(original);
   ASSERT_NE(clone, nullptr);
   EXPECT_NE(clone, &original.gameObject()) << "a fresh clone, not the destroyed parked one";
   ASSERT_NE(clone->transform().parent(), nullptr);

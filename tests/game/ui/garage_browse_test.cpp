@@ -6,7 +6,7 @@
 #include "game/cars/base_car.h"
 #include "game/core/car_complete.h"
 #include "game/level/color_manager.h"
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "garage_fixture.h"
 #include "platform/physics/physics_body.h"
 #include "platform/storage/preferences.h"
@@ -18,7 +18,7 @@ namespace {
 
 TEST_F(GarageTest, OpensOnTheSelectedCarAndLogsEachVisit) {
   Player(1000, 1);
-  Prefbs::OpenCar(1);
+  Progress::OpenCar(1);
   Browse();
   Run(0.2);
   EXPECT_EQ(garage().id, 1);
@@ -106,7 +106,7 @@ TEST_F(GarageTest, EachCarShowsTheButtonThatFitsIt) {
     SCOPED_TRACE(c.what);
     sw::Preferences::DeleteAll();
     Player(0, c.selected);
-    if (c.ownsCar1) Prefbs::OpenCar(1);
+    if (c.ownsCar1) Progress::OpenCar(1);
     Browse();
     for (bool left : c.steps) {
       garage().NextCar(left);

@@ -1,5 +1,5 @@
 // Taking a car in browse mode: buying with coins, selecting, and the unlock presentation.
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "garage_fixture.h"
 #include "platform/render/animation.h"
 #include "platform/ui/image.h"
@@ -13,13 +13,13 @@ TEST_F(GarageTest, BuyingWithExactlyThePriceLeavesNoCoins) {
   garage().NextCar(false);
   Run(0.7);
   ASSERT_TRUE(Tap("Buy"));
-  EXPECT_EQ(Prefbs::CoinCount(), 0);
-  EXPECT_TRUE(Prefbs::isOpenedCar(1));
+  EXPECT_EQ(Progress::CoinCount(), 0);
+  EXPECT_TRUE(Progress::isOpenedCar(1));
   EXPECT_EQ(TextOf("Coins"), "0");
   EXPECT_FALSE(Shown("Buy"));
   EXPECT_TRUE(Shown("Unlocked"));
   Run(1.3);
-  EXPECT_EQ(Prefbs::SelectedCar(), 1);
+  EXPECT_EQ(Progress::SelectedCar(), 1);
   EXPECT_TRUE(Shown("Play"));
   EXPECT_FALSE(Shown("Unlocked"));
   EXPECT_EQ(engine().activeSceneName(), "Garage");  // browse mode stays
@@ -34,9 +34,9 @@ TEST_F(GarageTest, OneCoinShortChangesNothing) {
   EXPECT_TRUE(sw::GameObject::Find("NotEnough")->GetComponent<sw::Animation>()->isPlaying());
   EXPECT_EQ(Plays("tick"), 1);
   Run(1.5);
-  EXPECT_EQ(Prefbs::CoinCount(), 499);
-  EXPECT_FALSE(Prefbs::isOpenedCar(1));
-  EXPECT_EQ(Prefbs::SelectedCar(), 0);
+  EXPECT_EQ(Progress::CoinCount(), 499);
+  EXPECT_FALSE(Progress::isOpenedCar(1));
+  EXPECT_EQ(Progress::SelectedCar(), 0);
   EXPECT_TRUE(Shown("Buy"));
   EXPECT_FALSE(Shown("Unlocked"));
   EXPECT_EQ(TextOf("Coins"), "499");
@@ -58,22 +58,22 @@ TEST_F(GarageTest, UnlockPresentationTiming) {
   EXPECT_NEAR(badge.color().a, 1, 0.05);
   Run(0.52);
   EXPECT_LT(badge.color().a, 0.05);
-  EXPECT_EQ(Prefbs::SelectedCar(), 0);
+  EXPECT_EQ(Progress::SelectedCar(), 0);
   Run(0.08);
-  EXPECT_EQ(Prefbs::SelectedCar(), 0);  // 1.1 s: the button's fade still runs
+  EXPECT_EQ(Progress::SelectedCar(), 0);  // 1.1 s: the button's fade still runs
   Run(0.15);
-  EXPECT_EQ(Prefbs::SelectedCar(), 1);  // 1.25 s
+  EXPECT_EQ(Progress::SelectedCar(), 1);  // 1.25 s
   EXPECT_TRUE(Shown("Play"));
 }
 
 TEST_F(GarageTest, SelectMakesAnOwnedCarTheOneToDrive) {
   Player(0);
-  Prefbs::OpenCar(1);
+  Progress::OpenCar(1);
   Browse();
   garage().NextCar(false);
   Run(0.7);
   ASSERT_TRUE(Tap("Select"));
-  EXPECT_EQ(Prefbs::SelectedCar(), 1);
+  EXPECT_EQ(Progress::SelectedCar(), 1);
   EXPECT_TRUE(Shown("Play"));
   EXPECT_FALSE(Shown("Select"));
 }

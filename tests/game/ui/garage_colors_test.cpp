@@ -1,7 +1,7 @@
 // The colour choice: the shared car material takes the colour's texture, the marker goes to the
 // colour's button, the choice is stored, and fixed-colour cars show only their own colour.
 #include "game/level/color_manager.h"
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "garage_fixture.h"
 #include "platform/render/material.h"
 #include "platform/ui/rect_transform.h"
@@ -32,7 +32,7 @@ int ButtonsShown() {
 
 TEST_F(GarageTest, OpensInTheStoredColour) {
   Player(0);
-  Prefbs::ColorChoice(2);
+  Progress::ColorChoice(2);
   Browse();
   EXPECT_EQ(Paint(), TextureOf(2));
   EXPECT_TRUE(Near(Marker(), Centre("Yellow")));
@@ -44,7 +44,7 @@ TEST_F(GarageTest, ChosenColourIsStored) {
   Player(0);
   Browse();
   ASSERT_TRUE(Tap("Red"));
-  EXPECT_EQ(Prefbs::ColorChoice(), 1);
+  EXPECT_EQ(Progress::ColorChoice(), 1);
   EXPECT_EQ(Paint(), TextureOf(1));
   EXPECT_FALSE(Near(Marker(), Centre("Red")));  // still sliding
   Run(0.15);
@@ -52,14 +52,14 @@ TEST_F(GarageTest, ChosenColourIsStored) {
   // Called by code rather than by a press, the marker jumps at once.
   garage().ChangeColor(3);
   EXPECT_TRUE(Near(Marker(), Centre("Green")));
-  EXPECT_EQ(Prefbs::ColorChoice(), 3);
+  EXPECT_EQ(Progress::ColorChoice(), 3);
 }
 
 // A fixed-colour car shows only its colour's button and paints in it without touching the
 // stored colour; the next normal car brings every button back, marker on the colour chosen.
 TEST_F(GarageTest, FixedColourCarKeepsTheStoredColour) {
   Player(0);
-  Prefbs::ColorChoice(1);
+  Progress::ColorChoice(1);
   Browse();
   for (int step = 0; step < 3; ++step) {
     garage().NextCar(false);
@@ -70,25 +70,25 @@ TEST_F(GarageTest, FixedColourCarKeepsTheStoredColour) {
   EXPECT_TRUE(Shown("Yellow"));
   EXPECT_EQ(Paint(), TextureOf(2));
   EXPECT_TRUE(Near(Marker(), Centre("Yellow")));
-  EXPECT_EQ(Prefbs::ColorChoice(), 1);
+  EXPECT_EQ(Progress::ColorChoice(), 1);
   garage().NextCar(true);
   Run(0.7);
   EXPECT_EQ(ButtonsShown(), 4);
   EXPECT_EQ(Paint(), TextureOf(1));
   EXPECT_TRUE(Near(Marker(), Centre("Red")));
-  EXPECT_EQ(Prefbs::ColorChoice(), 1);
+  EXPECT_EQ(Progress::ColorChoice(), 1);
 }
 
 // Driving the fixed-colour car and offered a normal one, the garage shows the player's colour.
 TEST_F(GarageTest, NormalOfferWhileDrivingAFixedColourCar) {
   Player(1000, 3);
-  Prefbs::OpenCar(3);
-  Prefbs::ColorChoice(1);
+  Progress::OpenCar(3);
+  Progress::ColorChoice(1);
   Offer(1);
   EXPECT_EQ(ButtonsShown(), 4);
   EXPECT_EQ(Paint(), TextureOf(1));
   EXPECT_TRUE(Near(Marker(), Centre("Red")));
-  EXPECT_EQ(Prefbs::ColorChoice(), 1);
+  EXPECT_EQ(Progress::ColorChoice(), 1);
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 // per catalogue car, and its buttons reach the garage through the pointer path.
 #include <cstdlib>
 
-#include "game/ads/mo_ads_manager.h"
+#include "game/ads/ads_manager.h"
 #include "game/cars/base_car.h"
 #include "game/core/car_complete.h"
-#include "game/progress/prefbs.h"
-#include "game/ui/car_unblcok_panel.h"
+#include "game/progress/progress.h"
+#include "game/ui/car_unlock_panel.h"
 #include "game/ui/name_text.h"
 #include "garage_fixture.h"
 #include "platform/engine/log.h"
@@ -55,14 +55,14 @@ TEST_F(ShippedGarageTest, ButtonsReachTheGarage) {
   EXPECT_EQ(TextOf("Price"), std::to_string(CarComplete::Instance()->carEdits[1].price));
   ASSERT_TRUE(Tap("Buy"));  // 250 coins are not enough
   EXPECT_TRUE(Shown("Buy")->GetComponent<sw::Animation>()->isPlaying());
-  EXPECT_EQ(Prefbs::CoinCount(), 250);
+  EXPECT_EQ(Progress::CoinCount(), 250);
   // The player is told why nothing was bought, and the message goes away again.
   Run(0.5);
   EXPECT_NE(sw::BuildUiDrawList().FindLabel("NOT ENOUGH COINS"), nullptr);
   Run(1.5);
   EXPECT_EQ(sw::BuildUiDrawList().FindLabel("NOT ENOUGH COINS"), nullptr);
   ASSERT_TRUE(Tap("Red"));
-  EXPECT_EQ(Prefbs::ColorChoice(), 1);
+  EXPECT_EQ(Progress::ColorChoice(), 1);
   int rewarded = 0;
   while (!CarComplete::Instance()->carEdits[rewarded].isRewarded)
     ++rewarded;
@@ -82,8 +82,8 @@ TEST_F(ShippedGarageTest, OfferIsTakenWithTheBuyButton) {
   Offer(2);
   EXPECT_EQ(TextOf("Caption"), "NEW CAR");
   ASSERT_TRUE(Tap("Buy"));
-  EXPECT_EQ(Prefbs::SelectedCar(), 2);
-  EXPECT_EQ(Prefbs::CoinCount(), 0);
+  EXPECT_EQ(Progress::SelectedCar(), 2);
+  EXPECT_EQ(Progress::CoinCount(), 0);
   EXPECT_EQ(engine().activeSceneName(), "MainMenu");
 }
 
@@ -95,21 +95,21 @@ TEST_F(ShippedGarageTest, TheFreeCarPanelGrantsTheNextCarForARewardedAd) {
     const char* button;
     bool drives;
   } cases[] = {{"Drive", true}, {"Later", false}};
-  sw::GameObject::Create("Ads")->AddComponent<MoAdsManager>();
+  sw::GameObject::Create("Ads")->AddComponent<AdsManager>();
   engine().Frame();
   Run(1);  // the rewarded ad loads
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     Player(250);
     Browse();
-    const int granted = CarUnblcokPanel::NextFreeCar();
+    const int granted = CarUnlockPanel::NextFreeCar();
     ASSERT_GT(granted, 0);
     ASSERT_TRUE(Tap("FreeCar"));
     EXPECT_EQ(Shown("FreeCarPanel"), nullptr) << "the ad comes first";
     ASSERT_TRUE(engine().RunUntil([] { return Shown("FreeCarPanel") != nullptr; }, 300));
     engine().Frame();  // the panel starts
-    EXPECT_TRUE(Prefbs::isOpenedCar(granted));
-    EXPECT_FALSE(Prefbs::isOpenedCar(granted + 1)) << "one car per reward";
+    EXPECT_TRUE(Progress::isOpenedCar(granted));
+    EXPECT_FALSE(Progress::isOpenedCar(granted + 1)) << "one car per reward";
     EXPECT_EQ(TextOf("FreeCarName"), CarComplete::Instance()->carEdits[granted].carName);
     for (const char* hidden : {"CarPlatform", "Left", "Right", "FreeCar"})
       EXPECT_EQ(Shown(hidden), nullptr) << hidden << " shows beside the panel";
@@ -120,12 +120,12 @@ TEST_F(ShippedGarageTest, TheFreeCarPanelGrantsTheNextCarForARewardedAd) {
 
     ASSERT_TRUE(Tap(c.button));
     Run(0.2);
-    EXPECT_EQ(Prefbs::SelectedCar(), c.drives ? granted : 0);
+    EXPECT_EQ(Progress::SelectedCar(), c.drives ? granted : 0);
     EXPECT_EQ(Shown("FreeCarPanel"), nullptr);
     ASSERT_NE(Shown("CarPlatform"), nullptr) << "the garage opens afresh";
     EXPECT_EQ(garage().id, c.drives ? granted : 0);
     EXPECT_NE(Shown("Play"), nullptr);
-    EXPECT_TRUE(Prefbs::isOpenedCar(granted));
+    EXPECT_TRUE(Progress::isOpenedCar(granted));
   }
 }
 
@@ -136,13 +136,13 @@ TEST_F(ShippedGarageTest, TheFreeCarButtonHidesWithNothingToGive) {
   EXPECT_NE(Shown("FreeCar"), nullptr);
   Offer(2);
   EXPECT_EQ(Shown("FreeCar"), nullptr) << "offer mode";
-  GarageScene::buycar = false;
+  GarageScene::buyCar = false;
   const int cars = static_cast<int>(CarComplete::Instance()->carEdits.size());
   for (int car = 0; car < cars; ++car)
-    Prefbs::OpenCar(car);
+    Progress::OpenCar(car);
   Browse();
   EXPECT_EQ(Shown("FreeCar"), nullptr) << "every car had";
-  EXPECT_EQ(Prefbs::SelectedCar(), 0);
+  EXPECT_EQ(Progress::SelectedCar(), 0);
 }
 
 }  // namespace

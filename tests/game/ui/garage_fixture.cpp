@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/ads/mobil_ads_show.h"
-#include "game/progress/prefbs.h"
+#include "game/ads/ad_pacing.h"
+#include "game/progress/progress.h"
 #include "game/runtime/game_runtime.h"
 #include "game/ui/play_button.h"
 #include "platform/audio/audio.h"
@@ -40,20 +40,20 @@ void GarageTest::TearDown() {
 }
 
 void GarageTest::Player(int coins, int selected) {
-  Prefbs::OpenedGame();
-  Prefbs::CoinCount(coins);
-  Prefbs::SelectedCar(selected);
+  Progress::OpenedGame();
+  Progress::CoinCount(coins);
+  Progress::SelectedCar(selected);
 }
 
 void GarageTest::Browse() {
-  GarageScene::buycar = false;
+  GarageScene::buyCar = false;
   Open();
 }
 
 void GarageTest::Offer(int offered, bool forAd, bool won) {
-  GarageScene::buycar = true;
+  GarageScene::buyCar = true;
   GarageScene::idBuy = offered;
-  GarageScene::rewardedid = forAd;
+  GarageScene::rewardedOffer = forAd;
   GarageScene::win = won;
   Open();
 }

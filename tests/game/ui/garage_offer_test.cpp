@@ -1,7 +1,7 @@
 // Offer mode: the garage opens on the car a level end made available, for coins or for a
 // rewarded ad, and taking the car or skipping it returns to the main menu.
-#include "game/ads/mo_ads_manager.h"
-#include "game/progress/prefbs.h"
+#include "game/ads/ads_manager.h"
+#include "game/progress/progress.h"
 #include "game/ui/play_button.h"
 #include "garage_fixture.h"
 #include "platform/storage/preferences.h"
@@ -46,9 +46,9 @@ TEST_F(GarageTest, BuyingTheOfferSelectsItAndReturnsToTheMenu) {
     Player(800);
     Offer(1, false, won);
     ASSERT_TRUE(Tap("Buy"));
-    EXPECT_EQ(Prefbs::CoinCount(), 300);
-    EXPECT_TRUE(Prefbs::isOpenedCar(1));
-    EXPECT_EQ(Prefbs::SelectedCar(), 1);
+    EXPECT_EQ(Progress::CoinCount(), 300);
+    EXPECT_TRUE(Progress::isOpenedCar(1));
+    EXPECT_EQ(Progress::SelectedCar(), 1);
     EXPECT_EQ(engine().activeSceneName(), "MainMenu");
     EXPECT_EQ(PlayButton::text, won ? "NEXT" : "RETRY");
     EXPECT_TRUE(PlayButton::buyUi);
@@ -60,9 +60,9 @@ TEST_F(GarageTest, SkippingTheOfferTakesNothing) {
   Offer(1, false, false);
   ASSERT_TRUE(Tap("Skip"));
   EXPECT_EQ(engine().activeSceneName(), "MainMenu");
-  EXPECT_EQ(Prefbs::CoinCount(), 800);
-  EXPECT_FALSE(Prefbs::isOpenedCar(1));
-  EXPECT_EQ(Prefbs::SelectedCar(), 0);
+  EXPECT_EQ(Progress::CoinCount(), 800);
+  EXPECT_FALSE(Progress::isOpenedCar(1));
+  EXPECT_EQ(Progress::SelectedCar(), 0);
   EXPECT_EQ(PlayButton::text, "RETRY");
 }
 
@@ -70,16 +70,16 @@ TEST_F(GarageTest, SkippingTheOfferTakesNothing) {
 // which unlocks and selects the car without payment and returns to the menu.
 TEST_F(GarageTest, AWatchedAdEarnsTheOfferedCar) {
   Player(100);
-  sw::GameObject::Create("Ads")->AddComponent<MoAdsManager>();
+  sw::GameObject::Create("Ads")->AddComponent<AdsManager>();
   engine().Frame();
   Run(1);  // the rewarded ad loads
   Offer(2, /*forAd=*/true);
   ASSERT_TRUE(Tap("Rewarded"));
   EXPECT_EQ(engine().activeSceneName(), "Garage");  // the ad is up
   ASSERT_TRUE(engine().RunUntil([&] { return engine().activeSceneName() == "MainMenu"; }, 300));
-  EXPECT_TRUE(Prefbs::isOpenedCar(2));
-  EXPECT_EQ(Prefbs::SelectedCar(), 2);
-  EXPECT_EQ(Prefbs::CoinCount(), 100);
+  EXPECT_TRUE(Progress::isOpenedCar(2));
+  EXPECT_EQ(Progress::SelectedCar(), 2);
+  EXPECT_EQ(Progress::CoinCount(), 100);
 }
 
 }  // namespace

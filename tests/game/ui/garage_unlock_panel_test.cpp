@@ -2,7 +2,7 @@
 // start, stands it as an inert model, and hides itself when there is none.
 #include "game/cars/base_car.h"
 #include "game/core/car_complete.h"
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "garage_fixture.h"
 #include "platform/physics/physics_body.h"
 
@@ -11,13 +11,13 @@ namespace {
 
 TEST_F(GarageTest, PanelGrantsTheFirstCarNotHad) {
   Player(0);
-  Prefbs::OpenCar(1);
+  Progress::OpenCar(1);
   ASSERT_EQ(engine().LoadSceneNow("Panel"), "");
   engine().Frame();
   ASSERT_TRUE(Shown("FreeCar"));
-  EXPECT_TRUE(Prefbs::isOpenedCar(2));
-  EXPECT_FALSE(Prefbs::isOpenedCar(3));
-  EXPECT_EQ(Prefbs::SelectedCar(), 0);
+  EXPECT_TRUE(Progress::isOpenedCar(2));
+  EXPECT_FALSE(Progress::isOpenedCar(3));
+  EXPECT_EQ(Progress::SelectedCar(), 0);
   sw::Transform& stand = sw::GameObject::Find("Stand")->transform();
   ASSERT_EQ(stand.childCount(), 1);
   sw::Transform& model = *stand.GetChild(0);
@@ -28,7 +28,7 @@ TEST_F(GarageTest, PanelGrantsTheFirstCarNotHad) {
   EXPECT_EQ(model.gameObject().GetComponent<sw::PhysicsBody>(), nullptr);
   EXPECT_TRUE(Near(model.position(), {0, 0, 5}));  // it stands; nothing drives or drops it
   ASSERT_TRUE(Tap("Take"));
-  EXPECT_EQ(Prefbs::SelectedCar(), 2);
+  EXPECT_EQ(Progress::SelectedCar(), 2);
 }
 
 // With every car had the panel hides itself and changes nothing; a carCount beyond the list
@@ -39,12 +39,12 @@ TEST_F(GarageTest, PanelHidesWhenEveryCarIsHad) {
     CarComplete::Instance()->carCount = carCount;
     Player(0);
     for (int car = 1; car < 4; ++car)
-      Prefbs::OpenCar(car);
+      Progress::OpenCar(car);
     ASSERT_EQ(engine().LoadSceneNow("Panel"), "");
     engine().Frame();
     EXPECT_EQ(Shown("FreeCar"), nullptr);
     EXPECT_EQ(sw::GameObject::Find("Stand")->transform().childCount(), 0);
-    EXPECT_EQ(Prefbs::SelectedCar(), 0);
+    EXPECT_EQ(Progress::SelectedCar(), 0);
   }
 }
 

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "game/ads/mobil_ads_show.h"
-#include "game/progress/prefbs.h"
+#include "game/ads/ad_pacing.h"
+#include "game/progress/progress.h"
 #include "game/ui/skip_level_button.h"
 #include "menu_fixture.h"
 #include "platform/engine/game_object.h"
@@ -49,11 +49,11 @@ class LevelEndTest : public MenuTest {
   // frame in which the flow starts.
   LevelComplete* EndLevel(int level, bool win, int lastLevel, int coins,
                           const std::vector<int>& owned = {}, bool waitForChoice = false) {
-    Prefbs::OpenedGame();
-    Prefbs::CoinCount(coins);
-    Prefbs::LastLevel(lastLevel);
+    Progress::OpenedGame();
+    Progress::CoinCount(coins);
+    Progress::LastLevel(lastLevel);
     for (int car : owned)
-      Prefbs::OpenCar(car);
+      Progress::OpenCar(car);
     Load(std::to_string(level));
     PanelManager* panels = PanelManager::Instance();
     panels->levelLostPanel->GetComponent<LevelComplete>()->waitForChoice = waitForChoice;
@@ -84,7 +84,7 @@ TEST_P(LevelEndTableTest, StoresTheProgressOffersTheCarAndLeadsOn) {
   PanelManager::remainRate = c.remainRate;
   LevelComplete* flow = EndLevel(c.level, c.win, c.lastLevel, c.coins, c.owned);
   ASSERT_NE(flow, nullptr);
-  EXPECT_EQ(Prefbs::LastLevel(), c.lastLevelAfter);
+  EXPECT_EQ(Progress::LastLevel(), c.lastLevelAfter);
   EXPECT_EQ(ApplicationEvents::valueLevel, c.valueLevel);
   EXPECT_EQ(flow->id, c.offered);
   EXPECT_EQ(flow->openLevel, c.offered != -1);
@@ -102,10 +102,10 @@ TEST_P(LevelEndTableTest, StoresTheProgressOffersTheCarAndLeadsOn) {
   EXPECT_NEAR(*after, c.delay, 0.05);
   EXPECT_EQ(Interstitials(), c.interstitialsShown);
   bool toGarage = std::string(c.scene) == "Garage";
-  EXPECT_EQ(GarageScene::buycar, toGarage);
+  EXPECT_EQ(GarageScene::buyCar, toGarage);
   if (toGarage) {
     EXPECT_EQ(GarageScene::idBuy, c.offered);
-    EXPECT_EQ(GarageScene::rewardedid, c.rewarded);
+    EXPECT_EQ(GarageScene::rewardedOffer, c.rewarded);
     EXPECT_TRUE(GarageScene::win) << "set on the way to the garage, won or lost";
   } else {
     EXPECT_TRUE(PlayButton::buyUi);
@@ -293,7 +293,7 @@ TEST_F(LevelEndTest, ContinueLaterLeadsToTheGarageWithoutAnInterstitial) {
   engine->Frame();
   EXPECT_EQ(Scene(), "Garage");
   EXPECT_EQ(Interstitials(), 0);
-  EXPECT_TRUE(GarageScene::buycar);
+  EXPECT_TRUE(GarageScene::buyCar);
   EXPECT_EQ(GarageScene::idBuy, 1);
 }
 
@@ -312,9 +312,9 @@ TEST_F(LevelEndTest, AfterTheLastLevelTheMainMenuWrapsToTheFirst) {
   EndLevel(7, true, 7, 900, {2});
   ASSERT_TRUE(SecondsUntilSceneChanges());
   ASSERT_EQ(Scene(), "Levels");
-  EXPECT_EQ(Prefbs::LastLevel(), 8) << "the level list does not wrap";
+  EXPECT_EQ(Progress::LastLevel(), 8) << "the level list does not wrap";
   Load("MainMenu");
-  EXPECT_EQ(Prefbs::LastLevel(), 0);
+  EXPECT_EQ(Progress::LastLevel(), 0);
   EXPECT_EQ(GameObjectText("LevelLabel"), "LEVEL 1");
 }
 
@@ -324,7 +324,7 @@ TEST_F(LevelEndTest, RetryWithGarageWithoutACarGoesToTheMainMenu) {
   Tap("RetryWithGarage");
   engine->Frame();
   EXPECT_EQ(Scene(), "MainMenu");
-  EXPECT_FALSE(GarageScene::buycar);
+  EXPECT_FALSE(GarageScene::buyCar);
   EXPECT_EQ(PlayButton::text, "RETRY");
   EXPECT_TRUE(sw::Debug::CapturedContains("no car is offered at this level"));
 }
@@ -337,7 +337,7 @@ TEST_F(LevelEndTest, RetryWithGarageOffersTheCarAgainAtOnce) {
   EXPECT_EQ(Scene(), "Garage");
   EXPECT_FALSE(GarageScene::win);
   EXPECT_EQ(GarageScene::idBuy, 1);
-  EXPECT_TRUE(GarageScene::rewardedid);
+  EXPECT_TRUE(GarageScene::rewardedOffer);
 }
 
 TEST_F(LevelEndTest, NextLevelLoadsTheFollowingLevelOrFallsBackToSceneOne) {
@@ -345,7 +345,7 @@ TEST_F(LevelEndTest, NextLevelLoadsTheFollowingLevelOrFallsBackToSceneOne) {
   Tap("NextLevel");
   engine->Frame();
   EXPECT_EQ(Scene(), "5");
-  EXPECT_EQ(Prefbs::LastLevel(), 5);
+  EXPECT_EQ(Progress::LastLevel(), 5);
 
   EndLevel(7, true, 7, 900, {2});
   Tap("NextLevel");
@@ -353,14 +353,14 @@ TEST_F(LevelEndTest, NextLevelLoadsTheFollowingLevelOrFallsBackToSceneOne) {
   EXPECT_EQ(Scene(), "Garage") << "the last scene of the build list falls back to number 1";
 }
 
-TEST_F(LevelEndTest, GoNextLevelWtihPanelsPromptsWhenDueElseGoesStraightOn) {
+TEST_F(LevelEndTest, GoNextLevelFromPanelPromptsWhenDueElseGoesStraightOn) {
   LevelComplete* flow = EndLevel(0, true, 0, 900);
   PanelManager::remainRate = 0;
-  flow->GoNextLevelWtihPanels(false);
+  flow->GoNextLevelFromPanel(false);
   engine->Frame();
   EXPECT_EQ(Scene(), "0");
   EXPECT_TRUE(PanelManager::Instance()->RateUsPanel->activeSelf());
-  flow->GoNextLevelWtihPanels(true);
+  flow->GoNextLevelFromPanel(true);
   engine->Frame();
   EXPECT_EQ(Scene(), "1");
 }
@@ -389,16 +389,16 @@ TEST_F(LevelEndTest, AHeldLostPanelSkipsOnTheRewardAsAWinWithoutCoins) {
     Tap("SkipLevel");
     EXPECT_TRUE(sw::Debug::CapturedContains("MobilAdsShow Show_Rewarded: no MoAdsManager"));
     EXPECT_EQ(Scene(), std::to_string(r.level)) << "nothing paid, nothing skipped";
-    MobilAdsShow::instance->Event_reward_level.Invoke();  // the network pays the reward
+    AdPacing::instance->levelRewardEvent.Invoke();  // the network pays the reward
     engine->Frame();
     EXPECT_EQ(Scene(), r.scene);
-    EXPECT_EQ(Prefbs::LastLevel(), r.lastLevelAfter);
+    EXPECT_EQ(Progress::LastLevel(), r.lastLevelAfter);
     EXPECT_EQ(ApplicationEvents::valueLevel, r.valueLevel);
-    EXPECT_EQ(Prefbs::CoinCount(), 900);
+    EXPECT_EQ(Progress::CoinCount(), 900);
     EXPECT_EQ(Interstitials(), 0);
     EXPECT_EQ(sw::Time::timeScale(), 1);
   }
-  MobilAdsShow::remain_reward_level = 0;
+  AdPacing::levelRewardRemaining = 0;
 }
 
 TEST_F(LevelEndTest, AHeldLostPanelWithoutTheRewardLeadsOnOnlyByRetry) {
@@ -406,15 +406,15 @@ TEST_F(LevelEndTest, AHeldLostPanelWithoutTheRewardLeadsOnOnlyByRetry) {
   Tap("SkipLevel");
   EXPECT_FALSE(SecondsUntilSceneChanges(3));
   flow->GoOn();
-  MobilAdsShow::instance->Event_reward_level.Invoke();  // too late: the way on has started
+  AdPacing::instance->levelRewardEvent.Invoke();  // too late: the way on has started
   std::optional<double> after = SecondsUntilSceneChanges();
   ASSERT_TRUE(after);
   EXPECT_NEAR(*after, 1, 0.05);
   EXPECT_EQ(Scene(), "MainMenu");
   EXPECT_EQ(PlayButton::text, "RETRY");
-  EXPECT_EQ(Prefbs::LastLevel(), 2) << "a loss stores no progress";
+  EXPECT_EQ(Progress::LastLevel(), 2) << "a loss stores no progress";
   EXPECT_EQ(Interstitials(), 1);
-  MobilAdsShow::remain_reward_level = 0;
+  AdPacing::levelRewardRemaining = 0;
 }
 
 TEST_F(LevelEndTest, TheSkipButtonCountsTheCooldownDownAndSaysHowLongToWait) {
@@ -425,13 +425,13 @@ TEST_F(LevelEndTest, TheSkipButtonCountsTheCooldownDownAndSaysHowLongToWait) {
     EXPECT_EQ(SkipLevelButton::Caption(remaining), caption) << remaining;
 
   EndLevel(2, false, 2, 900, {1}, true);
-  MobilAdsShow::remain_reward_level = 12.5f;
+  AdPacing::levelRewardRemaining = 12.5f;
   engine->Frame();
   EXPECT_EQ(GameObjectText("SkipLabel"), "SKIP IN 12s");
   Tap("SkipLevel");
   EXPECT_TRUE(sw::Debug::CapturedContains("no poptext for \"Wait 12 seconds to skip level\""));
   EXPECT_FALSE(sw::Debug::CapturedContains("MobilAdsShow Show_Rewarded")) << "no ad while it waits";
-  MobilAdsShow::remain_reward_level = 0;
+  AdPacing::levelRewardRemaining = 0;
   engine->Frame();
   EXPECT_EQ(GameObjectText("SkipLabel"), "SKIP LEVEL");
 }

@@ -1,6 +1,6 @@
 #include "game/feedback/main_menu_musics.h"
 
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "platform/engine/game_object.h"
 #include "sound_fixture.h"
 
@@ -37,7 +37,7 @@ TEST_F(SoundTest, MainMenuMusicsKeepsItsFirstInstanceAcrossSceneLoads) {
 }
 
 TEST_F(SoundTest, WithSoundOffTheMenuSoundsPlayAtMasterVolumeZero) {
-  Prefbs::IsOnSound(false);
+  Progress::IsOnSound(false);
   Load(*engine, "menu");
   EXPECT_EQ(sw::AudioListener::volume(), 0);
   MainMenuMusics::Instance()->PlayClickEffect();
@@ -45,9 +45,9 @@ TEST_F(SoundTest, WithSoundOffTheMenuSoundsPlayAtMasterVolumeZero) {
   EXPECT_FALSE(device().plays()[0].audible());
 
   // The settings panel turns sound back on; later scenes' copies do not run the start again.
-  Prefbs::IsOnSound(true);
+  Progress::IsOnSound(true);
   sw::AudioListener::volume(1);
-  Prefbs::IsOnSound(false);
+  Progress::IsOnSound(false);
   Load(*engine, "garage");
   EXPECT_EQ(sw::AudioListener::volume(), 1);
 }

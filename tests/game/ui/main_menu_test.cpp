@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "game/ui/settings_menu.h"
 #include "menu_fixture.h"
 #include "platform/engine/time.h"
@@ -37,14 +37,14 @@ TEST_F(MainMenuTest, AFreshInstallShowsTheOpeningCoinsTheDefaultNameAndLevelOne)
   EXPECT_EQ(GameObjectText("NameHint"), "NEW PLAYER");
   EXPECT_EQ(GameObjectText("LevelLabel"), "LEVEL 1");
   EXPECT_EQ(GameObjectText("PlayLabel"), "PLAY");
-  EXPECT_FALSE(Prefbs::IsFirstOpening()) << "the opening coins are granted";
+  EXPECT_FALSE(Progress::IsFirstOpening()) << "the opening coins are granted";
   EXPECT_EQ(sw::Preferences::GetInt("coin"), 250);
 }
 
 TEST_F(MainMenuTest, EveryLevelBeatenWrapsPlayBackToTheFirstLevel) {
-  Prefbs::LastLevel(8);
+  Progress::LastLevel(8);
   Load("MainMenu");
-  EXPECT_EQ(Prefbs::LastLevel(), 0);
+  EXPECT_EQ(Progress::LastLevel(), 0);
   EXPECT_EQ(GameObjectText("LevelLabel"), "LEVEL 1");
   Tap("Play");
   engine->Frame();
@@ -53,7 +53,7 @@ TEST_F(MainMenuTest, EveryLevelBeatenWrapsPlayBackToTheFirstLevel) {
 }
 
 TEST_F(MainMenuTest, AOneOffLevelPlaysOnceThenTheFurthestAgain) {
-  Prefbs::LastLevel(5);
+  Progress::LastLevel(5);
   ApplicationEvents::valueLevel = 3;  // lost level index 3
   Load("MainMenu");
   EXPECT_EQ(GameObjectText("LevelLabel"), "LEVEL 4");
@@ -70,7 +70,7 @@ TEST_F(MainMenuTest, AOneOffLevelPlaysOnceThenTheFurthestAgain) {
 }
 
 TEST_F(MainMenuTest, ABlankNameRestoresTheOldOneAndANameKeepsItsBlanks) {
-  Prefbs::PlayerName("Ann");
+  Progress::PlayerName("Ann");
   Load("MainMenu");
   sw::InputField* input = sw::GameObject::Find("Name")->GetComponent<sw::InputField>();
   EnterName("   ");
@@ -87,18 +87,18 @@ TEST_F(MainMenuTest, ThePlayLabelFollowsTheLastLevelEndUntilAButtonLeavesByOpenS
   PlayButton::text = "RETRY";
   Load("MainMenu");
   EXPECT_EQ(GameObjectText("PlayLabel"), "RETRY");
-  GarageScene::buycar = true;
+  GarageScene::buyCar = true;
   Tap("Garage");
   engine->Frame();
   EXPECT_EQ(Scene(), "Garage");
-  EXPECT_FALSE(GarageScene::buycar) << "the garage opens browsing";
+  EXPECT_FALSE(GarageScene::buyCar) << "the garage opens browsing";
   EXPECT_FALSE(PlayButton::buyUi);
   Load("MainMenu");
   EXPECT_EQ(GameObjectText("PlayLabel"), "PLAY");
 }
 
 TEST_F(MainMenuTest, TheSettingsSwitchesStoreApplyAndShowTheSettings) {
-  Prefbs::IsOnSound(false);
+  Progress::IsOnSound(false);
   Load("MainMenu");
   auto& settings = Panel("SettingsPanel");
   EXPECT_FALSE(settings.activeSelf());
@@ -115,7 +115,7 @@ TEST_F(MainMenuTest, TheSettingsSwitchesStoreApplyAndShowTheSettings) {
   EXPECT_EQ(sw::AudioListener::volume(), 1);
   EXPECT_EQ(menu->imageSound->sprite(), menu->soundOn.get());
   Tap("Vibrate");
-  EXPECT_FALSE(Prefbs::IsOnVibrate());
+  EXPECT_FALSE(Progress::IsOnVibrate());
   EXPECT_EQ(menu->imageVibrate->sprite(), menu->vibrateOff.get());
 }
 
@@ -144,7 +144,7 @@ TEST_F(MainMenuTest, ClicksSoundRatingOpensTheStorePageAndQuitEndsTheRun) {
   Tap("Rate");
   EXPECT_THAT(sw::Application::OpenedUrls(),
               ElementsAre("market://details?id=com.quorvel.stackway"));
-  EXPECT_TRUE(Prefbs::isRated());
+  EXPECT_TRUE(Progress::isRated());
 
   sw::GameObject::Find("ApplicationEvents")->GetComponent<ApplicationEvents>()->Quit();
   EXPECT_TRUE(sw::Application::quitRequested());
@@ -160,7 +160,7 @@ TEST_F(MainMenuTest, WithoutABannerTheBannerAreaTakesNoHeight) {
 }
 
 TEST_F(MainMenuTest, LevelButtonsOpenUpToTheFurthestLevelAndTheRestStayLocked) {
-  Prefbs::LastLevel(2);
+  Progress::LastLevel(2);
   Load("Levels");
   for (int level = 0; level < 8; ++level) {
     sw::GameObject* button = sw::GameObject::Find(std::to_string(level));

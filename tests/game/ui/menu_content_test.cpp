@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "game/ui/level_complete.h"
 #include "game/ui/level_numbers.h"
 #include "game/ui/panel_manager.h"
@@ -123,10 +123,10 @@ TEST_F(MenuContentTest, TheSettingsSwitchSoundAndVibrationAndCloseAgain) {
   EXPECT_NE(screen.FindLabel("SOUND"), nullptr);
   EXPECT_NE(screen.FindLabel("VIBRATION"), nullptr);
   Tap("Sound");
-  EXPECT_FALSE(Prefbs::IsOnSound());
+  EXPECT_FALSE(Progress::IsOnSound());
   EXPECT_EQ(sw::AudioListener::volume(), 0);
   Tap("Vibrate");
-  EXPECT_FALSE(Prefbs::IsOnVibrate());
+  EXPECT_FALSE(Progress::IsOnVibrate());
   Tap("CloseSettings");
   EXPECT_EQ(sw::BuildUiDrawList().FindLabel("SOUND"), nullptr);
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ads/mobil_ads_show.h"
+#include "game/ads/ad_pacing.h"
 #include "game/ads/types.h"
 #include "game/analytics/types.h"
 #include "game/core/types.h"
@@ -65,7 +65,7 @@ class MenuTest : public ::testing::Test {
     sw::Application::Start(MENU_FIXTURES, folder_.path());
     ResetGameState();  // the class-wide values as a new app run has them
     // Running down: only a request made at once reaches the (absent) ad manager.
-    MobilAdsShow::remain_intersitial = 10;
+    AdPacing::interstitialRemaining = 10;
     sw::EngineOptions o;
     o.contentDir = MENU_FIXTURES;
     engine = std::make_unique<sw::Engine>(o);
@@ -80,7 +80,7 @@ class MenuTest : public ::testing::Test {
   }
   void TearDown() override {
     engine.reset();
-    MobilAdsShow::remain_intersitial = 0;
+    AdPacing::interstitialRemaining = 0;
     sw::Preferences::DeleteAll();
     sw::Input::Reset();
     sw::AudioListener::volume(1);

@@ -4,7 +4,7 @@
 
 #include "game/cars/car.h"
 #include "game/level/level_manager.h"
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "menu_fixture.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
@@ -53,7 +53,7 @@ class NameTextTest : public MenuTest {
 };
 
 TEST_F(NameTextTest, RivalsTakeDistinctNamesFromThePoolAndThePlayerShowsTheirs) {
-  Prefbs::PlayerName("Ann");
+  Progress::PlayerName("Ann");
   LevelManager::carNames = {"Kai", "Lea", "Mo"};
   sw::Text* player = LabelledCar("Player", true);
   sw::Text* first = LabelledCar("Rival1", false);
@@ -80,7 +80,7 @@ TEST_F(NameTextTest, ARivalWithoutANameLeftSaysSoAndShowsNone) {
 // The finish run switches the player's name off; a rival may have no name left. Either way no
 // empty plate floats over the car.
 TEST_F(NameTextTest, ThePlateShowsOnlyWithANameOnIt) {
-  Prefbs::PlayerName("Ann");
+  Progress::PlayerName("Ann");
   LevelManager::carNames = {};
   sw::Text* player = LabelledCar("Player", true);
   sw::Text* nameless = LabelledCar("Rival", false);

@@ -1,6 +1,6 @@
 #include "game/ui/panel_manager.h"
 
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "game/ui/level_complete.h"
 #include "menu_fixture.h"
 #include "platform/engine/time.h"
@@ -135,7 +135,7 @@ TEST_F(PanelManagerTest, TheRatingPromptIsDueAtTheFifthLevelOfARunThenEverySixth
     Load("0");
   EXPECT_TRUE(PanelManager::Instance()->OpenRate()) << "due again six level starts later";
   PanelManager::remainRate = -3;
-  Prefbs::isRated(true);
+  Progress::isRated(true);
   EXPECT_FALSE(PanelManager::Instance()->OpenRate());
   EXPECT_EQ(PanelManager::remainRate, -3);
 }

@@ -12,7 +12,7 @@
 #include "game/cars/enemy.h"
 #include "game/cars/finish_script.h"
 #include "game/level/level_manager.h"
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "game/ui/coin_flight.h"
 #include "game/ui/garage_scene.h"
 #include "game/ui/joystick_gate.h"
@@ -66,8 +66,8 @@ class ShippedScreensTest : public ShippedGameTest {
   }
   void TearDown() override {
     ShippedGameTest::TearDown();
-    GarageScene::buycar = false;
-    GarageScene::rewardedid = false;
+    GarageScene::buyCar = false;
+    GarageScene::rewardedOffer = false;
     sw::Debug::SetEcho(true);
   }
 
@@ -103,9 +103,9 @@ TEST_F(ShippedScreensTest, NoControlOnAnyScreenLiesUnderTheBanner) {
   auto none = [] {};
   auto offer = [](bool forAd) {
     return [forAd] {
-      GarageScene::buycar = true;
+      GarageScene::buyCar = true;
       GarageScene::idBuy = 1;
-      GarageScene::rewardedid = forAd;
+      GarageScene::rewardedOffer = forAd;
     };
   };
   const Case cases[] = {
@@ -228,7 +228,7 @@ constexpr const char* kNoStore =
 TEST_F(ShippedScreensTest, RatingWhereNoStoreAppOpensSaysSoAndTheFlowGoesOn) {
   Tap("Settings");
   Tap("RateUs");
-  EXPECT_TRUE(Prefbs::isRated());
+  EXPECT_TRUE(Progress::isRated());
   EXPECT_TRUE(Says(kNoStore)) << "the settings panel";
   RunSeconds(3);
   EXPECT_FALSE(Says(kNoStore)) << "the message goes away";
@@ -241,13 +241,13 @@ TEST_F(ShippedScreensTest, RatingWhereNoStoreAppOpensSaysSoAndTheFlowGoesOn) {
   engine().Frame();
   Tap("RateNow");
   EXPECT_TRUE(Says(kNoStore)) << "the rating prompt";
-  EXPECT_EQ(Prefbs::LastLevel(), 0) << "the player can read it first";
+  EXPECT_EQ(Progress::LastLevel(), 0) << "the player can read it first";
   RunSeconds(3);
-  EXPECT_EQ(Prefbs::LastLevel(), 1) << "then the level's end goes on";
+  EXPECT_EQ(Progress::LastLevel(), 1) << "then the level's end goes on";
 }
 
 TEST_F(ShippedScreensTest, BeatenCurrentAndLockedLevelsLookDifferent) {
-  Prefbs::LastLevel(3);
+  Progress::LastLevel(3);
   Load("Levels");
   struct Look {
     bool tick, play, lock;
@@ -321,7 +321,7 @@ TEST_F(ShippedScreensTest, CoinsWonFlyIntoTheCounter) {
   ASSERT_FALSE(flight->coins.empty());
   sw::RectTransform& first = *flight->coins[0];
   EXPECT_FALSE(first.gameObject().activeSelf()) << "no flight before any win";
-  Prefbs::SetCoinCount(Prefbs::CoinCount() + 40);
+  Progress::SetCoinCount(Progress::CoinCount() + 40);
   engine().RunFrames(3);
   ASSERT_TRUE(first.gameObject().activeInHierarchy());
   float w = static_cast<float>(sw::Screen::width());

@@ -1,7 +1,7 @@
 #include "game/feedback/sound_manager.h"
 
 #include "game/feedback/device_vibration.h"
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "sound_fixture.h"
 
 namespace stackway {
@@ -67,8 +67,8 @@ TEST_F(SoundManagerTest, SoundAndVibrationAreEachGatedByTheirOwnSetting) {
   };
   for (Case c : {Case{true, true}, Case{true, false}, Case{false, true}, Case{false, false}}) {
     SCOPED_TRACE(testing::Message() << "sound " << c.sound << ", vibration " << c.vibrate);
-    Prefbs::IsOnSound(c.sound);
-    Prefbs::IsOnVibrate(c.vibrate);
+    Progress::IsOnSound(c.sound);
+    Progress::IsOnVibrate(c.vibrate);
     device().Clear();
     sw::Vibration::Clear();
     BrickPickedUp(*sounds);

@@ -1,4 +1,4 @@
-#include "game/ads/mobil_ads_show.h"
+#include "game/ads/ad_pacing.h"
 
 #include <gtest/gtest.h>
 
@@ -26,65 +26,65 @@ class PacingTest : public AdsTest {
 
 TEST_F(PacingTest, InterstitialCooldownGatesOnlyCallsThatDoNotOpenDirectly) {
   StartManager();
-  MobilAdsShow* show = StartShow(nullptr);
+  AdPacing* show = StartShow(nullptr);
   Run(1);
-  show->Show_Intersitial(false);
+  show->ShowInterstitial(false);
   ASSERT_TRUE(AdScreen::Showing()) << "the cooldown starts open";
   Run(10);  // the ad has closed and the next one has loaded
   ASSERT_FALSE(AdScreen::Showing());
-  show->Show_Intersitial(false);
+  show->ShowInterstitial(false);
   EXPECT_FALSE(AdScreen::Showing()) << "10 s after the last one";
-  show->Show_Intersitial(true);
+  show->ShowInterstitial(true);
   EXPECT_TRUE(AdScreen::Showing()) << "opening directly ignores the cooldown";
 }
 
 TEST_F(PacingTest, AutoAdShowAsksAtOncePastTheCooldown) {
   StartManager();
   Run(1);
-  MobilAdsShow::remain_intersitial = 20;
+  AdPacing::interstitialRemaining = 20;
   sw::GameObject::Create("Auto")->AddComponent<AutoAdShow>();
   engine->Frame();
   EXPECT_TRUE(AdScreen::Showing());
 }
 
 TEST_F(PacingTest, CooldownsRunInGameTimeAndStopJustBelowZero) {
-  MobilAdsShow::remain_intersitial = 2;
-  MobilAdsShow::remain_reward = 1;
-  MobilAdsShow::remain_reward_level = 1;
+  AdPacing::interstitialRemaining = 2;
+  AdPacing::rewardedRemaining = 1;
+  AdPacing::levelRewardRemaining = 1;
   StartShow(nullptr);
   Run(0.5);
-  EXPECT_NEAR(MobilAdsShow::remain_intersitial, 1.5, 0.02);
-  EXPECT_NEAR(MobilAdsShow::remain_reward, 0.5, 0.02);
+  EXPECT_NEAR(AdPacing::interstitialRemaining, 1.5, 0.02);
+  EXPECT_NEAR(AdPacing::rewardedRemaining, 0.5, 0.02);
 
   sw::Time::timeScale(0);
   Run(5);
-  EXPECT_NEAR(MobilAdsShow::remain_intersitial, 1.5, 0.02) << "paused play holds the cooldowns";
+  EXPECT_NEAR(AdPacing::interstitialRemaining, 1.5, 0.02) << "paused play holds the cooldowns";
   sw::Time::timeScale(1);
   Run(3);
-  for (float remain : {MobilAdsShow::remain_intersitial, MobilAdsShow::remain_reward,
-                       MobilAdsShow::remain_reward_level}) {
+  for (float remain : {AdPacing::interstitialRemaining, AdPacing::rewardedRemaining,
+                       AdPacing::levelRewardRemaining}) {
     EXPECT_LT(remain, 0);
     EXPECT_GT(remain, -0.02f);
   }
 }
 
 TEST_F(PacingTest, EveryLoadedPacingComponentCountsTheSharedCooldowns) {
-  MobilAdsShow::remain_intersitial = 10;
+  AdPacing::interstitialRemaining = 10;
   StartShow(nullptr);
   StartShow(nullptr);
   Run(1);
-  EXPECT_NEAR(MobilAdsShow::remain_intersitial, 8, 0.05);
+  EXPECT_NEAR(AdPacing::interstitialRemaining, 8, 0.05);
 }
 
 TEST_F(PacingTest, TheLaterPressDecidesWhichHookTheRewardPays) {
   StartManager();
   Wallet* garage = NewWallet("Garage");
   Wallet* skip = NewWallet("Skip");
-  MobilAdsShow* garageButton = StartShow(garage);
-  MobilAdsShow* skipButton = StartShow(nullptr, skip);
+  AdPacing* garageButton = StartShow(garage);
+  AdPacing* skipButton = StartShow(nullptr, skip);
   Run(1);
-  garageButton->Show_Rewarded();  // this ad goes on screen
-  skipButton->Show_Rewarded_Next_level();
+  garageButton->ShowRewarded();  // this ad goes on screen
+  skipButton->ShowRewardedNextLevel();
   Run(2);
   EXPECT_EQ(garage->paid, 0);
   EXPECT_EQ(skip->paid, 1);
@@ -93,11 +93,11 @@ TEST_F(PacingTest, TheLaterPressDecidesWhichHookTheRewardPays) {
 TEST_F(PacingTest, AComponentThatTakesTheHookAtStartGetsTheRewardUnderWay) {
   StartManager();
   Wallet* first = NewWallet();
-  MobilAdsShow* button = StartShow(first);
+  AdPacing* button = StartShow(first);
   Run(1);
-  button->Show_Rewarded();
-  MobilAdsShow* later = StartRewardedShow();
-  EXPECT_EQ(MobilAdsShow::instance.get(), later);
+  button->ShowRewarded();
+  AdPacing* later = StartRewardedShow();
+  EXPECT_EQ(AdPacing::instance.get(), later);
   Run(2);
   EXPECT_EQ(first->paid, 0);
   EXPECT_EQ(later->GetComponent<Wallet>()->paid, 1);
@@ -105,18 +105,18 @@ TEST_F(PacingTest, AComponentThatTakesTheHookAtStartGetsTheRewardUnderWay) {
 
 TEST_F(PacingTest, WithoutARewardedAdTheHookStaysAndNothingIsShown) {
   SetBehaviour(sw::sdk::AdNetwork::AdMob, AdFormat::Rewarded, {.fill = 0, .latency = 0.5});
-  MoAdsManager* manager = StartManager();
+  AdsManager* manager = StartManager();
   Wallet* wallet = NewWallet();
-  MobilAdsShow* button = StartShow(wallet);
+  AdPacing* button = StartShow(wallet);
   Run(1);
-  button->Show_Rewarded();
+  button->ShowRewarded();
   EXPECT_FALSE(AdScreen::Showing());
-  EXPECT_EQ(manager->Watched_Rewarded, HookRef(*button, button->Event_reward));
+  EXPECT_EQ(manager->watchedRewarded, HookRef(*button, button->rewardEvent));
   EXPECT_EQ(LogLinesWith("No ad ready to show on AdMob").size(), 1u);
 }
 
 // The text of the wait message under `button`, or "" when none shows.
-std::string Message(const MobilAdsShow& button) {
+std::string Message(const AdPacing& button) {
   const sw::Transform& t = button.transform();
   if (t.childCount() == 0) return "";
   EXPECT_EQ(t.childCount(), 1u);
@@ -126,17 +126,17 @@ std::string Message(const MobilAdsShow& button) {
 }
 
 TEST_F(PacingTest, WhileTheRewardCoolsDownAMessageTellsTheWholeSecondsLeftForOneSecond) {
-  MobilAdsShow::Time_reward = 20;
-  MoAdsManager* manager = StartManager();
+  AdPacing::rewardedSeconds = 20;
+  AdsManager* manager = StartManager();
   Wallet* wallet = NewWallet();
-  MobilAdsShow* button = StartShow(wallet);
+  AdPacing* button = StartShow(wallet);
   Run(1);
-  HookRef before = manager->Watched_Rewarded;
-  MobilAdsShow::remain_reward = 12.9f;
-  button->Show_Rewarded();
+  HookRef before = manager->watchedRewarded;
+  AdPacing::rewardedRemaining = 12.9f;
+  button->ShowRewarded();
   EXPECT_EQ(Message(*button), "Wait 12 seconds for reward!");
   EXPECT_FALSE(AdScreen::Showing());
-  EXPECT_EQ(manager->Watched_Rewarded, before) << "the hook is not taken";
+  EXPECT_EQ(manager->watchedRewarded, before) << "the hook is not taken";
   EXPECT_EQ(AdMobLoads(AdFormat::Rewarded), 1u) << "no ad asked for";
   Run(0.9);
   EXPECT_EQ(Message(*button), "Wait 12 seconds for reward!");
@@ -146,19 +146,19 @@ TEST_F(PacingTest, WhileTheRewardCoolsDownAMessageTellsTheWholeSecondsLeftForOne
 }
 
 TEST_F(PacingTest, LevelSkipCooldownRestartsWhenItsRewardPays) {
-  MobilAdsShow::Time_reward_level = 8;
+  AdPacing::levelRewardSeconds = 8;
   StartManager();
   Wallet* skip = NewWallet();
-  MobilAdsShow* button = StartShow(nullptr, skip);
+  AdPacing* button = StartShow(nullptr, skip);
   Run(1);
-  button->Show_Rewarded_Next_level();
+  button->ShowRewardedNextLevel();
   Run(2);
   EXPECT_EQ(skip->paid, 1);
-  EXPECT_GT(MobilAdsShow::remain_reward_level, 6);
-  EXPECT_LE(MobilAdsShow::remain_reward, 0) << "the reward cooldown restarts at its own 0";
+  EXPECT_GT(AdPacing::levelRewardRemaining, 6);
+  EXPECT_LE(AdPacing::rewardedRemaining, 0) << "the reward cooldown restarts at its own 0";
 
   Run(1);  // about 2 s after the payment
-  button->Show_Rewarded_Next_level();
+  button->ShowRewardedNextLevel();
   EXPECT_EQ(Message(*button), "Wait 6 seconds to skip level");
   Run(2);
   EXPECT_EQ(skip->paid, 1) << "asked again while it cools down";

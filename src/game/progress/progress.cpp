@@ -1,4 +1,4 @@
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 
 #include <array>
 #include <cstddef>
@@ -55,94 +55,94 @@ void Setting(std::string_view key, bool on) {
 
 }  // namespace
 
-bool Prefbs::IsFirstOpening() {
+bool Progress::IsFirstOpening() {
   return Stored(StoreKeys::FirstOpen) == 0;
 }
 
-int Prefbs::CoinCount() {
+int Progress::CoinCount() {
   return IsFirstOpening() ? OpeningCoinValue : Stored(StoreKeys::Coin);
 }
 
-void Prefbs::CoinCount(int value) {
+void Progress::CoinCount(int value) {
   Preferences::SetInt(StoreKeys::Coin, value);
 }
 
-void Prefbs::SetCoinCount(int value) {
+void Progress::SetCoinCount(int value) {
   CoinCount(value);
 }
 
-void Prefbs::OpenedGame() {
+void Progress::OpenedGame() {
   if (!IsFirstOpening()) return;
   SetCoinCount(CoinCount());
   Preferences::SetInt(StoreKeys::FirstOpen, 1);
 }
 
-std::string Prefbs::PlayerName() {
+std::string Progress::PlayerName() {
   std::string name = Preferences::GetString(StoreKeys::Name);
   return name.empty() ? kNoName : name;
 }
 
-void Prefbs::PlayerName(std::string_view value) {
+void Progress::PlayerName(std::string_view value) {
   Preferences::SetString(StoreKeys::Name, value);
 }
 
-int Prefbs::SelectedCar() {
+int Progress::SelectedCar() {
   return Preferences::GetInt(StoreKeys::YourCar);
 }
-void Prefbs::SelectedCar(int value) {
+void Progress::SelectedCar(int value) {
   Preferences::SetInt(StoreKeys::YourCar, value);
 }
 
-int Prefbs::LastLevel() {
+int Progress::LastLevel() {
   return Preferences::GetInt(StoreKeys::Level);
 }
-void Prefbs::LastLevel(int value) {
+void Progress::LastLevel(int value) {
   Preferences::SetInt(StoreKeys::Level, value);
 }
 
-int Prefbs::ColorChoice() {
+int Progress::ColorChoice() {
   return Preferences::GetInt(StoreKeys::Color);
 }
-void Prefbs::ColorChoice(int value) {
+void Progress::ColorChoice(int value) {
   Preferences::SetInt(StoreKeys::Color, value);
 }
 
-bool Prefbs::IsOnSound() {
+bool Progress::IsOnSound() {
   return Setting(StoreKeys::Sound);
 }
-void Prefbs::IsOnSound(bool value) {
+void Progress::IsOnSound(bool value) {
   Setting(StoreKeys::Sound, value);
 }
 
-bool Prefbs::IsOnVibrate() {
+bool Progress::IsOnVibrate() {
   return Setting(StoreKeys::Vibrate);
 }
-void Prefbs::IsOnVibrate(bool value) {
+void Progress::IsOnVibrate(bool value) {
   Setting(StoreKeys::Vibrate, value);
 }
 
-bool Prefbs::isRated() {
+bool Progress::isRated() {
   return Flag(StoreKeys::Rate);
 }
-void Prefbs::isRated(bool value) {
+void Progress::isRated(bool value) {
   Flag(StoreKeys::Rate, value);
 }
 
-bool Prefbs::isOpenedCar(int id) {
+bool Progress::isOpenedCar(int id) {
   return Flag(StoreKeys::CarKey(StoreKeys::OwnedCar, id));
 }
-void Prefbs::OpenCar(int id) {
+void Progress::OpenCar(int id) {
   Flag(StoreKeys::CarKey(StoreKeys::OwnedCar, id), true);
 }
 
-bool Prefbs::isShowedCar(int id) {
+bool Progress::isShowedCar(int id) {
   return Flag(StoreKeys::CarKey(StoreKeys::OfferedCar, id));
 }
-void Prefbs::ShowCar(int id) {
+void Progress::ShowCar(int id) {
   Flag(StoreKeys::CarKey(StoreKeys::OfferedCar, id), true);
 }
 
-void Prefbs::ResetSaves() {
+void Progress::ResetSaves() {
   Preferences::DeleteAll();
 }
 

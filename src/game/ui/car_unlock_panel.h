@@ -9,7 +9,7 @@
 
 namespace stackway {
 
-class CarUnblcokPanel final : public sw::Behaviour {
+class CarUnlockPanel final : public sw::Behaviour {
  public:
   sw::Ref<sw::Transform> platformCar;  // where the model stands
   int selected = 0;                    // the car granted
@@ -24,9 +24,9 @@ class CarUnblcokPanel final : public sw::Behaviour {
 
   template <class Info>
   static void Describe(Info& t) {
-    t.Field("platformCar", &CarUnblcokPanel::platformCar);
-    t.Field("selected", &CarUnblcokPanel::selected);
-    t.Method("SelectCar", &CarUnblcokPanel::SelectCar);
+    t.Field("platformCar", &CarUnlockPanel::platformCar);
+    t.Field("selected", &CarUnlockPanel::selected);
+    t.Method("SelectCar", &CarUnlockPanel::SelectCar);
   }
 };
 

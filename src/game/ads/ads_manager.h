@@ -10,8 +10,8 @@
 #include <string>
 
 #include "game/ads/admob_ads.h"
+#include "game/ads/ads_settings.h"
 #include "game/ads/hook_ref.h"
-#include "game/ads/mo_ads_setting.h"
 #include "game/ads/unity_ads.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/hook.h"
@@ -19,33 +19,33 @@
 
 namespace stackway {
 
-class MoAdsManager final : public sw::Behaviour {
+class AdsManager final : public sw::Behaviour {
  public:
-  static inline sw::Ref<MoAdsManager> instance;
+  static inline sw::Ref<AdsManager> instance;
 
   // The reward hook in force: what a rewarded ad pays when it pays. Starts as the manager's own
   // hook, to which nothing is bound; a rewarded-ad button puts its own hook here before it asks.
-  HookRef Watched_Rewarded;
+  HookRef watchedRewarded;
 
   void OnCreate() override;
   void OnStart() override;
 
   // Runs `action`; a failure is logged as "Ads not begin" and passed on.
-  void Start_Ads(const std::function<void()>& action);
+  void StartAds(const std::function<void()>& action);
   void AdLoading();
 
   void RequestBanner();
-  void RequestInterstial();
+  void RequestInterstitial();
   void RequestRewarded();
 
   void ShowBanner();
   void HideBanner();
   // Shows `platform`'s banner again after 5 s; if it is still not active 1 s later, hides it and
   // runs `action` (the fallback banner). Game time: it stands still while play is paused.
-  sw::Routine Banner_Control(MobilAds* platform, std::function<void()> action);
+  sw::Routine BannerControl(AdAdapter* platform, std::function<void()> action);
 
-  void Show_İntersitial();
-  void Show_Rewarded();
+  void ShowInterstitial();
+  void ShowRewarded();
 
   // The height the interface keeps free for the active banner, 0 when none is active.
   int HeightBannerAd() const;
@@ -55,24 +55,24 @@ class MoAdsManager final : public sw::Behaviour {
 
   template <class Info>
   static void Describe(Info& t) {
-    t.Method("ShowBanner", &MoAdsManager::ShowBanner);
-    t.Method("HideBanner", &MoAdsManager::HideBanner);
-    t.Method("Show_İntersitial", &MoAdsManager::Show_İntersitial);
-    t.Method("Show_Rewarded", &MoAdsManager::Show_Rewarded);
+    t.Method("ShowBanner", &AdsManager::ShowBanner);
+    t.Method("HideBanner", &AdsManager::HideBanner);
+    t.Method("Show_İntersitial", &AdsManager::ShowInterstitial);
+    t.Method("Show_Rewarded", &AdsManager::ShowRewarded);
   }
 
  private:
-  const Quorvel::MoAdsSetting::AdsIDSettings& Networks() const;
+  const AdsSettings::AdsIDSettings& Networks() const;
   // The adapter a "Both" format shows on first, given its primary network id, and the other one.
-  MobilAds& Primary(const std::string& primary) const;
-  MobilAds& Secondary(const std::string& primary) const;
+  AdAdapter& Primary(const std::string& primary) const;
+  AdAdapter& Secondary(const std::string& primary) const;
   // Shows on the network(s) `network` names; `show` is the adapter's show of the format.
   void ShowFullScreen(const std::string& network, const std::string& primary,
-                      bool (MobilAds::*show)());
+                      bool (AdAdapter::*show)());
 
   bool isInstanceInitialized = false;
-  sw::Ref<Quorvel::MoAdsSetting> moAdsSetting;
-  std::unique_ptr<Quorvel::AdmobAds> admobAds;
+  sw::Ref<AdsSettings> adsSettings;
+  std::unique_ptr<AdmobAds> admobAds;
   std::unique_ptr<UnityAds> unityAds;
   sw::Hook ownRewarded;
 };

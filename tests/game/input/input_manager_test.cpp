@@ -1,4 +1,4 @@
-#include "game/input/input_man.h"
+#include "game/input/input_manager.h"
 
 #include "input_fixture.h"
 #include "platform/engine/game_object.h"
@@ -12,13 +12,14 @@ using sw::Key;
 using sw::Vector2;
 using test::InputTest;
 
-// One InputMan with the default settings, on a phone (touch input) unless a test says otherwise.
+// One InputManager with the default settings, on a phone (touch input) unless a test says
+// otherwise.
 class InputManTest : public InputTest {
  protected:
   void SetUp() override {
     InputTest::SetUp();
     sw::Application::Start(INPUT_FIXTURES, "");  // no settings: Android
-    man = sw::GameObject::Create("Input")->AddComponent<InputMan>();
+    man = sw::GameObject::Create("Input")->AddComponent<InputManager>();
   }
   void TearDown() override {
     sw::Application::Start(INPUT_FIXTURES, "");
@@ -31,7 +32,7 @@ class InputManTest : public InputTest {
   }
   void Key(sw::Key key, bool down) { Next({sw::KeyEvent{key, down}}); }
 
-  InputMan* man = nullptr;
+  InputManager* man = nullptr;
 };
 
 TEST_F(InputManTest, TheDragIsScaledToTheScreenHeightAndCappedInItsDirection) {
@@ -158,8 +159,8 @@ TEST_F(InputManTest, ATrackedFingerThatVanishesHoldsTheStickStill) {
 
 TEST_F(InputManTest, OffThePhoneTheLeftMouseButtonIsTheStick) {
   sw::Application::Start(INPUT_FIXTURES "/desktop", "");
-  man = sw::GameObject::Create("DesktopInput")->AddComponent<InputMan>();
-  EXPECT_EQ(InputMan::inst.get(), man);
+  man = sw::GameObject::Create("DesktopInput")->AddComponent<InputManager>();
+  EXPECT_EQ(InputManager::inst.get(), man);
   Next({sw::MouseMoveEvent{{200, 200}}, sw::MouseButtonEvent{sw::MouseButton::Left, true}});
   EXPECT_TRUE(man->isTouchDown);
   Next({sw::MouseMoveEvent{{200, 128}}});

@@ -1,4 +1,4 @@
-#include "game/analytics/my_firebase_main.h"
+#include "game/analytics/analytics_startup.h"
 
 #include <stdexcept>
 #include <string>
@@ -11,11 +11,11 @@ namespace stackway {
 using sw::analytics::DependencyStatus;
 using sw::analytics::Task;
 
-void MyFirebaseMain::OnStart() {
-  FirebaseAnalisticStart();
+void AnalyticsStartup::OnStart() {
+  StartAnalytics();
 }
 
-Task<void> MyFirebaseMain::FirebaseAnalisticStart() {
+Task<void> AnalyticsStartup::StartAnalytics() {
   Task<void> checked = sw::analytics::CheckAndFixDependenciesAsync().ContinueWith(
       [](const Task<DependencyStatus>& check) {
         DependencyStatus status = check.Result();

@@ -1,4 +1,4 @@
-#include "game/ads/mo_ads_manager.h"
+#include "game/ads/ads_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -53,14 +53,14 @@ class NetworkChoiceTest : public AdsTest,
 TEST_P(NetworkChoiceTest, RequestsAndShowsGoWhereTheFormatsIdSays) {
   auto [choice, format] = GetParam();
   UseNetwork(format, choice.network, choice.primary);
-  MoAdsManager* manager = StartManager();
+  AdsManager* manager = StartManager();
   Run(1);
   EXPECT_EQ(AdMobLoads(format), choice.admobAsked ? 1u : 0u);
 
   if (format == AdFormat::Interstitial)
-    manager->Show_İntersitial();
+    manager->ShowInterstitial();
   else
-    manager->Show_Rewarded();
+    manager->ShowRewarded();
   EXPECT_EQ(ShowingOn(), choice.shown);
   EXPECT_EQ(AdMobLoads(format), choice.admobAsked ? 2u : 0u) << "requested again after a show";
   EXPECT_TRUE(LogLinesWith("No ad ready").empty());
@@ -82,12 +82,12 @@ INSTANTIATE_TEST_SUITE_P(Formats, NetworkChoiceTest,
                          ChoiceName);
 
 TEST(CheckAdNetworkTest, MatchesTheNetworkOrBothExactly) {
-  EXPECT_TRUE(MoAdsManager::CheckAdNetwork("AdMob", "AdMob"));
-  EXPECT_TRUE(MoAdsManager::CheckAdNetwork("Both", "AdMob"));
-  EXPECT_TRUE(MoAdsManager::CheckAdNetwork("Both", "UnityAds"));
-  EXPECT_FALSE(MoAdsManager::CheckAdNetwork("UnityAds", "AdMob"));
-  EXPECT_FALSE(MoAdsManager::CheckAdNetwork("BOTH", "AdMob"));
-  EXPECT_FALSE(MoAdsManager::CheckAdNetwork("None", "AdMob"));
+  EXPECT_TRUE(AdsManager::CheckAdNetwork("AdMob", "AdMob"));
+  EXPECT_TRUE(AdsManager::CheckAdNetwork("Both", "AdMob"));
+  EXPECT_TRUE(AdsManager::CheckAdNetwork("Both", "UnityAds"));
+  EXPECT_FALSE(AdsManager::CheckAdNetwork("UnityAds", "AdMob"));
+  EXPECT_FALSE(AdsManager::CheckAdNetwork("BOTH", "AdMob"));
+  EXPECT_FALSE(AdsManager::CheckAdNetwork("None", "AdMob"));
 }
 
 using FallbackTest = AdsTest;
@@ -95,27 +95,27 @@ using FallbackTest = AdsTest;
 TEST_F(FallbackTest, InterstitialGoesToTheOtherNetworkWhenThePrimaryHasNone) {
   UseNetwork(AdFormat::Interstitial, "Both", "AdMob");
   SetBehaviour(AdNetwork::AdMob, AdFormat::Interstitial, {.fill = 0, .latency = 0.5});
-  MoAdsManager* manager = StartManager();
+  AdsManager* manager = StartManager();
   Run(1);
-  manager->Show_İntersitial();
+  manager->ShowInterstitial();
   EXPECT_EQ(ShowingOn(), AdNetwork::UnityAds);
-  EXPECT_EQ(MobilAdsShow::remain_intersitial, 30) << "the showing network restarts the cooldown";
+  EXPECT_EQ(AdPacing::interstitialRemaining, 30) << "the showing network restarts the cooldown";
 }
 
 TEST_F(FallbackTest, InterstitialWithBothNetworksEmptyShowsNothingAndAsksAgain) {
   UseNetwork(AdFormat::Interstitial, "Both", "UnityAds");
   SetBehaviour(AdNetwork::AdMob, AdFormat::Interstitial, {.fill = 0, .latency = 0.5});
   SetBehaviour(AdNetwork::UnityAds, AdFormat::Interstitial, {.fill = 0, .latency = 0.5});
-  MoAdsManager* manager = StartManager();
+  AdsManager* manager = StartManager();
   Run(1);
   sw::Debug::ClearCapture();
-  manager->Show_İntersitial();
+  manager->ShowInterstitial();
   EXPECT_FALSE(AdScreen::Showing());
   EXPECT_FALSE(LogLinesWith("ads: UnityAds interstitial 'interstitial': load requested").empty())
       << "Unity was asked (and, having nothing, loads again)";
   EXPECT_EQ(AdMobLoads(AdFormat::Interstitial), 1u) << "a new interstitial is requested";
   EXPECT_EQ(LogLinesWith("No ad ready to show on Both").size(), 1u);
-  EXPECT_EQ(MobilAdsShow::remain_intersitial, 0) << "no cooldown without an ad";
+  EXPECT_EQ(AdPacing::interstitialRemaining, 0) << "no cooldown without an ad";
 }
 
 TEST_F(FallbackTest, RewardedGoesToTheOtherNetworkAndItsFinishPays) {
@@ -123,9 +123,9 @@ TEST_F(FallbackTest, RewardedGoesToTheOtherNetworkAndItsFinishPays) {
   SetBehaviour(AdNetwork::AdMob, AdFormat::Rewarded, {.fill = 0, .latency = 0.5});
   StartManager();
   Wallet* wallet = NewWallet();
-  MobilAdsShow* button = StartShow(wallet);
+  AdPacing* button = StartShow(wallet);
   Run(1);
-  button->Show_Rewarded();
+  button->ShowRewarded();
   EXPECT_EQ(ShowingOn(), AdNetwork::UnityAds);
   Run(2);
   EXPECT_EQ(wallet->paid, 1);
@@ -134,7 +134,7 @@ TEST_F(FallbackTest, RewardedGoesToTheOtherNetworkAndItsFinishPays) {
 class BannerTest : public AdsTest {
  protected:
   // Banner on "Both" with AdMob first, shown at start; the AdMob banner never fills.
-  MoAdsManager* StartWithSilentAdMob() {
+  AdsManager* StartWithSilentAdMob() {
     UseNetwork(AdFormat::Banner, "Both", "AdMob");
     Settings().adMobConfig.androidConfig.showBannerOnStart = true;
     SetBehaviour(AdNetwork::AdMob, AdFormat::Banner, {.fill = 0, .latency = 0.5});
@@ -151,7 +151,7 @@ class BannerTest : public AdsTest {
 };
 
 TEST_F(BannerTest, BothWithASilentPrimaryShowsItAgainAfter5sThenSwitchesAfter1s) {
-  MoAdsManager* manager = StartWithSilentAdMob();
+  AdsManager* manager = StartWithSilentAdMob();
   Run(4.9);
   EXPECT_EQ(AdMobBannerShows(), 1u);
   Run(0.2);
@@ -170,7 +170,7 @@ TEST_F(BannerTest, BothWithASilentPrimaryShowsItAgainAfter5sThenSwitchesAfter1s)
 }
 
 TEST_F(BannerTest, TheFallbackRoutineStandsStillWhilePlayIsPaused) {
-  MoAdsManager* manager = StartWithSilentAdMob();
+  AdsManager* manager = StartWithSilentAdMob();
   sw::Time::timeScale(0);
   Run(10);
   EXPECT_EQ(AdMobBannerShows(), 1u);
@@ -184,8 +184,8 @@ TEST_F(BannerTest, TheFallbackRoutineStandsStillWhilePlayIsPaused) {
 TEST_F(BannerTest, AdMobAloneHasNoFallbackAndAStandardHeight) {
   UseNetwork(AdFormat::Banner, "AdMob");
   Settings().adMobConfig.androidConfig.showBannerOnStart = true;
-  Settings().adMobConfig.androidConfig.banner_size = Quorvel::MoAdsSetting::BannerSize::Leaderboard;
-  MoAdsManager* manager = StartManager();
+  Settings().adMobConfig.androidConfig.banner_size = AdsSettings::BannerSize::Leaderboard;
+  AdsManager* manager = StartManager();
   Run(1);
   ASSERT_EQ(AdScreen::Banners().size(), 1u);
   EXPECT_EQ(AdScreen::Banners()[0].width, 728) << "the leaderboard is shown";
@@ -204,7 +204,7 @@ TEST_F(BannerTest, AdMobAloneHasNoFallbackAndAStandardHeight) {
 TEST_F(BannerTest, UnityAloneRetriesItsBannerUntilThePlacementIsReady) {
   UseNetwork(AdFormat::Banner, "UnityAds");
   Settings().unityAdsConfig.androidConfig.showBannerOnStart = true;
-  MoAdsManager* manager = StartManager();
+  AdsManager* manager = StartManager();
   Run(4.9);
   EXPECT_FALSE(UnityBannerUp()) << "the network was not ready at start";
   EXPECT_EQ(manager->HeightBannerAd(), 0);
@@ -217,7 +217,7 @@ TEST_F(BannerTest, NoneAsksNobodyEvenWithTheShowAtStartFlags) {
   UseNetwork(AdFormat::Banner, "None");
   Settings().adMobConfig.androidConfig.showBannerOnStart = true;
   Settings().unityAdsConfig.androidConfig.showBannerOnStart = true;
-  MoAdsManager* manager = StartManager();
+  AdsManager* manager = StartManager();
   Run(7);
   EXPECT_TRUE(AdScreen::Banners().empty());
   EXPECT_EQ(AdMobLoads(AdFormat::Banner), 0u);
@@ -229,24 +229,24 @@ TEST_F(BannerTest, NoneAsksNobodyEvenWithTheShowAtStartFlags) {
 using ManagerLifeTest = AdsTest;
 
 TEST_F(ManagerLifeTest, TheFirstManagerStaysAcrossScenesAndALaterOneRemovesItself) {
-  MoAdsManager* first = StartManager();
-  EXPECT_EQ(MoAdsManager::instance.get(), first);
+  AdsManager* first = StartManager();
+  EXPECT_EQ(AdsManager::instance.get(), first);
   sw::SceneManager::LoadScene("second");
   engine->Frame();
-  ASSERT_EQ(MoAdsManager::instance.get(), first);
+  ASSERT_EQ(AdsManager::instance.get(), first);
 
   sw::Ref<sw::GameObject> later = sw::GameObject::Create("LaterAds");
-  sw::Ref<MoAdsManager> copy = later->AddComponent<MoAdsManager>();
+  sw::Ref<AdsManager> copy = later->AddComponent<AdsManager>();
   engine->Frame();
   EXPECT_FALSE(copy);
   EXPECT_TRUE(later) << "only the component goes";
-  EXPECT_EQ(MoAdsManager::instance.get(), first);
+  EXPECT_EQ(AdsManager::instance.get(), first);
   EXPECT_EQ(LogLinesWith("initialise game").size(), 1u) << "the networks start once";
 }
 
 TEST_F(ManagerLifeTest, AFailedStartIsLoggedAndPassedOn) {
-  MoAdsManager* manager = StartManager();
-  EXPECT_THROW(manager->Start_Ads([] { throw std::runtime_error("no network"); }),
+  AdsManager* manager = StartManager();
+  EXPECT_THROW(manager->StartAds([] { throw std::runtime_error("no network"); }),
                std::runtime_error);
   EXPECT_EQ(LogLinesWith("Ads not begin").size(), 1u);
 }

@@ -11,50 +11,50 @@
 #include <string>
 #include <string_view>
 
+#include "game/ads/ads_settings.h"
 #include "game/ads/hook_ref.h"
-#include "game/ads/mo_ads_setting.h"
 #include "platform/engine/object.h"
 #include "platform/sdk/admob_banner.h"
 #include "platform/sdk/admob_full_screen.h"
 
 namespace stackway {
 
-class MobilAds {
+class AdAdapter {
  public:
-  MobilAds();
-  virtual ~MobilAds() = default;
-  MobilAds(const MobilAds&) = delete;
-  MobilAds& operator=(const MobilAds&) = delete;
+  AdAdapter();
+  virtual ~AdAdapter() = default;
+  AdAdapter(const AdAdapter&) = delete;
+  AdAdapter& operator=(const AdAdapter&) = delete;
 
   // The reward hook this adapter pays into; taken afresh from the manager just before a payment.
-  HookRef addreward;
+  HookRef rewardHook;
 
   // AdMob handles (AdMob adapter only); each request replaces the interstitial and rewarded one.
   sw::admob::BannerView bannerView;
   sw::admob::InterstitialAd interstitial;
   sw::admob::RewardedAd rewardedAd;
-  sw::Ref<Quorvel::MoAdsSetting> moAdsSetting;
+  sw::Ref<AdsSettings> adsSettings;
 
-  virtual void Request_Banner() = 0;
+  virtual void RequestBanner() = 0;
   virtual void ShowBanner() = 0;
-  virtual void Hide_Banner() = 0;
-  virtual void Request_Intersitial() = 0;
+  virtual void HideBanner() = 0;
+  virtual void RequestInterstitial() = 0;
   // True when an interstitial was shown.
-  virtual bool Show_Intersitial() = 0;
-  virtual void Request_Reward() = 0;
+  virtual bool ShowInterstitial() = 0;
+  virtual void RequestReward() = 0;
   // True when a rewarded ad was shown.
-  virtual bool Show_Reward() = 0;
+  virtual bool ShowReward() = 0;
   // The screen height the interface keeps free for this network's banner.
   virtual int HeightAd() = 0;
 
-  bool IsBannerShowing() const { return banner_Active; }
+  bool IsBannerShowing() const { return bannerActive; }
   // Destroys the AdMob banner or interstitial; nothing for rewarded ads.
-  void Destroy_Ad(Quorvel::AdsType type);
-  // Pays the hook in `addreward`, then restarts the reward cooldown. A hook whose component is
+  void DestroyAd(AdsType type);
+  // Pays the hook in `rewardHook`, then restarts the reward cooldown. A hook whose component is
   // gone is logged and paid nothing.
-  void Add_Reward();
+  void AddReward();
   // Restarts the interstitial cooldown.
-  void Reset_Intersitial();
+  void ResetInterstitial();
 
  protected:
   // Before a payment: the reward hook in force now, which is the manager's.
@@ -69,10 +69,10 @@ class MobilAds {
   // False, with a log line, when the settings give no id for `what`: nothing is requested then.
   static bool HasId(const std::string& id, std::string_view what);
 
-  std::string banner_placemant;
-  std::string intersitial_placemant;
-  std::string rewarded_placemant;
-  bool banner_Active = false;
+  std::string bannerPlacement;
+  std::string interstitialPlacement;
+  std::string rewardedPlacement;
+  bool bannerActive = false;
 
  private:
   std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);

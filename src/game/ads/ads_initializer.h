@@ -5,7 +5,7 @@
 
 namespace stackway {
 
-class MobilAdsIntialize final : public sw::Behaviour {
+class AdsInitializer final : public sw::Behaviour {
  public:
   void OnStart() override;
 };

@@ -1,28 +1,29 @@
-#include "game/ui/car_unblcok_panel.h"
+#include "game/ui/car_unlock_panel.h"
 
 #include <algorithm>
 
 #include "game/core/car_complete.h"
-#include "game/progress/prefbs.h"
+#include "game/progress/progress.h"
 #include "game/ui/inert_model.h"
 #include "platform/math/quaternion.h"
 
 namespace stackway {
 
-void CarUnblcokPanel::OnStart() {
+void CarUnlockPanel::OnStart() {
   if (!ControlCar()) gameObject().SetActive(false);
 }
 
-int CarUnblcokPanel::NextFreeCar() {
+int CarUnlockPanel::NextFreeCar() {
   const CarComplete* catalogue = CarComplete::Instance();
   // A carCount beyond the list (already reported when the catalogue loaded) stops at its end.
   int count = std::min(catalogue->carCount, static_cast<int>(catalogue->carEdits.size()));
   for (int i = 0; i < count; ++i)
-    if (!Prefbs::isOpenedCar(i) && !catalogue->carEdits[static_cast<size_t>(i)].isOpened) return i;
+    if (!Progress::isOpenedCar(i) && !catalogue->carEdits[static_cast<size_t>(i)].isOpened)
+      return i;
   return -1;
 }
 
-bool CarUnblcokPanel::ControlCar() {
+bool CarUnlockPanel::ControlCar() {
   int i = NextFreeCar();
   if (i < 0) return false;
   const auto& car = CarComplete::Instance()->carEdits[static_cast<size_t>(i)];
@@ -33,12 +34,12 @@ bool CarUnblcokPanel::ControlCar() {
     model->transform().localRotation(sw::Quaternion::identity());
   }
   selected = i;
-  Prefbs::OpenCar(i);
+  Progress::OpenCar(i);
   return true;
 }
 
-void CarUnblcokPanel::SelectCar() {
-  Prefbs::SelectedCar(selected);
+void CarUnlockPanel::SelectCar() {
+  Progress::SelectedCar(selected);
 }
 
 }  // namespace stackway

@@ -15,12 +15,12 @@
 #include "game/core/singleton_script_object.h"
 #include "platform/engine/reflection.h"
 
-namespace stackway::Quorvel {
+namespace stackway {
 
-// The three formats, for the adapters' Destroy_Ad.
-enum class AdsType : int { Banner = 0, İntersitial = 1, Rewarded = 2 };
+// The three formats, for the adapters' DestroyAd.
+enum class AdsType : int { Banner = 0, Interstitial = 1, Rewarded = 2 };
 
-class MoAdsSetting final : public SingletonScriptObject<MoAdsSetting> {
+class AdsSettings final : public SingletonScriptObject<AdsSettings> {
  public:
   static constexpr const char* Name = "MoAdsSetting";
   static constexpr const char* DisabledNetworkId = "None";
@@ -61,13 +61,13 @@ class MoAdsSetting final : public SingletonScriptObject<MoAdsSetting> {
   // The network that goes first per format (one of BothIds) when a format is on "Both".
   struct PrimarySettings {
     std::string primarybanner;
-    std::string primaryintersitial;
+    std::string primaryInterstitial;
     std::string primaryreward;
 
     template <class Info>
     static void Describe(Info& t) {
       t.Field("primarybanner", &PrimarySettings::primarybanner);
-      t.Field("primaryintersitial", &PrimarySettings::primaryintersitial);
+      t.Field("primaryintersitial", &PrimarySettings::primaryInterstitial);
       t.Field("primaryreward", &PrimarySettings::primaryreward);
     }
   };
@@ -76,13 +76,14 @@ class MoAdsSetting final : public SingletonScriptObject<MoAdsSetting> {
     PrimarySettings androidPrimary;
     PrimarySettings iosPrimary;
 
-    const std::string& Primary_banner() const {
+    const std::string& PrimaryBanner() const {
       return ReturnPlatformValues(androidPrimary.primarybanner, iosPrimary.primarybanner);
     }
-    const std::string& Primary_intersitial() const {
-      return ReturnPlatformValues(androidPrimary.primaryintersitial, iosPrimary.primaryintersitial);
+    const std::string& PrimaryInterstitial() const {
+      return ReturnPlatformValues(androidPrimary.primaryInterstitial,
+                                  iosPrimary.primaryInterstitial);
     }
-    const std::string& Primary_reward() const {
+    const std::string& PrimaryReward() const {
       return ReturnPlatformValues(androidPrimary.primaryreward, iosPrimary.primaryreward);
     }
 
@@ -100,7 +101,7 @@ class MoAdsSetting final : public SingletonScriptObject<MoAdsSetting> {
     std::string interstitialId;
     std::string rewardId;
     bool showBannerOnStart = false;
-    BannerPosition bannerposition = BannerPosition::Top;
+    BannerPosition bannerPosition = BannerPosition::Top;
 
     template <class Info>
     static void Describe(Info& t) {
@@ -109,7 +110,7 @@ class MoAdsSetting final : public SingletonScriptObject<MoAdsSetting> {
       t.Field("interstitialId", &Config::interstitialId);
       t.Field("rewardId", &Config::rewardId);
       t.Field("showBannerOnStart", &Config::showBannerOnStart);
-      t.Field("bannerposition", &Config::bannerposition);
+      t.Field("bannerposition", &Config::bannerPosition);
     }
   };
 
@@ -144,8 +145,8 @@ class MoAdsSetting final : public SingletonScriptObject<MoAdsSetting> {
     const std::string& InterstitialPlacement() const { return Platform().interstitialId; }
     const std::string& RewardPlacement() const { return Platform().rewardId; }
     bool ShowBannerOnAppStart() const { return Platform().showBannerOnStart; }
-    MoAdsSetting::BannerPosition BannerPosition() const { return Platform().bannerposition; }
-    MoAdsSetting::BannerSize BannerSize() const { return Platform().banner_size; }
+    AdsSettings::BannerPosition BannerPosition() const { return Platform().bannerPosition; }
+    AdsSettings::BannerSize BannerSize() const { return Platform().banner_size; }
     const std::vector<std::string>& DevicesTestIds() const { return Platform().deviceTestIds; }
 
     template <class Info>
@@ -168,7 +169,7 @@ class MoAdsSetting final : public SingletonScriptObject<MoAdsSetting> {
     const std::string& InterstitialPlacement() const { return Platform().interstitialId; }
     const std::string& RewardPlacement() const { return Platform().rewardId; }
     bool ShowBannerOnAppStart() const { return Platform().showBannerOnStart; }
-    MoAdsSetting::BannerPosition BannerPosition() const { return Platform().bannerposition; }
+    AdsSettings::BannerPosition BannerPosition() const { return Platform().bannerPosition; }
 
     template <class Info>
     static void Describe(Info& t) {
@@ -197,33 +198,33 @@ class MoAdsSetting final : public SingletonScriptObject<MoAdsSetting> {
 
   template <class Info>
   static void Describe(Info& t) {
-    t.Field("adsEnabled", &MoAdsSetting::adsEnabled);
-    t.Field("consentSetting", &MoAdsSetting::consentSetting);
-    t.Field("androidSettings", &MoAdsSetting::androidSettings);
-    t.Field("iosSettings", &MoAdsSetting::iosSettings);
-    t.Field("bothSettings", &MoAdsSetting::bothSettings);
-    t.Field("adMobConfig", &MoAdsSetting::adMobConfig);
-    t.Field("unityAdsConfig", &MoAdsSetting::unityAdsConfig);
-    t.Field("isDetectedSdksHeaderExpanded", &MoAdsSetting::isDetectedSdksHeaderExpanded);
-    t.Field("editorExpandedBoxes", &MoAdsSetting::editorExpandedBoxes);
+    t.Field("adsEnabled", &AdsSettings::adsEnabled);
+    t.Field("consentSetting", &AdsSettings::consentSetting);
+    t.Field("androidSettings", &AdsSettings::androidSettings);
+    t.Field("iosSettings", &AdsSettings::iosSettings);
+    t.Field("bothSettings", &AdsSettings::bothSettings);
+    t.Field("adMobConfig", &AdsSettings::adMobConfig);
+    t.Field("unityAdsConfig", &AdsSettings::unityAdsConfig);
+    t.Field("isDetectedSdksHeaderExpanded", &AdsSettings::isDetectedSdksHeaderExpanded);
+    t.Field("editorExpandedBoxes", &AdsSettings::editorExpandedBoxes);
   }
 };
 
-}  // namespace stackway::Quorvel
+}  // namespace stackway
 
 namespace sw {
 
 template <>
-struct EnumNames<stackway::Quorvel::MoAdsSetting::BannerPosition> {
-  using E = stackway::Quorvel::MoAdsSetting::BannerPosition;
+struct EnumNames<stackway::AdsSettings::BannerPosition> {
+  using E = stackway::AdsSettings::BannerPosition;
   static constexpr std::pair<const char*, E> values[] = {
       {"Top", E::Top},       {"TopLeft", E::TopLeft},       {"TopRight", E::TopRight},
       {"Bottom", E::Bottom}, {"BottomLeft", E::BottomLeft}, {"BottomRight", E::BottomRight}};
 };
 
 template <>
-struct EnumNames<stackway::Quorvel::MoAdsSetting::BannerSize> {
-  using E = stackway::Quorvel::MoAdsSetting::BannerSize;
+struct EnumNames<stackway::AdsSettings::BannerSize> {
+  using E = stackway::AdsSettings::BannerSize;
   static constexpr std::pair<const char*, E> values[] = {{"Banner", E::Banner},
                                                          {"MediumRectangle", E::MediumRectangle},
                                                          {"IABBanner", E::IABBanner},
@@ -232,8 +233,8 @@ struct EnumNames<stackway::Quorvel::MoAdsSetting::BannerSize> {
 };
 
 template <>
-struct EnumNames<stackway::Quorvel::MoAdsSetting::ConsentSetting> {
-  using E = stackway::Quorvel::MoAdsSetting::ConsentSetting;
+struct EnumNames<stackway::AdsSettings::ConsentSetting> {
+  using E = stackway::AdsSettings::ConsentSetting;
   static constexpr std::pair<const char*, E> values[] = {{"NotRequired", E::NotRequired},
                                                          {"RequireOnlyInEEA", E::RequireOnlyInEEA},
                                                          {"RequireAll", E::RequireAll}};

@@ -18,7 +18,7 @@
 
 namespace stackway {
 
-class Prefbs final : public sw::Behaviour {
+class Progress final : public sw::Behaviour {
  public:
   // The coin balance a new player starts with.
   static constexpr int kOpeningCoins = 250;
@@ -64,7 +64,7 @@ class Prefbs final : public sw::Behaviour {
 
   template <class Info>
   static void Describe(Info& t) {
-    t.Method("ResetSaves", &Prefbs::ResetSaves);
+    t.Method("ResetSaves", &Progress::ResetSaves);
   }
 };
 

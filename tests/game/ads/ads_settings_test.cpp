@@ -1,4 +1,4 @@
-#include "game/ads/mo_ads_setting.h"
+#include "game/ads/ads_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -12,27 +12,26 @@
 namespace stackway::test {
 namespace {
 
-using Quorvel::MoAdsSetting;
 
-using MoAdsSettingTest = AdsTest;
+using AdsSettingsTest = AdsTest;
 
-TEST_F(MoAdsSettingTest, EveryPlatformValueIsTheAndroidOne) {
-  MoAdsSetting& s = Settings();
+TEST_F(AdsSettingsTest, EveryPlatformValueIsTheAndroidOne) {
+  AdsSettings& s = Settings();
   s.iosSettings = {"UnityAds", "UnityAds", "UnityAds"};
   s.bothSettings.iosPrimary = {"UnityAds", "UnityAds", "UnityAds"};
   s.adMobConfig.iosConfig.bannerId = "ios-banner";
   s.adMobConfig.iosConfig.showBannerOnStart = true;
-  s.adMobConfig.iosConfig.banner_size = MoAdsSetting::BannerSize::Leaderboard;
+  s.adMobConfig.iosConfig.banner_size = AdsSettings::BannerSize::Leaderboard;
   s.unityAdsConfig.iosConfig.app_id = "ios-game";
 
   EXPECT_EQ(s.CurrentPlatformSettings().banner_id, "None");
-  EXPECT_EQ(s.bothSettings.Primary_banner(), "AdMob");
-  EXPECT_EQ(s.bothSettings.Primary_reward(), "AdMob");
+  EXPECT_EQ(s.bothSettings.PrimaryBanner(), "AdMob");
+  EXPECT_EQ(s.bothSettings.PrimaryReward(), "AdMob");
   EXPECT_EQ(s.adMobConfig.BannerPlacement(), "admob-banner");
   EXPECT_FALSE(s.adMobConfig.ShowBannerOnAppStart());
-  EXPECT_EQ(s.adMobConfig.BannerSize(), MoAdsSetting::BannerSize::Banner);
+  EXPECT_EQ(s.adMobConfig.BannerSize(), AdsSettings::BannerSize::Banner);
   EXPECT_EQ(s.unityAdsConfig.GameId(), "unity-game");
-  EXPECT_EQ(MoAdsSetting::ReturnPlatformValues(1, 2), 1);
+  EXPECT_EQ(AdsSettings::ReturnPlatformValues(1, 2), 1);
 }
 
 class ShippedAdSettingsTest : public AdsTest {
@@ -41,15 +40,15 @@ class ShippedAdSettingsTest : public AdsTest {
 };
 
 TEST_F(ShippedAdSettingsTest, LoadsWithTheNetworksAndIdsTheGameShipsWith) {
-  const MoAdsSetting& s = *MoAdsSetting::Instance();
+  const AdsSettings& s = *AdsSettings::Instance();
   EXPECT_EQ(s.name(), "MoAdsSetting");
   EXPECT_TRUE(LogLinesWith("Creating Resources").empty());
   const auto& ids = s.CurrentPlatformSettings();
   EXPECT_EQ(ids.banner_id, "AdMob");
   EXPECT_EQ(ids.interstitial_id, "Both");
   EXPECT_EQ(ids.rewarded_id, "Both");
-  EXPECT_EQ(s.bothSettings.Primary_intersitial(), "AdMob");
-  EXPECT_EQ(s.bothSettings.Primary_reward(), "AdMob");
+  EXPECT_EQ(s.bothSettings.PrimaryInterstitial(), "AdMob");
+  EXPECT_EQ(s.bothSettings.PrimaryReward(), "AdMob");
   EXPECT_TRUE(s.adMobConfig.ShowBannerOnAppStart()) << "the banner's only caller is the start";
 
   for (const std::string* id :
@@ -68,7 +67,7 @@ TEST_F(ShippedAdSettingsTest, ThePacingTemplateCarriesItsWaitMessage) {
   sw::GameObject* ads = sw::Resources::LoadTemplate("AdsShow");
   ASSERT_NE(ads, nullptr);
   EXPECT_EQ(LogLinesWith("error").size(), 0u);
-  const auto* show = ads->GetComponent<MobilAdsShow>();
+  const auto* show = ads->GetComponent<AdPacing>();
   ASSERT_NE(show, nullptr);
   ASSERT_TRUE(show->poptext);
   EXPECT_NE(show->poptext->GetComponentInChildren<sw::Text>(true), nullptr);

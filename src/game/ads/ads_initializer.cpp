@@ -1,10 +1,10 @@
-#include "game/ads/mobil_ads_intialize.h"
+#include "game/ads/ads_initializer.h"
 
 #include "platform/sdk/admob.h"
 
 namespace stackway {
 
-void MobilAdsIntialize::OnStart() {
+void AdsInitializer::OnStart() {
   sw::admob::Initialize([](const sw::admob::InitializationStatus&) {});
 }
 

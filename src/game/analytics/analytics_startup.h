@@ -7,14 +7,14 @@
 
 namespace stackway {
 
-class MyFirebaseMain final : public sw::Behaviour {
+class AnalyticsStartup final : public sw::Behaviour {
  public:
   void OnStart() override;
 
   // Starts the dependency check. The continuation (on the analytics worker) logs
   // "All Firebase services are available", or ends with an error nobody looks at; the task it
   // returns is that continuation, for tests.
-  static sw::analytics::Task<void> FirebaseAnalisticStart();
+  static sw::analytics::Task<void> StartAnalytics();
 };
 
 }  // namespace stackway

@@ -1,4 +1,4 @@
-#include "game/input/input_man.h"
+#include "game/input/input_manager.h"
 
 #include "platform/input/input.h"
 #include "platform/sdk/application.h"
@@ -6,7 +6,7 @@
 
 namespace stackway {
 
-void InputMan::OnCreate() {
+void InputManager::OnCreate() {
   inst = this;
   touchId = NO_TOUCH;
   const sw::RuntimePlatform platform = sw::Application::platform();
@@ -14,7 +14,7 @@ void InputMan::OnCreate() {
       platform == sw::RuntimePlatform::Android || platform == sw::RuntimePlatform::IPhone;
 }
 
-void InputMan::OnFrame() {
+void InputManager::OnFrame() {
   dirOld = dir;
   const std::int32_t oldId = touchId;
   if (touchControls)
@@ -33,7 +33,7 @@ void InputMan::OnFrame() {
   isTouching = touchId != NO_TOUCH;
 }
 
-void InputMan::TrackTouches() {
+void InputManager::TrackTouches() {
   for (const sw::Touch& t : sw::Input::touches()) {
     switch (t.phase) {
       case sw::TouchPhase::Began:
@@ -54,7 +54,7 @@ void InputMan::TrackTouches() {
   }
 }
 
-void InputMan::TrackMouse() {
+void InputManager::TrackMouse() {
   if (sw::Input::GetMouseButtonDown(sw::MouseButton::Left) && !IsPointerOverUIObject(0)) {
     touchId = 0;
     joystickCenterPos = sw::Vector2(sw::Input::mousePosition());
@@ -62,7 +62,7 @@ void InputMan::TrackMouse() {
   if (sw::Input::GetMouseButtonUp(sw::MouseButton::Left)) touchId = NO_TOUCH;
 }
 
-void InputMan::UpdateDirection() {
+void InputManager::UpdateDirection() {
   if (touchId != NO_TOUCH) {
     const sw::Vector2 p = GetTouchPos(touchId);
     dir = (p - joystickCenterPos) * screenMult / (float(sw::Screen::height()) * 9 * 0.0625f);
@@ -79,14 +79,14 @@ void InputMan::UpdateDirection() {
   deltaDir = sw::Vector2::zero();
 }
 
-sw::Vector2 InputMan::GetTouchPos(int fingerId) const {
+sw::Vector2 InputManager::GetTouchPos(int fingerId) const {
   if (!touchControls) return sw::Vector2(sw::Input::mousePosition());
   for (const sw::Touch& t : sw::Input::touches())
     if (t.fingerId == fingerId) return t.position;
   return joystickCenterPos;
 }
 
-bool InputMan::IsPointerOverUIObject(int fingerId) const {
+bool InputManager::IsPointerOverUIObject(int fingerId) const {
   if (touchControls) return sw::PointerOverControl::IsFingerOver(fingerId);
   return sw::PointerOverControl::IsMouseOver();
 }

@@ -15,9 +15,9 @@
 
 namespace stackway {
 
-class InputMan final : public sw::Behaviour {
+class InputManager final : public sw::Behaviour {
  public:
-  static inline sw::Ref<InputMan> inst;  // the last InputMan created
+  static inline sw::Ref<InputManager> inst;  // the last InputManager created
 
   sw::Vector2 dir;           // never longer than dirMax
   sw::Vector2 deltaDir;      // change of dir since the last frame while tracking, else (0, 0)
@@ -37,8 +37,8 @@ class InputMan final : public sw::Behaviour {
 
   template <class Info>
   static void Describe(Info& t) {
-    t.Field("dirMax", &InputMan::dirMax);
-    t.Field("screenMult", &InputMan::screenMult);
+    t.Field("dirMax", &InputManager::dirMax);
+    t.Field("screenMult", &InputManager::screenMult);
   }
 
  private:
