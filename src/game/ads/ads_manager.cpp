@@ -9,7 +9,6 @@
 
 namespace stackway {
 
-
 void AdsManager::OnCreate() {
   if (isInstanceInitialized) return;
   if (instance && instance.get() != this) {

@@ -12,7 +12,6 @@
 namespace stackway::test {
 namespace {
 
-
 using AdsSettingsTest = AdsTest;
 
 TEST_F(AdsSettingsTest, EveryPlatformValueIsTheAndroidOne) {
