@@ -167,6 +167,7 @@ void Engine::Frame(double realSeconds) {
     accumulator_ -= step;
     PhysicsStepOnce();
   }
+  time_.stepFraction = step > 0 ? static_cast<float>(std::clamp(accumulator_ / step, 0.0, 1.0)) : 0;
 
   RunStarts();
   FrameHooks();

@@ -125,6 +125,8 @@ class Engine {
     float fixedDeltaTime = 0.02f;
     int frameCount = 0;
     long long physicsSteps = 0;
+    // How far game time has run past the last physics step, in steps: 0 at a step, under 1.
+    float stepFraction = 0;
     bool inPhysicsStep = false;
   };
   TimeState& time() { return time_; }

@@ -36,5 +36,11 @@ int Time::frameCount() {
 bool Time::inPhysicsStep() {
   return T().inPhysicsStep;
 }
+long long Time::physicsSteps() {
+  return T().physicsSteps;
+}
+float Time::stepFraction() {
+  return T().stepFraction;
+}
 
 }  // namespace sw

@@ -17,6 +17,10 @@ class Time {
   static float realtimeSinceStartup();
   static int frameCount();
   static bool inPhysicsStep();
+  // Physics steps run so far, and how far game time has run past the last one (0 at a step,
+  // under 1): what drawing between steps interpolates by.
+  static long long physicsSteps();
+  static float stepFraction();
 };
 
 }  // namespace sw

@@ -10,6 +10,7 @@
 #include "platform/math/color.h"
 #include "platform/math/ray.h"
 #include "platform/render/matrix4.h"
+#include "platform/render/step_pose.h"
 
 namespace sw {
 
@@ -46,6 +47,10 @@ class Camera final : public Component {
   // The ray from the camera through a screen pixel.
   [[nodiscard]] Ray ScreenPointToRay(Vector3 screen) const;
 
+  // Where the drawing puts this camera between physics steps (render_system.h).
+  [[nodiscard]] StepPose& stepPose() { return stepPose_; }
+  [[nodiscard]] const StepPose& stepPose() const { return stepPose_; }
+
   void OnEnabled() override;
   void OnDisabled() override;
   ~Camera() override;
@@ -64,6 +69,7 @@ class Camera final : public Component {
   float near_ = 0.3f, far_ = 1000;
   CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
   Color background_{0.55f, 0.75f, 0.95f, 1};
+  StepPose stepPose_;
 };
 
 }  // namespace sw

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -34,6 +35,8 @@ float ViewDepth(const Matrix4& view, Vector3 p) {
 }  // namespace
 
 void DrawListBuilder::Build(DrawList& list) {
+  lastStep_ = Time::physicsSteps();
+  stepFraction_ = Time::stepFraction();
   for (auto& b : list.batches)
     b.instances.clear();
   for (auto& b : list.shadowBatches)
@@ -50,15 +53,20 @@ void DrawListBuilder::Build(DrawList& list) {
   SortFarToNear(list);
 }
 
+Pose DrawListBuilder::Drawn(const Transform& t, const StepPose& kept) const {
+  return kept.At({t.position(), t.rotation()}, lastStep_, stepFraction_);
+}
+
 void DrawListBuilder::SetView(DrawList& list, const Camera* camera) {
   list.viewportWidth = Screen::width();
   list.viewportHeight = Screen::height();
   list.sky.enabled = false;
   list.light = {};
   if (!camera) return;
-  list.view = camera->worldToCameraMatrix();
+  const Pose eye = Drawn(camera->transform(), camera->stepPose());
+  list.view = Matrix4::RigidInverse(eye.position, eye.rotation);
   list.projection = camera->projectionMatrix();
-  list.cameraPosition = camera->transform().position();
+  list.cameraPosition = eye.position;
   list.clearColor = camera->backgroundColor();
   // The six planes of the view volume, from the rows of the view-projection matrix.
   Matrix4 vp = list.projection * list.view;
@@ -88,7 +96,7 @@ void DrawListBuilder::SetView(DrawList& list, const Camera* camera) {
   light.intensity = sun->intensity();
   light.shadows = sun->shadows() != LightShadows::None;
   light.shadowStrength = sun->shadowStrength();
-  Vector3 focus = list.cameraPosition + camera->transform().forward() * kShadowFocusDistance;
+  Vector3 focus = list.cameraPosition + eye.rotation * Vector3::forward() * kShadowFocusDistance;
   light.shadowViewProjection = ShadowViewProjection(light.direction, focus, kShadowRadius);
 }
 
@@ -101,8 +109,9 @@ void DrawListBuilder::AddRenderers(DrawList& list) {
     const MeshData& mesh = mr->meshData();
     if (mesh.indices.empty()) continue;
     Transform& t = mr->transform();
-    Vector3 position = t.position(), scale = t.lossyScale();
-    Matrix4 model = Matrix4::TRS(position, t.rotation(), scale);
+    const Pose drawn = Drawn(t, mr->stepPose());
+    Vector3 position = drawn.position, scale = t.lossyScale();
+    Matrix4 model = Matrix4::TRS(position, drawn.rotation, scale);
     uint64_t meshKey = mr->meshKey();
     Material* m = mr->sharedMaterial();
     bool transparent = m && m->surface() == MaterialSurface::Transparent;

@@ -10,6 +10,22 @@
 
 namespace sw {
 
+namespace {
+template <class Drawn>
+void KeepStepPose(Drawn& drawn, long long step) {
+  const Transform& t = drawn.transform();
+  drawn.stepPose().Record({t.position(), t.rotation()}, step);
+}
+}  // namespace
+
+void RenderSystem::PhysicsStep(float) {
+  if (!output_) return;
+  const long long step = Time::physicsSteps();
+  for (Renderer* r : Renderer::Visible())
+    KeepStepPose(*r, step);
+  if (Camera* camera = Camera::Drawing()) KeepStepPose(*camera, step);
+}
+
 void RenderSystem::Frame() {
   float dt = Time::deltaTime();
   Animation::AdvanceAll(dt);

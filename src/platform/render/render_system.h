@@ -1,7 +1,10 @@
 // The render room in the frame. Frame: playing animations and particle effects move on by the
 // frame's game time (after the frame hooks and tweens). Render: the draw list is rebuilt from
 // the scene and handed to the output, if one is attached (the desktop's GL backend); headless
-// there is none, and the list is built only when something asks for it.
+// there is none, and the list is built only when something asks for it. PhysicsStep: with an
+// output attached, every visible renderer's and the drawing camera's world pose is kept after
+// each step, so frames between steps draw them part way between the last two (step_pose.h);
+// headless, where no frame is drawn, nothing is kept.
 #pragma once
 
 #include "platform/engine/engine.h"
@@ -14,6 +17,7 @@ namespace sw {
 class RenderSystem final : public System {
  public:
   [[nodiscard]] int order() const override { return SystemOrder::Render; }
+  void PhysicsStep(float) override;
   void Frame() override;
   void Render() override;
   void SceneUnloaded() override;

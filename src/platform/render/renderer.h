@@ -10,6 +10,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/recycled_memory.h"
 #include "platform/render/material.h"
+#include "platform/render/step_pose.h"
 
 namespace sw {
 
@@ -50,6 +51,10 @@ class Renderer : public Component {
   // The renderers that are enabled on active objects, in the order they were switched on.
   static const std::vector<Renderer*>& Visible();
 
+  // Where the drawing puts this renderer between physics steps (render_system.h).
+  [[nodiscard]] StepPose& stepPose() { return stepPose_; }
+  [[nodiscard]] const StepPose& stepPose() const { return stepPose_; }
+
   template <class Info>
   static void Describe(Info& t) {
     t.Field("materials", &Renderer::materials_);
@@ -68,6 +73,7 @@ class Renderer : public Component {
   bool castShadows_ = true;
   bool receiveShadows_ = true;
   size_t visibleIndex_ = SIZE_MAX;
+  StepPose stepPose_;
 };
 
 }  // namespace sw
