@@ -1,5 +1,6 @@
 # The web build's dependencies, all from Debian: Bullet and SQLite compiled from their
-# source packages (scripts/web-sources unpacks them), nlohmann-json as the host's headers.
+# source packages (scripts/web-sources unpacks them), nlohmann-json, tl-expected and fmt as the
+# host's headers.
 # Each gets the name the desktop build's find modules give it, so our rooms link the same.
 
 set(STACKWAY_WEB_SOURCES ${PROJECT_SOURCE_DIR}/build/web-sources CACHE PATH
@@ -14,12 +15,20 @@ endif()
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-# The host's json headers, seen without the rest of /usr/include.
+# The host's header-only libraries, seen without the rest of /usr/include: json, tl-expected,
+# and fmt in its header-only form.
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/web-include)
-file(CREATE_LINK /usr/include/nlohmann ${CMAKE_BINARY_DIR}/web-include/nlohmann SYMBOLIC)
-add_library(web_json INTERFACE)
-target_include_directories(web_json SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/web-include)
-add_library(nlohmann_json::nlohmann_json ALIAS web_json)
+foreach(folder nlohmann tl fmt)
+  file(CREATE_LINK /usr/include/${folder} ${CMAKE_BINARY_DIR}/web-include/${folder} SYMBOLIC)
+endforeach()
+add_library(web_headers INTERFACE)
+target_include_directories(web_headers SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/web-include)
+add_library(nlohmann_json::nlohmann_json ALIAS web_headers)
+add_library(tl::expected ALIAS web_headers)
+add_library(web_fmt INTERFACE)
+target_link_libraries(web_fmt INTERFACE web_headers)
+target_compile_definitions(web_fmt INTERFACE FMT_HEADER_ONLY)
+add_library(fmt::fmt ALIAS web_fmt)
 
 # stb (header-only) from the host, found where a cross build's search does not look.
 find_path(STB_INCLUDE_DIR stb_image_write.h PATHS /usr/include PATH_SUFFIXES stb
