@@ -11,7 +11,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -102,6 +104,77 @@ bool CallMethod(Object& object, std::string_view method, const MethodArgument& a
 template <class M, class Enable = void>
 struct Codec;
 
+namespace detail {
+// A field of T kept in the member that `reach` finds: T's own (reach: the member pointer) or one
+// of a part of T. `reach` takes a T* or a const T* and gives the member as a reference.
+template <class T, class M, class Reach>
+FieldDesc MemberField(const char* name, Reach reach) {
+  FieldDesc f;
+  f.name = name;
+  f.load = [reach](void* self, const nlohmann::json& j, LoadContext& ctx) {
+    Codec<M>::Load(reach(static_cast<T*>(self)), j, ctx);
+  };
+  f.copy = [reach](void* self, const void* original) {
+    reach(static_cast<T*>(self)) = reach(static_cast<const T*>(original));
+  };
+  f.remap = [reach](void* self, const CloneMap& map) {
+    Codec<M>::Remap(reach(static_cast<T*>(self)), map);
+  };
+  return f;
+}
+
+// A field read with `get(const O&)` and written with `set(O&, value)` on the object O that
+// `reach` finds in T, for state whose data form differs from how the object keeps it.
+template <class T, class Reach, class Get, class Set>
+FieldDesc AccessorField(const char* name, Reach reach, Get get, Set set) {
+  using O = std::remove_cvref_t<decltype(reach(static_cast<T*>(nullptr)))>;
+  using V = std::remove_cvref_t<std::invoke_result_t<Get, const O&>>;
+  FieldDesc f;
+  f.name = name;
+  f.load = [reach, set](void* self, const nlohmann::json& j, LoadContext& ctx) {
+    V value{};
+    Codec<V>::Load(value, j, ctx);
+    set(reach(static_cast<T*>(self)), std::move(value));
+  };
+  f.copy = [reach, get, set](void* self, const void* original) {
+    set(reach(static_cast<T*>(self)), get(reach(static_cast<const T*>(original))));
+  };
+  f.remap = [reach, get, set](void* self, const CloneMap& map) {
+    V value = get(reach(static_cast<T*>(self)));
+    Codec<V>::Remap(value, map);
+    set(reach(static_cast<T*>(self)), std::move(value));
+  };
+  return f;
+}
+}  // namespace detail
+
+// The fields a part of T describes: a member object P of T (or of a base) with a Describe of its
+// own. Its fields load, copy and remap as T's, under the names the part gives them, so a class
+// can keep a concern in a part without changing its data.
+template <class T, class P>
+class PartFields {
+ public:
+  PartFields(std::vector<FieldDesc>& fields, P T::*part) : fields_(fields), part_(part) {}
+
+  template <class C, class M>
+  PartFields& Field(const char* name, M C::*member) {
+    static_assert(std::is_base_of_v<C, P>, "a field of the part or a base");
+    fields_.push_back(detail::MemberField<T, M>(
+        name, [ part = part_, member ](auto* self) -> auto& { return (self->*part).*member; }));
+    return *this;
+  }
+  template <class Get, class Set>
+  PartFields& Field(const char* name, Get get, Set set) {
+    fields_.push_back(detail::AccessorField<T>(
+        name, [part = part_](auto* self) -> auto& { return self->*part; }, get, set));
+    return *this;
+  }
+
+ private:
+  std::vector<FieldDesc>& fields_;
+  P T::*part_;
+};
+
 // Collects the described fields and methods of T (also its bases' members).
 template <class T>
 class Fields {
@@ -112,18 +185,23 @@ class Fields {
   template <class C, class M>
   Fields& Field(const char* name, M C::*member) {
     static_assert(std::is_base_of_v<C, T>, "a field of the described type or a base");
-    FieldDesc f;
-    f.name = name;
-    f.load = [member](void* self, const nlohmann::json& j, LoadContext& ctx) {
-      Codec<M>::Load(static_cast<T*>(self)->*member, j, ctx);
-    };
-    f.copy = [member](void* self, const void* original) {
-      static_cast<T*>(self)->*member = static_cast<const T*>(original)->*member;
-    };
-    f.remap = [member](void* self, const CloneMap& map) {
-      Codec<M>::Remap(static_cast<T*>(self)->*member, map);
-    };
-    fields_.push_back(std::move(f));
+    fields_.push_back(detail::MemberField<T, M>(
+        name, [member](auto* self) -> auto& { return self->*member; }));
+    return *this;
+  }
+  // A field through accessors: `get(const T&)` reads it, `set(T&, value)` writes it.
+  template <class Get, class Set>
+  Fields& Field(const char* name, Get get, Set set) {
+    fields_.push_back(detail::AccessorField<T>(
+        name, [](auto* self) -> auto& { return *self; }, get, set));
+    return *this;
+  }
+  // The fields of `part`, as its own Describe lists them.
+  template <class C, class P>
+  Fields& Part(P C::*part) {
+    static_assert(std::is_base_of_v<C, T>, "a part of the described type or a base");
+    PartFields<T, P> fields(fields_, part);
+    P::Describe(fields);
     return *this;
   }
   template <class C>
