@@ -51,9 +51,9 @@ bool ShotScript::Holds() const {
   PanelManager* panels = PanelManager::Instance();
   switch (*moment_) {
     case ShotMoment::Stack:
-      return car && !car->inBridge && car->GetBricksCount() >= kStackBricks;
+      return car && !car->InBridge() && car->GetBricksCount() >= kStackBricks;
     case ShotMoment::Bridge:
-      return car && car->inBridge && car->GetBricksCount() > 0;
+      return car && car->InBridge() && car->GetBricksCount() > 0;
     case ShotMoment::Finish:
       return car && car->isThrowing && car->Landed();
     case ShotMoment::Won:

@@ -81,7 +81,7 @@ void LevelDriver::Drive(Car& car) {
     return;
   }
   // On a bridge the finger holds still: any move there would read as a swipe.
-  if (car.inBridge) {
+  if (car.InBridge()) {
     stillSeconds_ = 0;
     lastPosition_ = position;
     return;

@@ -13,22 +13,13 @@ constexpr int kBlinks = 4;
 constexpr float kBlinkHalf = 0.6f;
 }  // namespace
 
-void AutoDestroy::SetTarget(BaseCar* target, bool destroyingPower, sw::GameObject* particle) {
-  destroying = destroyingPower;
+void AutoDestroy::SetTarget(BaseCar* target, PowerType power, sw::GameObject* particle) {
+  kind = power;
   car = target;
   if (!target) return;
-  // At most one power per car: the one held ends now, its aura with it.
-  auto endHeld = [target](bool& held) {
-    if (!held) return;
-    held = false;
-    if (target->lastPowerObject) sw::Destroy(target->lastPowerObject.get());
-    target->lastPowerObject = nullptr;
-  };
-  endHeld(target->hasDestroyingPower);
-  endHeld(target->hasNoDestroyingPower);
-  target->lastPowerObject = particle;
-  (destroying ? target->hasDestroyingPower : target->hasNoDestroyingPower) = true;
-  feedback::PlayEffect(destroying ? &SoundManager::brickDestroy : &SoundManager::brickNonDestroy);
+  target->power().Take(kind, particle);
+  feedback::PlayEffect(kind == PowerType::Destroy ? &SoundManager::brickDestroy
+                                                  : &SoundManager::brickNonDestroy);
 }
 
 void AutoDestroy::OnStart() {
@@ -58,11 +49,11 @@ void AutoDestroy::Blink(float alpha) {
 }
 
 void AutoDestroy::EndPower() {
-  if (destroying) {
-    if (car) car->hasDestroyingPower = false;
+  if (car) car->power().End(kind);
+  // The platforms may place a pickup of this kind again.
+  if (kind == PowerType::Destroy) {
     Platform::hasDestroyPower = false;
   } else {
-    if (car) car->hasNoDestroyingPower = false;
     Platform::hasNoDestroyPower = false;
   }
 }

@@ -2,6 +2,7 @@
 // power away again and disappears. A power lasts `time` + 0.8 seconds of game time.
 #pragma once
 
+#include "game/level/power_object.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/game_object.h"
 
@@ -11,9 +12,9 @@ class BaseCar;
 
 class AutoDestroy final : public sw::Behaviour {
  public:
-  // Gives `car` the Destroy power (`destroying`) or the NonDestroy power; `particle` is this
-  // aura. A power the car held before ends at once, aura and all.
-  void SetTarget(BaseCar* car, bool destroying, sw::GameObject* particle);
+  // Gives `car` the power `kind`; `particle` is this aura. A power the car held before ends at
+  // once, aura and all.
+  void SetTarget(BaseCar* car, PowerType kind, sw::GameObject* particle);
 
   void OnStart() override;
 
@@ -29,7 +30,7 @@ class AutoDestroy final : public sw::Behaviour {
 
   float time = 10;  // seconds of the power, blinking excluded
   sw::Ref<BaseCar> car;
-  bool destroying = false;
+  PowerType kind = PowerType::Destroy;
 };
 
 }  // namespace stackway

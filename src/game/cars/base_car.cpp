@@ -6,7 +6,6 @@
 #include "game/cars/car_effects.h"
 #include "game/core/car_complete.h"
 #include "game/level/brick.h"
-#include "game/level/brick_creator.h"
 #include "game/level/color_manager.h"
 #include "game/level/level_manager.h"
 #include "game/level/platform.h"
@@ -14,11 +13,9 @@
 #include "platform/engine/log.h"
 #include "platform/engine/project.h"
 #include "platform/engine/time.h"
-#include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/material.h"
-#include "platform/tween/tween.h"
 
 namespace stackway {
 
@@ -27,9 +24,6 @@ constexpr int kCollectorChild = 4;
 constexpr int kWheelGroupChild = 2;
 constexpr int kLeftFrontWheel = 2;
 constexpr int kRightFrontWheel = 3;
-constexpr float kStackGap = 0.1f;
-constexpr float kStackTime = 0.3f;
-constexpr sw::Vector3 kStackedAngles{90, 0, 0};
 // The physics world's gravity; free driving adds it by hand, since it rewrites the velocity.
 constexpr sw::Vector3 kGravity{0, -9.81f, 0};
 }  // namespace
@@ -44,7 +38,7 @@ void BaseCar::OnCreate() {
   if (CarTurnPoint && rigidbody) rigidbody->centerOfMass(CarTurnPoint->localPosition());
   sw::Transform& car = transform();
   if (car.childCount() <= kCollectorChild) return;
-  collector = car.GetChild(kCollectorChild);
+  stack_.Collector(car.GetChild(kCollectorChild));
   // The player's car is cloned from a template that carries the rival body too: the geometry
   // belongs to the object, so only the first body created on it shifts it.
   bool shifted = false;
@@ -79,9 +73,7 @@ void BaseCar::GetSpeed(int id) {
     return;
   }
   const CarComplete::CarEditComplete& e = edits[id];
-  midSpeed = e.speed;
-  loadValue = e.load;
-  acceleration = e.speed / e.accelerationTime;
+  speed_.Configure(e.speed, e.accelerationTime, e.load);
   if (!e.onlyOneColor || !IsPlayerCar()) return;
   myColor = e.gameColor;
   ColorManager* colors = ColorManager::Instance();
@@ -92,69 +84,19 @@ void BaseCar::GetSpeed(int id) {
 
 void BaseCar::MoveInFree() {
   float dt = sw::Time::fixedDeltaTime();
-  if (speedType) {
-    if (currentSpeed <= midSpeed)
-      currentSpeed = std::clamp(currentSpeed + acceleration * dt, 0.0f, midSpeed);
-  } else if (currentSpeed > 0) {
-    currentSpeed = std::clamp(currentSpeed - drag * dt, 0.0f, midSpeed);
-  }
-  float v = std::max(currentSpeed - loadValue * GetBricksCount(), 0.0f);
+  float v = speed_.Step(dt, GetBricksCount());
   velocity = transform().forward() * dt * v;
   // Replaced every step, so the fall never builds up: a car off the edge sinks at gravity * dt.
   if (rigidbody) rigidbody->velocity(velocity + kGravity * dt);
 }
 
-void BaseCar::ParkBrick(sw::GameObject& brick) {
-  BrickCreator* creator = BrickCreator::ins.get();
-  if (creator && brick.GetComponent<Brick>()) {
-    creator->ParkBrick(brick);
-  } else {
-    sw::Destroy(&brick);
-  }
-}
-
 void BaseCar::OnFrame() {
   // Bricks that left the stack list but still hang under the collector go, one per frame.
-  if (collector && collector->childCount() > GetBricksCount())
-    ParkBrick(collector->GetChild(collector->childCount() - 1)->gameObject());
+  stack_.ParkOneLeftover();
 }
 
 bool BaseCar::PickUpBrick(Brick& brick) {
-  GameColors c = myColor;
-  if (brick.myColor != c && brick.myColor != GameColors::None) return false;
-  BrickCreator* creator = BrickCreator::ins.get();
-  if (!creator || !creator->brickObject || !collector) return false;
-  if (brick.myColor == GameColors::None) {
-    // A neutral brick belongs to the share of the colour it had; the field gets that share back.
-    if (brick.oldColor == GameColors::None) brick.oldColor = c;
-    if (Platform* platform = LevelManager::PlatformAt(onPlatformIndex))
-      platform->GetBrickPos(brick.oldColor);
-  }
-  brick.Hide();
-  int n = GetBricksCount();
-  if (carBricks.capacity() == 0) {
-    // With the creator's stock, at the first pick-up: room for the tallest stack, so stacking
-    // in play allocates nothing.
-    const int room = BrickCreator::BricksTheLevelTakes();
-    carBricks.reserve(static_cast<size_t>(room));
-    collector->ReserveChildren(room);
-  }
-  sw::GameObject* clone = creator->TakeBrick(*collector);
-  sw::Transform& t = clone->transform();
-  t.position(brick.transform().position());
-  float s = t.localScale().z;
-  sw::Tween::LocalMove(t, {0, n * kStackGap + s * n, 0}, kStackTime);
-  t.localEulerAngles(kStackedAngles);
-  if (auto* stacked = clone->GetComponent<Brick>()) {
-    auto slot = static_cast<size_t>(c);
-    if (slot < creator->brickMaterials.size())
-      stacked->UseMaterial(creator->brickMaterials[slot].get());
-    stacked->myColor = c;
-  }
-  if (auto* box = clone->GetComponent<sw::BoxCollider>()) box->enabled(false);
-  carBricks.emplace_back(clone);
-  if (effects) effects->BrickTaken(t, StackColour(c));
-  return true;
+  return stack_.PickUp(brick, myColor, onPlatformIndex, effects.get());
 }
 
 void BaseCar::PickUpPower(PowerObject& power) {

@@ -1,8 +1,10 @@
 // The body shared by every car of a level, the player's (Car) and the rivals' (Enemy): the link
-// to its physics body and object layout, the speed model, the brick stack and its two pickup
-// rules, bridge driving with the brick-laying routine, contacts and brick loss, and the finish
-// throw. The two car kinds differ at a few points, which they give through the virtual hooks at
-// the end of the class.
+// to its physics body and object layout, and the glue between the parts that each own one
+// concern: the speed model (speed_model.h), the brick stack and its pickup rule
+// (brick_stack.h), the run over a bridge (bridge_run.h), the power it holds (held_power.h) and
+// who loses a bump (bump_rule.h). The glue drives on a platform and on a bridge, lays bricks,
+// answers contacts, and throws the car at the finish. The two car kinds differ at a few points,
+// which they give through the virtual hooks.
 //
 // Object layout the car templates keep: the car's own object carries a PhysicsBody, a
 // CapsuleCollider and a Car or Enemy; child 4 is the collector (stacked bricks hang under it),
@@ -10,8 +12,10 @@
 // aura and the player's enlarged brick trigger. CarTurnPoint marks the point the car turns about.
 #pragma once
 
-#include <vector>
-
+#include "game/cars/brick_stack.h"
+#include "game/cars/bridge_run.h"
+#include "game/cars/held_power.h"
+#include "game/cars/speed_model.h"
 #include "game/core/game_colors.h"
 #include "game/level/bridge.h"
 #include "platform/engine/behaviour.h"
@@ -41,103 +45,29 @@ class BaseCar : public sw::Behaviour {
 
   sw::Ref<sw::PhysicsBody> rigidbody;
   GameColors myColor = GameColors::Blue;
-  sw::Ref<sw::Transform> collector;
-  bool inBridge = false;
-  // +1: along the bridge's forward direction, laying bricks; -1: backing off.
-  int bridgeDirection = 1;
-
- private:
-  sw::Ref<sw::Transform> CarTurnPoint;
-
- public:
-  float acceleration = 0;  // speed gained per second while accelerating
-  float drag = 500;        // speed lost per second while not accelerating
-  float midSpeed = 0;      // top speed
-
- protected:
-  float turnSpeed = 0.7f;  // seconds of the player's steering turn
-
- public:
-  float loadValue = 5;  // speed lost per stacked brick
-
- protected:
-  // The driving velocity of the last physics step, without gravity.
-  sw::Vector3 velocity;
-
- public:
-  float currentSpeed = 0;
-
- protected:
-  bool speedType = false;  // true: accelerating; false: slowing down by drag
-  sw::Vector3 firstPos;    // the player's reference touch position, in pixels
-  float changeTime = 0;
-  int bridgeId = -1;  // a rival's chosen bridge on its platform; -1: none
-
- public:
   sw::Ref<sw::Transform> leftFrontTire;
   sw::Ref<sw::Transform> rightFrontTire;
-
- protected:
-  bool inWayStarting = false;  // the laying routine runs; clearing it ends the routine
-
- public:
-  sw::Ref<Bridge> bridge;  // the bridge entered last
-
- protected:
-  // The stack, bottom brick first.
-  std::vector<sw::Ref<sw::GameObject>> carBricks;
-  int onPlatformIndex = 0;
-
- public:
-  bool hasDestroyingPower = false;
-  bool hasNoDestroyingPower = false;
-
- private:
-  bool finished = false;  // written by Bridge::AddWay
-
- protected:
-  bool gameFinished = false;
-
- public:
   bool isThrowing = false;
-  // The thrown car has come down on the multiplier field.
-  bool Landed() const { return !isPlaying; }
+  int id = 0;  // a rival's model: position in the car catalogue
 
- protected:
-  bool isPlaying = true;  // false once the car has hit the final multiplier
+  [[nodiscard]] const SpeedModel& speed() const { return speed_; }
+  [[nodiscard]] const BrickStack& stack() const { return stack_; }
+  [[nodiscard]] const BridgeRun& bridgeRun() const { return run_; }
+  [[nodiscard]] const HeldPower& power() const { return power_; }
+  // An aura grants and ends the power through it.
+  [[nodiscard]] HeldPower& power() { return power_; }
 
- public:
-  sw::Ref<sw::GameObject> lastPowerObject;  // the aura of the power the car holds
-  int id = 0;                               // a rival's model: position in the car catalogue
-
- protected:
-  int index = 0;
-  int bridgeIndex = 0;       // tile at which the laying routine starts
-  float bridgeDistance = 0;  // progress with which the laying routine starts
-
- private:
-  float distance = 0;  // progress along z since the last tile
-  int _index = 0;      // next tile to lay
-
- protected:
-  float throwSpeed = 0;
-
- public:
-  int GetBricksCount() const { return static_cast<int>(carBricks.size()); }
-  float MidSpeed() const { return midSpeed; }
-  void MidSpeed(float value) { midSpeed = value; }
-  float Acceleration() const { return acceleration; }
-  void Acceleration(float value) { acceleration = value; }
-  float Load() const { return loadValue; }
-  void Load(float value) { loadValue = value; }
-  sw::Vector3 _CarTurnPoint() const;
-  int PlatformIndex() const { return onPlatformIndex; }
-  bool InBridge() const { return inBridge; }
+  [[nodiscard]] int GetBricksCount() const { return stack_.Count(); }
+  [[nodiscard]] bool InBridge() const { return run_.On(); }
+  [[nodiscard]] int PlatformIndex() const { return onPlatformIndex; }
+  [[nodiscard]] int BridgeId() const { return bridgeId; }
+  void BridgeId(int value) { bridgeId = value; }
+  [[nodiscard]] sw::Vector3 _CarTurnPoint() const;
   // A car goes onto a bridge only from the platform it is on: driven back over a finished
   // bridge, it must not lay that bridge again and count it as the one it is on.
-  bool TakesBridge(const Bridge& bridge) const;
-  int BridgeId() const { return bridgeId; }
-  void BridgeId(int value) { bridgeId = value; }
+  [[nodiscard]] bool TakesBridge(const Bridge& bridge) const;
+  // The thrown car has come down on the multiplier field.
+  [[nodiscard]] bool Landed() const { return !isPlaying; }
 
   // Shifts the car's geometry so that it turns about the middle of its origin and turn point.
   void GetActiveLod();
@@ -145,13 +75,10 @@ class BaseCar : public sw::Behaviour {
   void GetSpeed(int id);
   // Free driving on a platform, once per physics step.
   void MoveInFree();
-
   // Bridge driving, once per physics step while on a bridge: starts the laying routine.
   void MoveInBridge();
   // Turns about and backs off the bridge; `time` is the turning time in seconds.
   void ChangeDirectionOnBridge(float time);
-  // The laying routine: one brick per 1.1 units of forward travel.
-  sw::Routine CreateWayEnumerator();
 
   // The whole stack drops onto the field, unless the car holds the NonDestroy power.
   void FallBricks();
@@ -171,43 +98,45 @@ class BaseCar : public sw::Behaviour {
   static void Describe(Info& t) {
     t.Field("rigidbody", &BaseCar::rigidbody);
     t.Field("myColor", &BaseCar::myColor);
-    t.Field("collector", &BaseCar::collector);
-    t.Field("inBridge", &BaseCar::inBridge);
-    t.Field("bridgeDirection", &BaseCar::bridgeDirection);
+    t.Part(&BaseCar::stack_);
+    t.Part(&BaseCar::run_);
     t.Field("CarTurnPoint", &BaseCar::CarTurnPoint);
-    t.Field("acceleraty", &BaseCar::acceleration);
-    t.Field("drag", &BaseCar::drag);
-    t.Field("midSpeed", &BaseCar::midSpeed);
-    t.Field("loadValue", &BaseCar::loadValue);
-    t.Field("currendSpeed", &BaseCar::currentSpeed);
+    t.Part(&BaseCar::speed_);
     t.Field("leftFrontTire", &BaseCar::leftFrontTire);
     t.Field("rightFrontTire", &BaseCar::rightFrontTire);
-    t.Field("bridge", &BaseCar::bridge);
-    t.Field("hasDestroyingPower", &BaseCar::hasDestroyingPower);
-    t.Field("hasNoDestroyingPower", &BaseCar::hasNoDestroyingPower);
+    t.Part(&BaseCar::power_);
     t.Field("isThrowing", &BaseCar::isThrowing);
-    t.Field("lastPowerObject", &BaseCar::lastPowerObject);
     t.Field("id", &BaseCar::id);
   }
 
  protected:
-  // The brick pickup: a field brick of this car's colour, or a neutral one, joins the stack;
-  // a brick of another colour is left alone. True when the brick was taken.
+  // The brick pickup: the stack's rule, with this car's colour and platform. True when the
+  // brick was taken.
   bool PickUpBrick(Brick& brick);
   // The power pickup: the car takes the pickup's power and the pickup leaves the field.
   void PickUpPower(PowerObject& power);
+  void SetLayer(const char* layer);
 
   // The kind hooks. The player's car tracks its tile while backing, plays sounds and
   // vibrates; a rival steers by target points, which the two decisions below set.
-  virtual bool IsPlayerCar() const { return false; }
+  [[nodiscard]] virtual bool IsPlayerCar() const { return false; }
   virtual void DecideForward() {}
   virtual void DecideBackward() {}
 
-  void SetLayer(const char* layer);
+  SpeedModel speed_;
+  BrickStack stack_;
+  BridgeRun run_;
+  // The driving velocity of the last physics step, without gravity.
+  sw::Vector3 velocity;
+  int onPlatformIndex = 0;
+  int bridgeId = -1;  // a rival's chosen bridge on its platform; -1: none
+  bool gameFinished = false;
+  bool isPlaying = true;  // false once the car has hit the final multiplier
+  float throwSpeed = 0;
 
  private:
-  // Drops stack entries whose bricks are gone; true when a live brick is left on top.
-  bool DropDeadTop();
+  // The laying routine: one brick per 1.1 units of forward travel.
+  sw::Routine CreateWayEnumerator();
   // The tile just laid was the bridge's last: on to the next platform, or the level's end.
   void BridgeCompleted();
   void CrossToNextPlatform();
@@ -217,10 +146,9 @@ class BaseCar : public sw::Behaviour {
   void StoneContact();
   void FinishXContact();
   void CollisionFeedback();
-  void ShedBrick(sw::GameObject& brick);
-  // A brick of the stack leaves play: back to the level's BrickCreator (or destroyed).
-  static void ParkBrick(sw::GameObject& brick);
 
+  sw::Ref<sw::Transform> CarTurnPoint;
+  HeldPower power_;
   sw::Ref<CarEffects> effects;  // what the car shows of its pickups and bumps; may be none
 };
 

@@ -29,23 +29,15 @@ constexpr sw::Freeze kFreeOnPlatform = sw::Freeze::RotationX | sw::Freeze::Rotat
 
 void BaseCar::MoveInBridge() {
   float dt = sw::Time::fixedDeltaTime();
-  if (bridgeDirection == 1) {
-    if (!inWayStarting) {
-      inWayStarting = true;
-      StartRoutine(CreateWayEnumerator());
-    }
+  if (run_.Direction() == 1) {
+    if (run_.StartLaying()) StartRoutine(CreateWayEnumerator());
     sw::Tween::Rotate(transform(), kBridgeAngles, kBridgeAlignTime);
   } else if (IsPlayerCar()) {
-    // Backing: count tiles down, so a forward swipe resumes at the tile the car is over.
-    distance += velocity.z * dt;
-    if (distance <= -Bridge::kTileSpacing) {
-      distance = 0;
-      if (_index >= 1) --_index;
-    }
-    bridgeIndex = _index;
+    run_.Back(velocity.z * dt);
   }
+  Bridge* bridge = run_.bridge();
   sw::Vector3 along = bridge ? bridge->transform().forward() : transform().forward();
-  velocity = along * (currentSpeed * dt * static_cast<float>(bridgeDirection));
+  velocity = along * (speed_.Current() * dt * static_cast<float>(run_.Direction()));
   if (rigidbody) rigidbody->velocity(velocity);
 }
 
@@ -60,64 +52,54 @@ void BaseCar::ChangeDirectionOnBridge(float time) {
   } else {
     DecideBackward();
   }
-  inWayStarting = false;
-  bridgeDirection = -1;
+  run_.TurnBack();
 }
 
 sw::Routine BaseCar::CreateWayEnumerator() {
   if (rigidbody) sw::Tween::Rotate(*rigidbody, sw::Vector3::zero(), kStraightenTime);
-  distance = bridgeDistance;
-  _index = bridgeIndex;
-  currentSpeed = midSpeed * kLaySpeedFactor;
-  if (carBricks.empty()) {
+  run_.BeginTiles();
+  speed_.RunAt(speed_.TopSpeed() * kLaySpeedFactor);
+  if (stack_.Empty()) {
     // Refused: nothing to lay, so the car is pushed back off the bridge.
-    currentSpeed = 0;
+    speed_.RunAt(0);
     sw::Transform& t = transform();
     sw::Tween::MoveZ(t, t.position().z - kRefusedPush, kRefusedPushTime).OnComplete([this] {
-      currentSpeed = 0;
+      speed_.RunAt(0);
     });
-    inWayStarting = false;
+    run_.StopLaying();
   }
   while (true) {
-    if (!inWayStarting) co_return;
-    if (carBricks.empty()) {
+    if (!run_.Laying()) co_return;
+    if (stack_.Empty()) {
       ChangeDirectionOnBridge(kTurnBackTime);
-      while (collector && collector->childCount() > 0)
-        ParkBrick(collector->GetChild(collector->childCount() - 1)->gameObject());
+      stack_.ParkAll();
       co_return;
     }
-    distance += velocity.z * sw::Time::fixedDeltaTime();
-    if (distance < Bridge::kTileSpacing) {
+    if (!run_.Advance(velocity.z * sw::Time::fixedDeltaTime())) {
       co_await sw::WaitPhysicsStep();
       continue;
     }
-    finished = false;
-    if (!DropDeadTop()) {
+    if (!stack_.DropDeadTop()) {
       ChangeDirectionOnBridge(kTurnBackTime);
       co_return;
     }
-    Brick* top = carBricks.back()->GetComponent<Brick>();
-    bool laid = bridge && top && bridge->AddWay(*top, _index, onPlatformIndex, finished);
+    Brick* top = stack_.Top()->GetComponent<Brick>();
+    Bridge* bridge = run_.bridge();
+    bool finished = false;  // the tile was the bridge's last
+    bool laid = bridge && top && bridge->AddWay(*top, run_.NextTile(), onPlatformIndex, finished);
     if (finished) {
       BridgeCompleted();
       co_return;
     }
     if (laid) {
-      carBricks.pop_back();
+      stack_.Release();
       if (rigidbody) rigidbody->constraints(kFreeOnPlatform);
       LaidBrickFeedback();
     }
     // A tile that already shows this car's colour costs nothing: the car keeps the brick.
-    distance = 0;
-    ++_index;
+    run_.NextTileReached();
     co_await sw::WaitPhysicsStep();
   }
-}
-
-bool BaseCar::DropDeadTop() {
-  while (!carBricks.empty() && !carBricks.back())
-    carBricks.pop_back();
-  return !carBricks.empty();
 }
 
 void BaseCar::LaidBrickFeedback() {
@@ -137,12 +119,12 @@ void BaseCar::BridgeCompleted() {
 }
 
 void BaseCar::CrossToNextPlatform() {
-  carBricks.pop_back();  // the brick laid on the last tile
+  stack_.Release();  // the brick laid on the last tile
   ++onPlatformIndex;
   Platform* next = LevelManager::PlatformAt(onPlatformIndex);
   if (next) next->GetBrickPos(myColor, next->brickCountPerCar);
-  inWayStarting = false;
-  inBridge = false;
+  run_.StopLaying();
+  run_.Exit();
   if (Platform* left = LevelManager::PlatformAt(onPlatformIndex - 1))
     left->ResetBridges(onPlatformIndex - 1);
   if (!IsPlayerCar()) {
@@ -150,7 +132,7 @@ void BaseCar::CrossToNextPlatform() {
     DecideForward();
     return;
   }
-  currentSpeed = midSpeed;
+  speed_.RunAt(speed_.TopSpeed());
   sw::Transform& t = transform();
   sw::Tween::MoveZ(t, t.position().z + kArrivalRun, kArrivalRunTime);
   PlayerCrossedBridge.Raise();
@@ -166,7 +148,7 @@ void BaseCar::CompleteLastBridge() {
   }
   // The brick on the last tile stays on the stack: the finish run spends it first.
   gameFinished = true;
-  inBridge = false;
+  run_.Exit();
   if (FinishScript* finish = FinishScript::Instance()) finish->SelectCar(*this);
   CarHasStopped.Raise();
 }

@@ -5,14 +5,12 @@
 #include <string_view>
 
 #include "game/cars/base_car.h"
+#include "game/cars/bump_rule.h"
 #include "game/cars/car_effects.h"
 #include "game/feedback/car_feedback.h"
-#include "game/level/brick.h"
 #include "game/level/camera_manager.h"
 #include "game/level/level_manager.h"
-#include "game/level/platform.h"
-#include "platform/engine/random.h"
-#include "platform/physics/box_collider.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_body.h"
@@ -22,14 +20,6 @@
 namespace stackway {
 
 namespace {
-constexpr float kShedSpread = 3;  // sideways speed of a shed brick, either way
-constexpr float kShedRiseMin = 1;
-constexpr float kShedRiseMax = 3.5f;
-constexpr float kShedSpin = 45;
-constexpr sw::Vector3 kShedScale{1.2f, 0.6f, 0.5f};
-constexpr float kShedScaleTime = 0.4f;
-constexpr float kFieldHeight = 4.5f;  // field bricks rest this high above their platform
-constexpr float kSettleTime = 0.1f;
 constexpr sw::Vector3 kSwerve{0, 90, 0};
 constexpr float kSwerveTime = 0.5f;
 constexpr float kThrowPerIndex = 11;
@@ -74,7 +64,8 @@ void BaseCar::OnContactBegin(sw::Collision& collision) {
     if (effects) effects->Bumped(ContactSpot(collision, transform()));
     CarContact(*car);
   } else if (other.CompareTag("Stone")) {
-    if (effects && !hasDestroyingPower) effects->Bumped(ContactSpot(collision, transform()));
+    if (effects && !power_.Holds(PowerType::Destroy))
+      effects->Bumped(ContactSpot(collision, transform()));
     StoneContact();
   } else if (other.CompareTag("FinishX") && isPlaying) {
     FinishXContact();
@@ -83,21 +74,16 @@ void BaseCar::OnContactBegin(sw::Collision& collision) {
 
 void BaseCar::CarContact(BaseCar& other) {
   // Each side runs this rule with the counts as they stand when its handler runs.
-  int m = GetBricksCount();
-  int o = other.GetBricksCount();
-  BaseCar* loser = nullptr;
-  if (o > m) {
-    loser = hasDestroyingPower ? &other : this;
-  } else {
-    loser = other.hasDestroyingPower ? this : &other;
-  }
-  loser->FallBricks();
+  Bumper self{GetBricksCount(), power_.Holds(PowerType::Destroy)};
+  Bumper bumped{other.GetBricksCount(), other.power_.Holds(PowerType::Destroy)};
+  BaseCar& loser = LosesBump(self, bumped) ? *this : other;
+  loser.FallBricks();
   CollisionFeedback();
 }
 
 void BaseCar::StoneContact() {
-  if (hasNoDestroyingPower) SetLayer("NonCollisionCar");
-  if (hasDestroyingPower) return;
+  if (power_.Holds(PowerType::NonDestroy)) SetLayer("NonCollisionCar");
+  if (power_.Holds(PowerType::Destroy)) return;
   FallBricks();
   sw::Transform& t = transform();
   sw::Tween::Rotate(t, t.eulerAngles() + kSwerve, kSwerveTime);
@@ -128,54 +114,20 @@ void BaseCar::FinishXContact() {
     int n = FinishPoint();
     if (LevelManager* level = LevelManager::instance.get())
       level->PlayCurrencyEffect(confetti.get(), transform().position().z, n);
-    if (collector) sw::Tween::Scale(*collector, sw::Vector3::zero(), 0.2f);
+    if (sw::Transform* collector = stack_.Collector())
+      sw::Tween::Scale(*collector, sw::Vector3::zero(), 0.2f);
   });
   sw::Tween::Rotate(t, {0, 60, 0}, throwSpeed * 0.2f / 10);
   feedback::PlayNormal(&SoundManager::driftFinish);
 }
 
 void BaseCar::FallBricks() {
-  if (hasNoDestroyingPower) return;
-  for (auto it = carBricks.rbegin(); it != carBricks.rend(); ++it)
-    if (*it) ShedBrick(**it);
-  carBricks.clear();
-}
-
-void BaseCar::ShedBrick(sw::GameObject& brick) {
-  sw::Transform& t = brick.transform();
-  // A brick shed while still flying onto the stack leaves that flight for the fall.
-  sw::Tween::KillAll(t);
-  t.SetParent(nullptr, true);
-  float x = sw::Random::Range(-kShedSpread, kShedSpread);
-  float y = sw::Random::Range(kShedRiseMin, kShedRiseMax);
-  float z = sw::Random::Range(-kShedSpread, kShedSpread);
-  float spin = sw::Random::Range(-kShedSpin, kShedSpin);
-  auto* body = brick.AddComponent<sw::PhysicsBody>();
-  body->velocity({x, y, z});
-  body->AddTorque({0, spin, 0});
-  Brick* component = brick.GetComponent<Brick>();
-  // The brick's own transform is the tween's target, so `brick` outlives the callback.
-  sw::Tween::Scale(t, kShedScale, kShedScaleTime)
-      .OnComplete([self = sw::Ref<BaseCar>(this), &brick] {
-        if (auto* fallen = brick.GetComponent<sw::PhysicsBody>()) sw::Destroy(fallen);
-        if (self) {
-          if (Platform* platform = LevelManager::PlatformAt(self->onPlatformIndex))
-            sw::Tween::MoveY(brick.transform(), platform->transform().position().y + kFieldHeight,
-                             kSettleTime);
-        }
-        if (auto* box = brick.GetComponent<sw::BoxCollider>()) box->enabled(true);
-      });
-  if (component) {
-    component->SetNoneColor();
-    Platform::AddLoose(*component);
-  }
+  if (power_.Holds(PowerType::NonDestroy)) return;
+  stack_.ShedAll(*this);
 }
 
 void BaseCar::BrickDestroy() {
-  if (carBricks.empty()) return;
-  sw::Ref<sw::GameObject> top = carBricks.back();
-  carBricks.pop_back();
-  if (top) ParkBrick(*top);
+  stack_.SpendTop();
 }
 
 void BaseCar::Throw(int speedIndex) {

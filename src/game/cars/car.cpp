@@ -63,7 +63,7 @@ void Car::OnStart() {
   TouchSystem::TouchDowned.Add(this, &Car::OnTouchDown);
   TouchSystem::TouchUpped.Add(this, &Car::OnTouchUp);
   GetSpeed(PlayValues::Car(static_cast<int>(CarComplete::Instance()->carEdits.size())));
-  midSpeed = midSpeed / 100 * static_cast<float>(SceneCreator::Instance()->CarSpeedPercent);
+  speed_.ScaleTopSpeed(SceneCreator::Instance()->CarSpeedPercent);
   if (Platform* platform = LevelManager::PlatformAt(onPlatformIndex))
     platform->GetBrickPos(myColor, platform->brickCountPerCar);
   if (CameraManager* camera = CameraManager::instance.get()) {
@@ -83,13 +83,13 @@ void Car::OnDestroyed() {
 
 void Car::OnTouchDown() {
   oldDirection = rigidbody ? rigidbody->velocity().normalized() : sw::Vector3::zero();
-  speedType = true;
+  speed_.Accelerate(true);
   firstPos = TouchSystem::TouchPosition();
   heldAim_ = sw::Vector3::zero();
 }
 
 void Car::OnTouchUp() {
-  speedType = false;
+  speed_.Accelerate(false);
   hasTouching = false;
   heldAim_ = sw::Vector3::zero();
 }
@@ -99,7 +99,7 @@ void Car::OnTouching() {
   hasTouching = true;
   sw::Vector3 p = TouchSystem::TouchPosition();
   if (sw::Vector2::Distance({firstPos.x, firstPos.y}, {p.x, p.y}) < kMinMove) return;
-  if (inBridge) {
+  if (run_.On()) {
     SwipeOnBridge(p);
   } else {
     Steer(p);
@@ -107,15 +107,16 @@ void Car::OnTouching() {
 }
 
 void Car::SwipeOnBridge(sw::Vector3 touch) {
-  if (carBricks.empty() || !collector || collector->childCount() == 0) return;
+  sw::Transform* collector = stack_.Collector();
+  if (stack_.Empty() || !collector || collector->childCount() == 0) return;
   // Measured from where the finger went down: firstPos stays put on a bridge.
   float d = firstPos.y - touch.y;
   if (d > kSwipeThreshold) {
     ChangeDirectionOnBridge(kTurnBackTime);
   } else if (d < -kSwipeThreshold) {
-    bridgeDirection = 1;
-    if (rigidbody && bridge)
-      sw::Tween::MoveX(*rigidbody, bridge->transform().position().x, kRecentreTime);
+    run_.TurnForward();
+    if (rigidbody && run_.bridge())
+      sw::Tween::MoveX(*rigidbody, run_.bridge()->transform().position().x, kRecentreTime);
   }
 }
 
@@ -150,7 +151,7 @@ void Car::OnFrame() {
 void Car::HoldHeading() {
   // A finger held still on a stick it steered by keeps the car on that direction: whatever
   // turned the car meanwhile (a bump, a wall), it is turned back once the last turn is over.
-  if (!speedType || gameFinished || inBridge || turn_.active()) return;
+  if (!speed_.Accelerating() || gameFinished || run_.On() || turn_.active()) return;
   if (heldAim_ == sw::Vector3::zero()) return;
   sw::Joystick* stick = sw::Joystick::instance();
   if (!stick || stick->value() == sw::Vector2::zero()) return;  // the finger left the stick
@@ -164,7 +165,7 @@ void Car::HoldHeading() {
 void Car::OnPhysicsStep() {
   if (!isPlaying) return;
   if (!gameFinished) {
-    if (inBridge) {
+    if (run_.On()) {
       MoveInBridge();
     } else {
       // Only steering turns the car: a bump may push it but must not leave it spinning.
@@ -249,22 +250,18 @@ void Car::OnTriggerEnter(sw::Collider& other) {
 }
 
 void Car::EnterBridgeTrigger(Bridge& entered) {
-  if (!inBridge && !TakesBridge(entered)) return;
+  if (!run_.On() && !TakesBridge(entered)) return;
   // The same trigger takes the car on and, met again, off the bridge.
-  bool wasOn = inBridge;
-  inBridge = !wasOn;
-  if (wasOn) {
+  if (run_.On()) {
+    run_.ExitAt(entered);
     SetLayer("Car");
     if (rigidbody) rigidbody->constraints(kFreeOnPlatform);
   } else {
-    bridgeIndex = 0;
-    bridgeDistance = 0;
-    bridgeDirection = 1;
+    run_.Enter(entered);
     SetLayer("NonCollisionCar");
     if (rigidbody) rigidbody->constraints(sw::Freeze::Rotation);
   }
   if (rigidbody) sw::Tween::MoveX(*rigidbody, entered.transform().position().x, kOntoBridgeTime);
-  bridge = &entered;
   if (Platform* platform = LevelManager::PlatformAt(onPlatformIndex))
     lastBridge = platform->GetBridgeId(entered);
 }
@@ -274,18 +271,16 @@ void Car::OnTriggerExit(sw::Collider& other) {
 }
 
 void Car::LeaveBridgeTrigger(Bridge& left) {
-  if (!inBridge && !TakesBridge(left)) return;
+  if (!run_.On() && !TakesBridge(left)) return;
   if (transform().position().z > left.transform().position().z) {
     // Left on the far side: still on the bridge.
-    bridgeIndex = 0;
-    bridgeDistance = 0;
-    inBridge = true;
+    run_.StayOn();
     SetLayer("NonCollisionCar");
     if (rigidbody) rigidbody->constraints(sw::Freeze::Rotation);
   } else {
     if (rigidbody) rigidbody->constraints(kFreeOnPlatform);
-    inWayStarting = false;
-    inBridge = false;
+    run_.StopLaying();
+    run_.Exit();
     SetLayer("Car");
   }
 }

@@ -38,6 +38,7 @@ class Car : public BaseCar {
   // The stick's direction (x, 0, z) of the last steering move of the finger still down; zero
   // when it has not steered or steered with the stick at rest.
   sw::Vector3 heldAim_;
+  float turnSpeed = 0.7f;  // seconds of the steering turn
 
  public:
   void OnTouchDown();
@@ -65,7 +66,9 @@ class Car : public BaseCar {
   }
 
  protected:
-  bool IsPlayerCar() const override { return true; }
+  [[nodiscard]] bool IsPlayerCar() const override { return true; }
+
+  sw::Vector3 firstPos;  // the reference touch position, in pixels
 
  private:
   void FinishRun();

@@ -24,10 +24,10 @@ int CarsForLevel::PlayerLastBridge() const {
   return Car::ourcar ? Car::ourcar->lastBridge : -1;
 }
 
-void CarsForLevel::GivePower(sw::GameObject& aura, sw::Transform& car, bool destroying) {
+void CarsForLevel::GivePower(sw::GameObject& aura, sw::Transform& car, PowerType kind) {
   auto* effect = aura.GetComponent<AutoDestroy>();
   auto* body = car.gameObject().GetComponent<BaseCar>();
-  if (effect) effect->SetTarget(body, destroying, &aura);
+  if (effect) effect->SetTarget(body, kind, &aura);
 }
 
 void CarsForLevel::LevelStarting() {

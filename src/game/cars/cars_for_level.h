@@ -12,7 +12,7 @@ class CarsForLevel final : public LevelCars {
   [[nodiscard]] int RivalBridge(const Enemy& rival) const override;
   void SetRivalBridge(Enemy& rival, int bridge) override;
   [[nodiscard]] int PlayerLastBridge() const override;
-  void GivePower(sw::GameObject& aura, sw::Transform& car, bool destroying) override;
+  void GivePower(sw::GameObject& aura, sw::Transform& car, PowerType kind) override;
   void LevelStarting() override;
 };
 

@@ -69,12 +69,12 @@ void Enemy::OnStart() {
   ++colorIndex;
   myColor = RivalColor(PlayValues::Color(), colorIndex);
   Paint();
-  speedType = true;
+  speed_.Accelerate(true);
   collectingCarBricks = sw::Random::Range(kCollectMin, kCollectMax);
   if (Platform* platform = CurrentPlatform())
     platform->GetBrickPos(myColor, platform->brickCountPerCar);
   GetSpeed(id);
-  midSpeed = midSpeed / 100 * static_cast<float>(SceneCreator::Instance()->EnemySpeedPercent);
+  speed_.ScaleTopSpeed(SceneCreator::Instance()->EnemySpeedPercent);
   Decide();
   CarHasStopped.Add(this, &Enemy::OnCarStopped);
   if (LevelManager* level = LevelManager::instance.get()) level->enemies.emplace_back(this);
@@ -165,7 +165,7 @@ void Enemy::OnPhysicsStep() {
   if (!move) return;
   SteerWheels();
   PositionSolver();
-  if (inBridge) {
+  if (run_.On()) {
     MoveInBridge();
     return;
   }
@@ -222,12 +222,12 @@ void Enemy::PositionSolver() {
 }
 
 void Enemy::BackOutOfJam() {
-  inBridge = false;
+  run_.Exit();
   firstControl = true;
-  currentSpeed = 0;
+  speed_.RunAt(0);
   sw::Transform& t = transform();
   Tween::Move(t, t.position() - t.forward() * kJamBackOut, kJamBackOutTime).OnComplete([this] {
-    currentSpeed = 0;
+    speed_.RunAt(0);
     Decide();
   });
 }
@@ -235,7 +235,7 @@ void Enemy::BackOutOfJam() {
 void Enemy::Respawn() {
   firstControl = false;
   time = 0;
-  inBridge = false;
+  run_.Exit();
   transform().eulerAngles(Vector3::zero());
   if (Platform* platform = CurrentPlatform())
     transform().position(platform->transform().position() + kRespawnLift);
@@ -255,8 +255,8 @@ void Enemy::OnTriggerEnter(sw::Collider& other) {
 }
 
 void Enemy::EnterBridge(Bridge& entered) {
-  if (!inBridge && !TakesBridge(entered)) return;
-  if (inBridge) {
+  if (!run_.On() && !TakesBridge(entered)) return;
+  if (run_.On()) {
     // Met again while on the bridge: the far end, onto the next platform.
     DriveOffBridge();
     DecideForward();
@@ -264,9 +264,7 @@ void Enemy::EnterBridge(Bridge& entered) {
   }
   SetLayer("NonCollisionCar");
   if (rigidbody) rigidbody->constraints(sw::Freeze::Rotation);
-  bridgeDirection = 1;
-  inBridge = true;
-  bridge = &entered;
+  run_.Enter(entered);
   if (rigidbody) rigidbody->velocity(Vector3::zero());
   float x = entered.transform().position().x;
   Tween::Rotate(transform(), kOnBridgeAngles, kOnBridgeTurnTime).OnComplete([this, x] {
@@ -280,10 +278,10 @@ void Enemy::OnTriggerExit(sw::Collider& other) {
 }
 
 void Enemy::LeaveBridge(Bridge& left) {
-  if (!inBridge && !TakesBridge(left)) return;
+  if (!run_.On() && !TakesBridge(left)) return;
   if (transform().position().z > left.transform().position().z) {
     // Out of the trigger on the far side: still on the bridge.
-    inBridge = true;
+    run_.StayOn();
     SetLayer("NonCollisionCar");
     if (rigidbody) rigidbody->constraints(sw::Freeze::Rotation);
     return;
@@ -295,14 +293,12 @@ void Enemy::LeaveBridge(Bridge& left) {
 void Enemy::DriveOffBridge() {
   if (rigidbody) rigidbody->constraints(kFreeOnPlatform);
   SetLayer("Car");
-  index = 0;
-  inBridge = false;
+  run_.Exit();
 }
 
 void Enemy::OnCarStopped() {
-  inWayStarting = false;  // the laying routine ends at its next pass
+  run_.TurnBack();  // the laying routine ends at its next pass
   move = false;
-  bridgeDirection = -1;
 }
 
 void RegisterEnemyType() {

@@ -4,6 +4,8 @@
 // behaviour.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/engine.h"
 
 namespace sw {
@@ -14,6 +16,7 @@ class Transform;
 namespace stackway {
 
 class Enemy;
+enum class PowerType : std::int32_t;
 
 class LevelCars : public sw::System {
  public:
@@ -28,8 +31,8 @@ class LevelCars : public sw::System {
   virtual void SetRivalBridge(Enemy& rival, int bridge) = 0;
   // The bridge the player's car entered last, or -1 without a player's car.
   [[nodiscard]] virtual int PlayerLastBridge() const = 0;
-  // Gives the power of a pickup to the car: `aura` is the effect cloned onto `car`.
-  virtual void GivePower(sw::GameObject& aura, sw::Transform& car, bool destroying) = 0;
+  // Gives the power `kind` of a pickup to the car: `aura` is the effect cloned onto `car`.
+  virtual void GivePower(sw::GameObject& aura, sw::Transform& car, PowerType kind) = 0;
   // A level is starting (its cars are placed).
   virtual void LevelStarting() = 0;
 };

@@ -24,8 +24,7 @@ void PowerObject::UsePower(sw::Transform& car) {
     sw::Vector3 at = car.childCount() > 0 ? car.GetChild(0)->position() : car.position();
     sw::GameObject* aura = sw::Instantiate(*ParticleObject, &car);
     aura->transform().position(at);
-    if (LevelCars* cars = LevelCars::Find())
-      cars->GivePower(*aura, car, type == PowerType::Destroy);
+    if (LevelCars* cars = LevelCars::Find()) cars->GivePower(*aura, car, type);
   } else {
     sw::Debug::LogError("PowerObject on '" + gameObject().name() + "' has no ParticleObject");
   }

@@ -21,8 +21,8 @@ using sw::Vector3;
 TEST_F(CarTest, CreationFindsTheLayoutAndCentresTheGeometryOnTheTurnPoint) {
   BodyProbe* car = MakeBody();
   sw::Transform& t = car->transform();
-  ASSERT_TRUE(car->collector);
-  EXPECT_EQ(car->collector.get(), t.GetChild(4));
+  ASSERT_TRUE(car->stack().Collector());
+  EXPECT_EQ(car->stack().Collector(), t.GetChild(4));
   EXPECT_EQ(car->leftFrontTire.get(), t.GetChild(2)->GetChild(2));
   EXPECT_EQ(car->rightFrontTire.get(), t.GetChild(2)->GetChild(3));
   EXPECT_EQ(car->rigidbody.get(), car->GetComponent<sw::PhysicsBody>());
@@ -39,7 +39,7 @@ TEST_F(CarTest, CreationFindsTheLayoutAndCentresTheGeometryOnTheTurnPoint) {
 TEST_F(CarTest, ACarWithFewerThanFiveChildrenKeepsItsEditorReferences) {
   sw::GameObject* go = sw::Instantiate(*Template("ShortCar"));
   auto* car = go->GetComponent<BodyProbe>();
-  EXPECT_EQ(car->collector.get(), go->transform().GetChild(1));
+  EXPECT_EQ(car->stack().Collector(), go->transform().GetChild(1));
   EXPECT_FALSE(car->leftFrontTire);
   EXPECT_TRUE(Near(go->transform().GetChild(0)->localPosition(), {0, 0, -2}));
 }
@@ -49,15 +49,15 @@ TEST_F(CarTest, TwoCarBodiesOnOneObjectShiftItsGeometryOnce) {
   ASSERT_EQ(go->GetComponents<BodyProbe>().size(), 2u);
   EXPECT_TRUE(Near(go->transform().GetChild(3)->localPosition(), {0, 0, -1}));
   for (BodyProbe* car : go->GetComponents<BodyProbe>())
-    EXPECT_EQ(car->collector.get(), go->transform().GetChild(4));
+    EXPECT_EQ(car->stack().Collector(), go->transform().GetChild(4));
 }
 
 TEST_F(CarTest, GetSpeedLoadsTheCatalogueEntryByPosition) {
   BodyProbe* car = MakeBody();
   car->GetSpeed(0);
-  EXPECT_FLOAT_EQ(car->midSpeed, 600);
-  EXPECT_FLOAT_EQ(car->loadValue, 5);
-  EXPECT_FLOAT_EQ(car->acceleration, 300);  // 600 / 2 s
+  EXPECT_FLOAT_EQ(car->speed().TopSpeed(), 600);
+  EXPECT_FLOAT_EQ(car->speed().LoadPerBrick(), 5);
+  EXPECT_FLOAT_EQ(car->speed().Acceleration(), 300);  // 600 / 2 s
   EXPECT_EQ(car->myColor, GameColors::Blue);
 }
 
@@ -67,7 +67,7 @@ TEST_F(CarTest, OnlyThePlayersCarTakesTheColourOfASingleColourModel) {
   rival->GetSpeed(1);
   EXPECT_EQ(rival->myColor, GameColors::Red);
   EXPECT_EQ(paint->GetTexture(sw::Material::kBaseMap), nullptr);
-  EXPECT_FLOAT_EQ(rival->acceleration, 600);  // 300 / 0.5 s
+  EXPECT_FLOAT_EQ(rival->speed().Acceleration(), 600);  // 300 / 0.5 s
 
   BodyProbe* player = MakeBody({5, 0, 0}, GameColors::Red);
   player->player = true;
@@ -79,9 +79,9 @@ TEST_F(CarTest, OnlyThePlayersCarTakesTheColourOfASingleColourModel) {
 
 TEST_F(CarTest, GetSpeedOutsideTheCatalogueKeepsTheValuesAndSaysWhy) {
   BodyProbe* car = MakeBody();
-  car->midSpeed = 123;
+  car->speed_.TopSpeed(123);
   car->GetSpeed(7);
-  EXPECT_FLOAT_EQ(car->midSpeed, 123);
+  EXPECT_FLOAT_EQ(car->speed().TopSpeed(), 123);
   EXPECT_TRUE(sw::Debug::CapturedContains("no car at catalogue position 7"));
 }
 
@@ -105,18 +105,18 @@ TEST_F(CarTest, FreeDrivingSpeedOverOneStep) {
   BodyProbe* car = MakeBody();
   car->GetSpeed(0);
   for (const SpeedCase& c : cases) {
-    car->speedType = c.accelerating;
-    car->currentSpeed = c.start;
+    car->speed_.Accelerate(c.accelerating);
+    car->speed_.RunAt(c.start);
     car->MoveInFree();
-    EXPECT_FLOAT_EQ(car->currentSpeed, c.expected) << c.name;
+    EXPECT_FLOAT_EQ(car->speed().Current(), c.expected) << c.name;
   }
 }
 
 TEST_F(CarTest, FreeDrivingScalesTheSpeedByTheStepAndAddsOneStepOfGravity) {
   BodyProbe* car = MakeBody();
   car->GetSpeed(0);
-  car->speedType = true;
-  car->currentSpeed = 600;
+  car->speed_.Accelerate(true);
+  car->speed_.RunAt(600);
   car->MoveInFree();
   // 600 * 0.02 = 12 units per second along the car's forward axis.
   EXPECT_TRUE(Near(car->velocity, {0, 0, 12}));
@@ -128,9 +128,9 @@ TEST_F(CarTest, LoadStopsTheCarButItStillSinksAtAConstantRate) {
   BodyProbe* car = MakeBody({0, 10, 0});
   car->GetSpeed(0);
   Stack(*car, 4);
-  car->speedType = true;
-  car->midSpeed = 20;
-  car->currentSpeed = 20;  // 4 bricks * 5 = 20: nothing left to move with
+  car->speed_.Accelerate(true);
+  car->speed_.TopSpeed(20);
+  car->speed_.RunAt(20);  // 4 bricks * 5 = 20: nothing left to move with
   car->drive = true;
   Steps(1);
   float y1 = car->transform().position().y;
@@ -150,13 +150,13 @@ TEST_F(CarTest, TakenBricksRiseToTheirPlaceInTheStack) {
   ASSERT_TRUE(car->PickUpBrick(*field));
   EXPECT_FALSE(field->visible);
   EXPECT_FALSE(field->GetComponent<sw::BoxCollider>()->enabled());
-  sw::GameObject* tenth = car->carBricks.back().get();
-  EXPECT_EQ(&tenth->transform().parent()->gameObject(), &car->collector->gameObject());
+  sw::GameObject* tenth = car->stack().Top();
+  EXPECT_EQ(&tenth->transform().parent()->gameObject(), &car->stack().Collector()->gameObject());
   EXPECT_TRUE(Near(tenth->transform().position(), {5, 4.5f, 8}));
   Run(0.4f);
   // n * (s + 0.1) with s = 1: the tenth brick (n = 9) rests at 9.9.
   EXPECT_TRUE(Near(tenth->transform().localPosition(), {0, 9.9f, 0}));
-  EXPECT_TRUE(Near(car->carBricks[0]->transform().localPosition(), {0, 0, 0}));
+  EXPECT_TRUE(Near(car->stack().At(0)->transform().localPosition(), {0, 0, 0}));
   EXPECT_TRUE(Near(tenth->transform().localEulerAngles(), {90, 0, 0}, 1e-2f));
   auto* stacked = tenth->GetComponent<Brick>();
   EXPECT_EQ(stacked->myColor, GameColors::Blue);
@@ -203,13 +203,15 @@ TEST_F(CarTest, WhichFieldBricksABlueCarTakes) {
 TEST_F(CarTest, BricksLeftUnderTheCollectorGoOnePerFrame) {
   BodyProbe* car = MakeBody();
   Stack(*car, 3);
-  car->carBricks.resize(1);  // two left the list but still hang under the collector
+  // Two leave the list but still hang under the collector.
+  car->stack_.Release();
+  car->stack_.Release();
   engine->Frame();
-  EXPECT_EQ(car->collector->childCount(), 2);
+  EXPECT_EQ(car->stack().Collector()->childCount(), 2);
   engine->Frame();
-  EXPECT_EQ(car->collector->childCount(), 1);
+  EXPECT_EQ(car->stack().Collector()->childCount(), 1);
   engine->Frame();
-  EXPECT_EQ(car->collector->childCount(), 1);
+  EXPECT_EQ(car->stack().Collector()->childCount(), 1);
 }
 
 TEST_F(CarTest, APowerPickupGivesItsPowerAndTheFieldGetsTheShareBack) {
@@ -218,10 +220,10 @@ TEST_F(CarTest, APowerPickupGivesItsPowerAndTheFieldGetsTheShareBack) {
   sw::GameObject* pickup = sw::Instantiate(*Template("DestroyPower"), {3, 4.5f, 3}, {});
   Platform::hasDestroyPower = Platform::hasNoDestroyPower = true;  // plain reveals only
   car->PickUpPower(*pickup->GetComponent<PowerObject>());
-  EXPECT_TRUE(car->hasDestroyingPower);
-  EXPECT_FALSE(car->hasNoDestroyingPower);
-  ASSERT_TRUE(car->lastPowerObject);
-  EXPECT_EQ(car->lastPowerObject->transform().parent(), &car->transform());
+  EXPECT_TRUE(car->power().Holds(PowerType::Destroy));
+  EXPECT_FALSE(car->power().Holds(PowerType::NonDestroy));
+  ASSERT_TRUE(car->power().Aura());
+  EXPECT_EQ(car->power().Aura()->transform().parent(), &car->transform());
   auto* brick = pickup->GetComponent<Brick>();
   EXPECT_EQ(brick->oldColor, GameColors::Yellow);
   EXPECT_FALSE(brick->visible);

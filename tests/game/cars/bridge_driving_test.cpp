@@ -28,8 +28,7 @@ class BridgeDrivingTest : public CarTest {
     car->onPlatformIndex = b;
     car->GetSpeed(0);
     Stack(*car, bricks);
-    car->inBridge = true;
-    car->bridge = bridge;
+    car->run_.Enter(*bridge);
     car->drive = true;
     return car;
   }
@@ -49,9 +48,9 @@ class BridgeDrivingTest : public CarTest {
     Stack(*other, last - first + 1);
     bool finished = false;
     for (int i = first; i <= last; ++i) {
-      Brick* top = other->carBricks.back()->GetComponent<Brick>();
+      Brick* top = other->stack().Top()->GetComponent<Brick>();
       ASSERT_TRUE(b.AddWay(*top, i, 0, finished));
-      other->carBricks.pop_back();
+      other->stack_.Release();
     }
   }
 };
@@ -59,14 +58,14 @@ class BridgeDrivingTest : public CarTest {
 TEST_F(BridgeDrivingTest, ThreeBricksLayThreeTilesThenTheCarTurnsBack) {
   MakeLevel(1, 10);
   BodyProbe* rival = OnBridge(3);
-  ASSERT_TRUE(StepUntil([&] { return rival->bridgeDirection == -1; }));
+  ASSERT_TRUE(StepUntil([&] { return rival->bridgeRun().Direction() == -1; }));
   Bridge& b = *bridges[0];
   for (int i = 0; i < 3; ++i)
     EXPECT_TRUE(b.tiles[i]) << "tile " << i;
   EXPECT_FALSE(b.tiles[3]);
   EXPECT_EQ(rival->GetBricksCount(), 0);
   EXPECT_EQ(rival->backwardDecisions, 1);
-  EXPECT_FALSE(rival->inWayStarting);
+  EXPECT_FALSE(rival->bridgeRun().Laying());
   EXPECT_TRUE(Played(true).empty());  // only the player's car sounds its bricks
   // Backing off: the car now moves against the bridge's direction.
   Steps(2);
@@ -78,8 +77,8 @@ TEST_F(BridgeDrivingTest, TilesOfTheCarsOwnColourCostNoBrick) {
   Bridge& b = *bridges[0];
   Cover(b, GameColors::Blue, 0, 4);
   BodyProbe* car = OnBridge(2);
-  sw::GameObject* bottom = car->carBricks[0].get();
-  sw::GameObject* top = car->carBricks[1].get();
+  sw::GameObject* bottom = car->stack().At(0);
+  sw::GameObject* top = car->stack().At(1);
   ASSERT_TRUE(StepUntil([&] { return car->GetBricksCount() < 2; }));
   EXPECT_EQ(b.tiles[5].get(), top);
   EXPECT_EQ(Laid(b, GameColors::Blue), 6);
@@ -103,11 +102,11 @@ TEST_F(BridgeDrivingTest, ThePlayerResumesAtTheTileItBackedTo) {
   ASSERT_TRUE(StepUntil([&] { return Laid(b, GameColors::Blue) == 4; }));
   player->ChangeDirectionOnBridge(0.3f);  // a swipe down
   Steps(1);
-  EXPECT_EQ(player->bridgeIndex, 4);
+  EXPECT_EQ(player->bridgeRun().StartTile(), 4);
   // Back over about two tiles: the tile count follows the car down.
-  ASSERT_TRUE(StepUntil([&] { return player->bridgeIndex <= 2; }));
-  EXPECT_EQ(player->bridgeIndex, 2);
-  player->bridgeDirection = 1;  // a swipe up
+  ASSERT_TRUE(StepUntil([&] { return player->bridgeRun().StartTile() <= 2; }));
+  EXPECT_EQ(player->bridgeRun().StartTile(), 2);
+  player->run_.TurnForward();  // a swipe up
   int left = player->GetBricksCount();
   // Tiles 2 and 3 are already blue: the next brick goes to tile 4.
   ASSERT_TRUE(StepUntil([&] { return player->GetBricksCount() < left; }));
@@ -122,9 +121,9 @@ TEST_F(BridgeDrivingTest, ARivalRestartsEveryBridgeAtTileZero) {
   ASSERT_TRUE(StepUntil([&] { return Laid(b, GameColors::Blue) == 3; }));
   rival->ChangeDirectionOnBridge(0.3f);
   Steps(20);
-  EXPECT_EQ(rival->bridgeIndex, 0);
+  EXPECT_EQ(rival->bridgeRun().StartTile(), 0);
   Cover(b, GameColors::Red, 0, 0);
-  rival->bridgeDirection = 1;
+  rival->run_.TurnForward();
   int left = rival->GetBricksCount();
   ASSERT_TRUE(StepUntil([&] { return rival->GetBricksCount() < left; }));
   EXPECT_EQ(b.tiles[0]->GetComponent<Brick>()->myColor, GameColors::Blue);
@@ -135,9 +134,9 @@ TEST_F(BridgeDrivingTest, AnEmptyStackIsPushedBackOffTheBridge) {
   BodyProbe* car = OnBridge(0);
   float z = car->transform().position().z;
   Steps(1);
-  EXPECT_FALSE(car->inWayStarting);
-  EXPECT_FLOAT_EQ(car->currentSpeed, 0);
-  EXPECT_EQ(car->bridgeDirection, 1);
+  EXPECT_FALSE(car->bridgeRun().Laying());
+  EXPECT_FLOAT_EQ(car->speed().Current(), 0);
+  EXPECT_EQ(car->bridgeRun().Direction(), 1);
   Run(0.8f);
   EXPECT_LE(car->transform().position().z, z - 5 + 1e-3f);
 }
@@ -155,9 +154,9 @@ TEST_F(BridgeDrivingTest, ThePlayerCrossingToTheNextPlatformSpendsExactlyTheLaid
   // The brick that completes the bridge is laid without a sound of its own.
   EXPECT_EQ(Played(true), std::vector<std::string>(2, "putBrick"));
   EXPECT_EQ(sw::Vibration::Recorded(), std::vector<int>(2, 100));
-  EXPECT_FALSE(player->inBridge);
-  EXPECT_FALSE(player->inWayStarting);
-  EXPECT_FLOAT_EQ(player->currentSpeed, player->midSpeed);
+  EXPECT_FALSE(player->InBridge());
+  EXPECT_FALSE(player->bridgeRun().Laying());
+  EXPECT_FLOAT_EQ(player->speed().Current(), player->speed().TopSpeed());
   EXPECT_EQ(Shown(*platforms[1], GameColors::Blue), platforms[1]->brickCountPerCar);
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_EQ(sw::Time::timeScale(), 0);
@@ -208,7 +207,7 @@ TEST_F(BridgeDrivingTest, ThePlayerCompletingTheLastBridgeStopsTheRivalsAndStart
   BaseCar::CarHasStopped.Add(&CountStop);
   BodyProbe* player = OnBridge(5, 0, true);
   ASSERT_TRUE(StepUntil([&] { return player->gameFinished; }));
-  EXPECT_FALSE(player->inBridge);
+  EXPECT_FALSE(player->InBridge());
   EXPECT_EQ(stopped, 1);
   // The brick on the last tile still counts: the finish run spends it first.
   EXPECT_EQ(player->GetBricksCount(), 3);

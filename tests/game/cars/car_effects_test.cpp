@@ -38,7 +38,7 @@ TEST_F(CarEffectsTest, ATakenBrickSwellsAndSettlesWherePickupPutsIt) {
   Run(0.5f);
   Brick* field = FieldBrick({5, 4.5f, 8}, GameColors::Blue);
   ASSERT_TRUE(car->PickUpBrick(*field));
-  sw::Transform& second = car->carBricks.back()->transform();
+  sw::Transform& second = car->stack().Top()->transform();
   EXPECT_GT(second.localScale().x, 1.5f) << "it pops out of the field";
   EXPECT_EQ(effects->puff->particleCount(), 20) << "a puff for each of the two bricks";
   std::vector<sw::Billboard> puff;
@@ -55,7 +55,7 @@ TEST_F(CarEffectsTest, ABrickShedStraightAfterItWasTakenFallsAsShedBricksDo) {
   BodyProbe* car = MakeEffectsCar({2, 0, 3});
   Brick* field = FieldBrick({5, 4.5f, 8}, GameColors::Blue);
   ASSERT_TRUE(car->PickUpBrick(*field));
-  sw::GameObject* taken = car->carBricks.back().get();
+  sw::GameObject* taken = car->stack().Top();
   Steps(2);  // still swollen and on its way up
   car->FallBricks();
   Run(0.6f);

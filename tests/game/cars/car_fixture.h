@@ -34,23 +34,21 @@ class BodyProbe : public BaseCar {
 
   void OnPhysicsStep() override {
     if (!drive || !isPlaying) return;
-    if (inBridge) {
+    if (run_.On()) {
       MoveInBridge();
     } else {
       MoveInFree();
     }
   }
 
-  using BaseCar::bridgeDistance;
-  using BaseCar::bridgeIndex;
-  using BaseCar::carBricks;
   using BaseCar::gameFinished;
-  using BaseCar::inWayStarting;
   using BaseCar::isPlaying;
   using BaseCar::onPlatformIndex;
   using BaseCar::PickUpBrick;
   using BaseCar::PickUpPower;
-  using BaseCar::speedType;
+  using BaseCar::run_;
+  using BaseCar::speed_;
+  using BaseCar::stack_;
   using BaseCar::throwSpeed;
   using BaseCar::velocity;
 
@@ -66,16 +64,14 @@ class TwinProbe : public BodyProbe {};
 
 class PlayerProbe : public Car {
  public:
-  using BaseCar::bridgeIndex;
-  using BaseCar::carBricks;
-  using BaseCar::firstPos;
   using BaseCar::gameFinished;
-  using BaseCar::inWayStarting;
   using BaseCar::onPlatformIndex;
   using BaseCar::PickUpBrick;
-  using BaseCar::speedType;
+  using BaseCar::run_;
+  using BaseCar::speed_;
+  using BaseCar::stack_;
   using BaseCar::throwSpeed;
-  using BaseCar::turnSpeed;
+  using Car::firstPos;
 };
 
 class CarTest : public ::testing::Test {

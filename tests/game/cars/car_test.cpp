@@ -71,10 +71,7 @@ class PlayerCarTest : public CarTest {
     engine->Frame();
   }
   void Touch(Kind kind, Vector2 at) { Next({sw::TouchEvent{kind, 0, at}}); }
-  void PutOnBridge(PlayerProbe& car) {
-    car.bridge = bridges[0];
-    car.inBridge = true;
-  }
+  void PutOnBridge(PlayerProbe& car) { car.run_.Enter(*bridges[0]); }
   // What the car's trigger volume hears when `other` enters or leaves it.
   sw::GameObject* Volume(const char* name, Vector3 at, const char* tag = "Untagged") {
     sw::GameObject* go = sw::GameObject::Create(name);
@@ -98,8 +95,9 @@ TEST_F(PlayerCarTest, StartTakesTheStoredChoicesAndScalesTheSpeed) {
   EXPECT_EQ(car->myColor, GameColors::Yellow);
   EXPECT_EQ(ColorManager::Instance()->materialCar->GetTexture(sw::Material::kBaseMap),
             ColorManager::Instance()->textureCars[2].get());
-  EXPECT_FLOAT_EQ(car->midSpeed, 300);      // 600 at CarSpeedPercent 50
-  EXPECT_FLOAT_EQ(car->acceleration, 300);  // unscaled: the top speed is reached in half the time
+  EXPECT_FLOAT_EQ(car->speed().TopSpeed(), 300);  // 600 at CarSpeedPercent 50
+  EXPECT_FLOAT_EQ(car->speed().Acceleration(),
+                  300);  // unscaled: the top speed is reached in half the time
   EXPECT_EQ(Shown(*platforms[0], GameColors::Yellow), platforms[0]->brickCountPerCar);
   EXPECT_EQ(camera->FollowObject(), &car->transform());
   EXPECT_EQ(Car::ourcar.get(), car);
@@ -123,15 +121,15 @@ TEST_F(PlayerCarTest, ASingleColourModelOverridesTheStoredColour) {
 TEST_F(PlayerCarTest, AStillFingerAcceleratesToTopSpeedAndKeepsTheHeading) {
   PlayerProbe* car = StartCar();
   Touch(Kind::Down, {300, 300});
-  EXPECT_TRUE(car->speedType);
+  EXPECT_TRUE(car->speed().Accelerating());
   Run(1.1f);  // 300 per second up to 300
-  EXPECT_FLOAT_EQ(car->currentSpeed, 300);
+  EXPECT_FLOAT_EQ(car->speed().Current(), 300);
   EXPECT_TRUE(Near(car->transform().forward(), {0, 0, 1}));
   EXPECT_GT(car->transform().position().z, 1);
   Touch(Kind::Up, {300, 300});
-  EXPECT_FALSE(car->speedType);
+  EXPECT_FALSE(car->speed().Accelerating());
   Steps(2);
-  EXPECT_FLOAT_EQ(car->currentSpeed, 280);  // 500 per second of drag
+  EXPECT_FLOAT_EQ(car->speed().Current(), 280);  // 500 per second of drag
 }
 
 TEST_F(PlayerCarTest, MovingTheFingerSteersTowardsTheJoystick) {
@@ -201,7 +199,7 @@ TEST_F(PlayerCarTest, VerticalSwipesOnABridge) {
     PutOnBridge(*car);
     Touch(Kind::Down, {300, 300});
     Touch(Kind::Move, {300, 300 - c.down});
-    EXPECT_EQ(car->bridgeDirection, c.direction) << c.name;
+    EXPECT_EQ(car->bridgeRun().Direction(), c.direction) << c.name;
     EXPECT_TRUE(Near(car->firstPos, {300, 300, 0})) << c.name << ": measured from the down point";
     Touch(Kind::Up, {300, 300 - c.down});
     sw::Destroy(&car->gameObject());
@@ -216,7 +214,7 @@ TEST_F(PlayerCarTest, ASwipeUpSendsTheCarForwardAgainCentredOnTheBridge) {
   car->ChangeDirectionOnBridge(0.3f);
   Touch(Kind::Down, {300, 300});
   Touch(Kind::Move, {300, 310.5f});
-  EXPECT_EQ(car->bridgeDirection, 1);
+  EXPECT_EQ(car->bridgeRun().Direction(), 1);
   Run(0.8f);
   EXPECT_NEAR(car->transform().position().x, bridges[0]->transform().position().x, 1e-3f);
 }
@@ -247,15 +245,15 @@ TEST_F(PlayerCarTest, DrivingOverItsBricksAndOntoTheBridgeLaysThem) {
   for (float z : {4.0f, 6.0f, 8.0f})
     FieldBrick({0, 0.5f, z}, GameColors::Blue);
   Touch(Kind::Down, {300, 300});
-  ASSERT_TRUE(engine->RunUntil([&] { return car->inBridge; }, 300));
+  ASSERT_TRUE(engine->RunUntil([&] { return car->InBridge(); }, 300));
   EXPECT_EQ(car->GetBricksCount(), 3);
   EXPECT_EQ(car->lastBridge, 0);
-  ASSERT_TRUE(engine->RunUntil([&] { return car->bridgeDirection == -1; }, 300));
+  ASSERT_TRUE(engine->RunUntil([&] { return car->bridgeRun().Direction() == -1; }, 300));
   for (int i = 0; i < 3; ++i)
     EXPECT_TRUE(bridges[0]->tiles[i]) << "tile " << i;
   // Out of bricks it turned about; meeting the gate again takes it off the bridge, and the
   // finger still down drives it back to the platform.
-  ASSERT_TRUE(engine->RunUntil([&] { return !car->inBridge; }, 300));
+  ASSERT_TRUE(engine->RunUntil([&] { return !car->InBridge(); }, 300));
   EXPECT_EQ(sw::Layers::LayerToName(car->gameObject().layer()), "Car");
   EXPECT_TRUE(engine->RunUntil([&] { return car->transform().position().z < 12; }, 300));
 }
@@ -265,8 +263,8 @@ TEST_F(PlayerCarTest, TheBridgeTriggerTakesTheCarOnAndOff) {
   sw::Collider& gate = *bridges[0]->GetComponent<sw::Collider>();
   gate.enabled(false);  // the test moves the car through the gate by hand
   car->OnTriggerEnter(gate);
-  EXPECT_TRUE(car->inBridge);
-  EXPECT_EQ(car->bridge.get(), bridges[0]);
+  EXPECT_TRUE(car->InBridge());
+  EXPECT_EQ(car->bridgeRun().bridge(), bridges[0]);
   EXPECT_EQ(car->lastBridge, 0);
   EXPECT_EQ(sw::Layers::LayerToName(car->gameObject().layer()), "NonCollisionCar");
   EXPECT_EQ(car->rigidbody->constraints(), sw::Freeze::Rotation);
@@ -275,19 +273,19 @@ TEST_F(PlayerCarTest, TheBridgeTriggerTakesTheCarOnAndOff) {
   // Left on the far side: still on the bridge.
   car->transform().position({0, 0, 16});
   car->OnTriggerExit(gate);
-  EXPECT_TRUE(car->inBridge);
+  EXPECT_TRUE(car->InBridge());
   // Met again: off it.
   car->OnTriggerEnter(gate);
-  EXPECT_FALSE(car->inBridge);
+  EXPECT_FALSE(car->InBridge());
   EXPECT_EQ(sw::Layers::LayerToName(car->gameObject().layer()), "Car");
   EXPECT_EQ(car->rigidbody->constraints(), sw::Freeze::RotationX | sw::Freeze::RotationZ);
   // Left on the near side: off the bridge, the laying routine told to stop.
-  car->inBridge = true;
-  car->inWayStarting = true;
+  car->run_.StayOn();
+  ASSERT_TRUE(car->run_.StartLaying());
   car->transform().position({0, 0, 13});
   car->OnTriggerExit(gate);
-  EXPECT_FALSE(car->inBridge);
-  EXPECT_FALSE(car->inWayStarting);
+  EXPECT_FALSE(car->InBridge());
+  EXPECT_FALSE(car->bridgeRun().Laying());
 }
 
 // Driven back over the bridge it finished, a car must not lay that bridge again: finishing it
@@ -299,12 +297,12 @@ TEST_F(PlayerCarTest, ABridgeOfAnEarlierPlatformDoesNotTakeTheCarOn) {
   sw::Collider& earlier = *bridges[0]->GetComponent<sw::Collider>();
   earlier.enabled(false);  // the test moves the car through the gate by hand
   car->OnTriggerEnter(earlier);
-  EXPECT_FALSE(car->inBridge);
+  EXPECT_FALSE(car->InBridge());
   car->transform().position({0, 0, 16});
   car->OnTriggerExit(earlier);
-  EXPECT_FALSE(car->inBridge) << "leaving it on the far side does not put the car on it either";
+  EXPECT_FALSE(car->InBridge()) << "leaving it on the far side does not put the car on it either";
   car->OnTriggerEnter(*bridges[1]->GetComponent<sw::Collider>());
-  EXPECT_TRUE(car->inBridge) << "the bridge leaving its own platform does";
+  EXPECT_TRUE(car->InBridge()) << "the bridge leaving its own platform does";
 }
 
 TEST_F(PlayerCarTest, AFinishTriggerShowsTheNextFinishObject) {

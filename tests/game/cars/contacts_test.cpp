@@ -37,9 +37,9 @@ class ContactsTest : public CarTest {
     return go;
   }
   // Gives `car` a power through an aura, as a pickup does.
-  sw::GameObject* Power(BaseCar& car, bool destroying) {
+  sw::GameObject* Power(BaseCar& car, PowerType kind) {
     sw::GameObject* aura = sw::Instantiate(*Template("Aura"), &car.transform());
-    aura->GetComponent<AutoDestroy>()->SetTarget(&car, destroying, aura);
+    aura->GetComponent<AutoDestroy>()->SetTarget(&car, kind, aura);
     return aura;
   }
 };
@@ -71,8 +71,8 @@ TEST_F(ContactsTest, WhoShedsInABumpWithTheHandlersInEitherOrder) {
     x += 10;
     Stack(*player, c.player);
     Stack(*rival, c.rival);
-    player->hasDestroyingPower = c.playerDestroys;
-    rival->hasDestroyingPower = c.rivalDestroys;
+    if (c.playerDestroys) player->power().Take(PowerType::Destroy, nullptr);
+    if (c.rivalDestroys) rival->power().Take(PowerType::Destroy, nullptr);
     if (c.playerFirst) {
       Bump(*player, rival->gameObject());
       Bump(*rival, player->gameObject());
@@ -105,8 +105,8 @@ TEST_F(ContactsTest, ShedBricksBecomeNeutralFieldBricksOnThePlatform) {
   BodyProbe* car = MakeBody({0, 8, 0});
   Stack(*car, 3);
   std::vector<sw::GameObject*> shed;
-  for (auto& b : car->carBricks)
-    shed.push_back(b.get());
+  for (int i = 0; i < car->GetBricksCount(); ++i)
+    shed.push_back(car->stack().At(i));
   car->FallBricks();
   EXPECT_EQ(car->GetBricksCount(), 0);
   for (sw::GameObject* b : shed) {
@@ -136,7 +136,7 @@ TEST_F(ContactsTest, NonDestroyKeepsTheStack) {
   MakeLevel();
   BodyProbe* car = MakeBody();
   Stack(*car, 3);
-  Power(*car, false);
+  Power(*car, PowerType::NonDestroy);
   car->FallBricks();
   EXPECT_EQ(car->GetBricksCount(), 3);
 }
@@ -164,8 +164,8 @@ TEST_F(ContactsTest, WhatAStoneDoesToThePlayersCar) {
     BodyProbe* car = MakeBody();
     car->player = true;
     Stack(*car, 3);
-    if (c.destroys) Power(*car, true);
-    if (c.keeps) Power(*car, false);
+    if (c.destroys) Power(*car, PowerType::Destroy);
+    if (c.keeps) Power(*car, PowerType::NonDestroy);
     Bump(*car, *stone);
     Run(0.6f);
     EXPECT_EQ(car->GetBricksCount(), c.bricksAfter) << c.name;
@@ -180,13 +180,13 @@ TEST_F(ContactsTest, WhatAStoneDoesToThePlayersCar) {
 TEST_F(ContactsTest, APowerLastsTenPointEightSecondsOfGameTime) {
   BodyProbe* car = MakeBody();
   Platform::hasDestroyPower = true;
-  sw::Ref<sw::GameObject> aura = Power(*car, true);
+  sw::Ref<sw::GameObject> aura = Power(*car, PowerType::Destroy);
   float start = sw::Time::time();
   engine->RunUntil([&] { return sw::Time::time() - start >= 10.75f; }, 2000);
-  EXPECT_TRUE(car->hasDestroyingPower);
+  EXPECT_TRUE(car->power().Holds(PowerType::Destroy));
   EXPECT_TRUE(Platform::hasDestroyPower);
   engine->RunUntil([&] { return sw::Time::time() - start >= 10.9f; }, 100);
-  EXPECT_FALSE(car->hasDestroyingPower);
+  EXPECT_FALSE(car->power().Holds(PowerType::Destroy));
   EXPECT_FALSE(Platform::hasDestroyPower);
   EXPECT_FALSE(aura);
 }
@@ -194,11 +194,11 @@ TEST_F(ContactsTest, APowerLastsTenPointEightSecondsOfGameTime) {
 TEST_F(ContactsTest, ANewPowerEndsTheOldOneAtOnce) {
   BodyProbe* car = MakeBody();
   Platform::hasDestroyPower = Platform::hasNoDestroyPower = true;
-  sw::Ref<sw::GameObject> first = Power(*car, true);
-  sw::GameObject* second = Power(*car, false);
-  EXPECT_FALSE(car->hasDestroyingPower);
-  EXPECT_TRUE(car->hasNoDestroyingPower);
-  EXPECT_EQ(car->lastPowerObject.get(), second);
+  sw::Ref<sw::GameObject> first = Power(*car, PowerType::Destroy);
+  sw::GameObject* second = Power(*car, PowerType::NonDestroy);
+  EXPECT_FALSE(car->power().Holds(PowerType::Destroy));
+  EXPECT_TRUE(car->power().Holds(PowerType::NonDestroy));
+  EXPECT_EQ(car->power().Aura(), second);
   // A rival hears its powers too.
   EXPECT_EQ(Played(true), (std::vector<std::string>{"brickDestroy", "brickNonDestroy"}));
   engine->Frame();
@@ -259,7 +259,7 @@ TEST_F(ContactsTest, ThrowFourLandsAndPays) {
   EXPECT_EQ(Played(false), (std::vector<std::string>{"driftFinish", "collectCoin"}));
   EXPECT_TRUE(sw::Vibration::Recorded().empty());
   Run(0.3f);
-  EXPECT_TRUE(Near(car->collector->localScale(), Vector3::zero()));
+  EXPECT_TRUE(Near(car->stack().Collector()->localScale(), Vector3::zero()));
 }
 
 }  // namespace

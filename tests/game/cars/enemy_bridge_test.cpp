@@ -83,7 +83,7 @@ TEST_F(RivalBridgeTest, ABridgeOfAnotherPlatformLeavesTheRivalOffIt) {
   RivalProbe* rival = RivalWithBridges(1);
   rival->onPlatformIndex = 1;  // the level has one platform: no bridge leaves the rival's
   rival->OnTriggerEnter(*bridges[0]->GetComponent<sw::BoxCollider>());
-  EXPECT_FALSE(rival->inBridge);
+  EXPECT_FALSE(rival->InBridge());
   EXPECT_FALSE(OnLayer(*rival, "NonCollisionCar"));
 }
 
@@ -93,9 +93,9 @@ TEST_F(RivalBridgeTest, DrivingOntoTheBridgeHandsTheRivalToBridgeDriving) {
   b.transform().position({2, 0, 15});  // off the rival's line, so the centring shows
   rival->rigidbody->velocity({0, 0, 5});
   rival->OnTriggerEnter(*b.GetComponent<sw::BoxCollider>());
-  EXPECT_TRUE(rival->inBridge);
-  EXPECT_EQ(rival->bridge.get(), &b);
-  EXPECT_EQ(rival->bridgeDirection, 1);
+  EXPECT_TRUE(rival->InBridge());
+  EXPECT_EQ(rival->bridgeRun().bridge(), &b);
+  EXPECT_EQ(rival->bridgeRun().Direction(), 1);
   EXPECT_TRUE(OnLayer(*rival, "NonCollisionCar"));
   EXPECT_TRUE(Near(rival->rigidbody->velocity(), {}));
   Run(0.8f);  // 0.2 s of turning onto the bridge, then 0.5 s of centring on it
@@ -110,17 +110,17 @@ TEST_F(RivalBridgeTest, ARivalLaysItsBricksBacksOffAndDecidesAgainOnThePlatform)
   rival->targetPoint = {0, 0, 40};
   Bridge& b = *bridges[0];
   int frames = 0;
-  while (!rival->inBridge && frames++ < 100)
+  while (!rival->InBridge() && frames++ < 100)
     engine->Frame();
-  ASSERT_TRUE(rival->inBridge) << "drove onto the bridge";
-  while (rival->bridgeDirection == 1 && frames++ < 300)
+  ASSERT_TRUE(rival->InBridge()) << "drove onto the bridge";
+  while (rival->bridgeRun().Direction() == 1 && frames++ < 300)
     engine->Frame();
   EXPECT_EQ(Laid(b, rival->myColor), 3);
   EXPECT_EQ(rival->GetBricksCount(), 0);
   int decisions = rival->decisionCounter;
-  while ((rival->inBridge || rival->decisionCounter == decisions) && frames++ < 400)
+  while ((rival->InBridge() || rival->decisionCounter == decisions) && frames++ < 400)
     engine->Frame();
-  EXPECT_FALSE(rival->inBridge) << "backed off the bridge";
+  EXPECT_FALSE(rival->InBridge()) << "backed off the bridge";
   EXPECT_NE(rival->decisionCounter, decisions);
   EXPECT_TRUE(OnLayer(*rival, "Car"));
   EXPECT_LT(car.position().z, b.transform().position().z);
@@ -131,14 +131,14 @@ TEST_F(RivalBridgeTest, LeavingTheTriggerOnTheFarSideKeepsTheRivalOnTheBridge) {
   Bridge& b = *bridges[0];
   auto* trigger = b.GetComponent<sw::BoxCollider>();
   rival->OnTriggerEnter(*trigger);
-  rival->inBridge = false;
+  rival->run_.Exit();
   rival->transform().position({0, 0, 17});
   rival->OnTriggerExit(*trigger);
-  EXPECT_TRUE(rival->inBridge);
+  EXPECT_TRUE(rival->InBridge());
   EXPECT_TRUE(OnLayer(*rival, "NonCollisionCar"));
   // Meeting a bridge trigger while on it: onto the platform beyond, aiming 6 ahead.
   rival->OnTriggerEnter(*trigger);
-  EXPECT_FALSE(rival->inBridge);
+  EXPECT_FALSE(rival->InBridge());
   EXPECT_TRUE(OnLayer(*rival, "Car"));
   EXPECT_TRUE(
       Near(rival->targetPoint, rival->transform().position() + rival->transform().forward() * 6));

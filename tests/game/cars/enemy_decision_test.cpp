@@ -59,7 +59,8 @@ TEST_F(RivalDecisionTest, ACheckingDecisionGoesToTheBridgeOnlyWithMoreBricksThan
   const Case cases[] = {{3, 3, false}, {3, 4, true}, {2, 3, true}, {4, 4, false}, {2, 0, false}};
   RivalProbe* rival = StartedRival();
   for (const Case& c : cases) {
-    rival->carBricks.clear();
+    while (!rival->stack_.Empty())
+      rival->stack_.Release();
     Stack(*rival, c.carried);
     rival->collectingCarBricks = c.wanted;
     rival->decisionCounter = 2;

@@ -13,13 +13,12 @@ namespace stackway::test {
 
 class RivalProbe : public Enemy {
  public:
-  using BaseCar::bridgeDirection;
   using BaseCar::bridgeId;
-  using BaseCar::carBricks;
-  using BaseCar::inWayStarting;
   using BaseCar::onPlatformIndex;
   using BaseCar::PickUpBrick;
-  using BaseCar::speedType;
+  using BaseCar::run_;
+  using BaseCar::speed_;
+  using BaseCar::stack_;
   using Enemy::collectingCarBricks;
   using Enemy::decisionCounter;
   using Enemy::firstControl;

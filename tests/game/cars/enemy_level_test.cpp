@@ -97,7 +97,7 @@ TEST_F(RivalLevelTest, InTheFastRivalsContentARivalLaysTheWholeLevelWithinAMinut
   EXPECT_EQ(tuning.EnemySpeedPercent, kFastRivalsEnemySpeedPercent);
   EXPECT_EQ(tuning.CarSpeedPercent, kFastRivalsCarSpeedPercent);
   float modelSpeed = CarComplete::Instance()->carEdits[static_cast<size_t>(rival->id)].speed;
-  EXPECT_FLOAT_EQ(rival->midSpeed, modelSpeed * kFastRivalsEnemySpeedPercent / 100);
+  EXPECT_FLOAT_EQ(rival->speed().TopSpeed(), modelSpeed * kFastRivalsEnemySpeedPercent / 100);
   const Platform& last = *level->platforms.back();
   EXPECT_TRUE(RunFor(60, [&] { return Complete(last, rival->myColor); }))
       << "the last bridge laid in 60 s";

@@ -17,9 +17,9 @@ class RivalRecoveryTest : public RivalTest {
     MakeLevel();
     RivalProbe* rival = MakeRival({8, 0, -6});
     engine->Frame();
-    rival->midSpeed = speed;
-    rival->currentSpeed = speed;
-    rival->loadValue = 0;
+    rival->speed_.TopSpeed(speed);
+    rival->speed_.RunAt(speed);
+    rival->speed_.LoadPerBrick(0);
     return rival;
   }
 };
@@ -37,8 +37,8 @@ TEST_F(RivalRecoveryTest, AStandingRivalBacksOutAfterOneAndAHalfSecondsAndDecide
   EXPECT_NEAR(static_cast<float>(steps - 1) * kStep, Enemy::MAXTIME, kStep + 1e-4f);
   Vector3 back = stood - car.forward() * 3;
   int decisions = rival->decisionCounter;
-  EXPECT_FLOAT_EQ(rival->currentSpeed, 0);
-  EXPECT_FALSE(rival->inBridge);
+  EXPECT_FLOAT_EQ(rival->speed().Current(), 0);
+  EXPECT_FALSE(rival->InBridge());
   Run(0.6f);
   EXPECT_LT(FlatDistance(car.position(), back), 0.05f);
   EXPECT_NE(rival->decisionCounter, decisions) << "decided afresh when the back-out ended";
@@ -46,10 +46,10 @@ TEST_F(RivalRecoveryTest, AStandingRivalBacksOutAfterOneAndAHalfSecondsAndDecide
 
 TEST_F(RivalRecoveryTest, ABackOutOnABridgeTakesTheRivalOffIt) {
   RivalProbe* rival = RivalAtSpeed(0);
-  rival->inBridge = true;
-  rival->bridgeDirection = -1;  // backing, at no speed: it stands on the bridge
+  rival->run_.StayOn();
+  rival->run_.TurnBack();  // backing, at no speed: it stands on the bridge
   StepsUntil([&] { return rival->firstControl; });
-  EXPECT_FALSE(rival->inBridge);
+  EXPECT_FALSE(rival->InBridge());
 }
 
 TEST_F(RivalRecoveryTest, ACreepingRivalIsNotBackedOutButPutBackAfterTwoAndAQuarterSeconds) {
@@ -71,13 +71,13 @@ TEST_F(RivalRecoveryTest, ACreepingRivalIsNotBackedOutButPutBackAfterTwoAndAQuar
 TEST_F(RivalRecoveryTest, AFallenRivalIsPutBackAtOnce) {
   RivalProbe* rival = RivalAtSpeed(600);
   Steps(5);
-  rival->inBridge = true;
+  rival->run_.StayOn();
   rival->transform().position({10, -5.5f, 10});
   rival->transform().eulerAngles({0, 90, 20});
   int decisions = rival->decisionCounter;
   Steps(1);
   EXPECT_TRUE(Near(rival->transform().position(), kRespawnPoint, 0.3f));
-  EXPECT_FALSE(rival->inBridge);
+  EXPECT_FALSE(rival->InBridge());
   EXPECT_NE(rival->decisionCounter, decisions);
 }
 

@@ -49,9 +49,9 @@ TEST_F(RivalTest, StartScalesTheTopSpeedLaysOutBricksAndRegisters) {
   SceneCreator::Instance()->EnemySpeedPercent = 80;
   RivalProbe* rival = MakeRival();
   engine->Frame();
-  EXPECT_FLOAT_EQ(rival->midSpeed, 480);      // 600 of catalogue entry 0, at 80 percent
-  EXPECT_FLOAT_EQ(rival->acceleration, 300);  // unscaled: 600 / 2 s
-  EXPECT_TRUE(rival->speedType);
+  EXPECT_FLOAT_EQ(rival->speed().TopSpeed(), 480);      // 600 of catalogue entry 0, at 80 percent
+  EXPECT_FLOAT_EQ(rival->speed().Acceleration(), 300);  // unscaled: 600 / 2 s
+  EXPECT_TRUE(rival->speed().Accelerating());
   EXPECT_GE(rival->collectingCarBricks, 2);
   EXPECT_LE(rival->collectingCarBricks, 4);
   EXPECT_EQ(Shown(*platforms[0], rival->myColor), platforms[0]->brickCountPerCar);

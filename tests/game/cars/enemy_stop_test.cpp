@@ -29,8 +29,8 @@ TEST_F(RivalTest, CarHasStoppedStopsEveryRival) {
   BaseCar::CarHasStopped.Raise();
   for (RivalProbe* rival : rivals) {
     EXPECT_FALSE(rival->move);
-    EXPECT_EQ(rival->bridgeDirection, -1);
-    EXPECT_FALSE(rival->inWayStarting);
+    EXPECT_EQ(rival->bridgeRun().Direction(), -1);
+    EXPECT_FALSE(rival->bridgeRun().Laying());
   }
   // Turns already under way end; after that no rival turns again.
   Run(0.8f);
@@ -55,10 +55,10 @@ TEST_F(RivalTest, AStoppedRivalIgnoresItsTriggers) {
   EXPECT_TRUE(own->visible);
   auto* bridgeTrigger = bridges[0]->GetComponent<sw::BoxCollider>();
   rival->OnTriggerEnter(*bridgeTrigger);
-  EXPECT_FALSE(rival->inBridge);
-  rival->inBridge = true;
+  EXPECT_FALSE(rival->InBridge());
+  rival->run_.StayOn();
   rival->OnTriggerExit(*bridgeTrigger);
-  EXPECT_TRUE(rival->inBridge);
+  EXPECT_TRUE(rival->InBridge());
 }
 
 TEST_F(RivalTest, ARivalLayingABridgeStopsLayingWhenThePlayerFinishes) {

@@ -41,8 +41,8 @@ TEST_F(PowerObjectTest, UsePowerPutsTheAuraOnTheCarAndRemovesThePickup) {
     EXPECT_FALSE(pickup) << kind;
   }
   ASSERT_EQ(given.size(), 2u);
-  EXPECT_TRUE(given[0].destroying);
-  EXPECT_FALSE(given[1].destroying);
+  EXPECT_EQ(given[0].kind, PowerType::Destroy);
+  EXPECT_EQ(given[1].kind, PowerType::NonDestroy);
   for (const RecordingLevelCars::Power& g : given) {
     EXPECT_EQ(g.car, &car);
     EXPECT_EQ(g.aura->transform().parent(), &car);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/level/level_cars.h"
+#include "game/level/power_object.h"
 
 namespace stackway::test {
 
@@ -13,7 +14,7 @@ class RecordingLevelCars final : public LevelCars {
   struct Power {
     sw::GameObject* aura;
     sw::Transform* car;
-    bool destroying;
+    PowerType kind;
   };
   std::vector<Power> powers;
   int levelStarts = 0;
@@ -22,8 +23,8 @@ class RecordingLevelCars final : public LevelCars {
   [[nodiscard]] int RivalBridge(const Enemy&) const override { return -1; }
   void SetRivalBridge(Enemy&, int) override {}
   [[nodiscard]] int PlayerLastBridge() const override { return -1; }
-  void GivePower(sw::GameObject& aura, sw::Transform& car, bool destroying) override {
-    powers.push_back({&aura, &car, destroying});
+  void GivePower(sw::GameObject& aura, sw::Transform& car, PowerType kind) override {
+    powers.push_back({&aura, &car, kind});
   }
   void LevelStarting() override { ++levelStarts; }
 };
