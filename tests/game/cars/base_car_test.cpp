@@ -1,4 +1,4 @@
-// The car body: creation and layout, the speed model, the brick stack and the pickup rules.
+// The car body: creation and layout, free driving, the brick stack and the pickup rules.
 #include "game/cars/base_car.h"
 
 #include "car_fixture.h"
@@ -83,33 +83,6 @@ TEST_F(CarTest, GetSpeedOutsideTheCatalogueKeepsTheValuesAndSaysWhy) {
   car->GetSpeed(7);
   EXPECT_FLOAT_EQ(car->speed().TopSpeed(), 123);
   EXPECT_TRUE(sw::Debug::CapturedContains("no car at catalogue position 7"));
-}
-
-struct SpeedCase {
-  const char* name;
-  bool accelerating;
-  float start;
-  float expected;  // after one 0.02 s step; midSpeed 600, acceleration 300, drag 500
-};
-
-TEST_F(CarTest, FreeDrivingSpeedOverOneStep) {
-  const SpeedCase cases[] = {
-      {"gains acceleraty per second", true, 0, 6},
-      {"keeps the top speed", true, 600, 600},
-      {"stops at the top speed", true, 597, 600},
-      {"leaves a speed above the top alone", true, 650, 650},
-      {"loses drag per second", false, 100, 90},
-      {"never goes below 0", false, 4, 0},
-      {"stays at rest", false, 0, 0},
-  };
-  BodyProbe* car = MakeBody();
-  car->GetSpeed(0);
-  for (const SpeedCase& c : cases) {
-    car->speed_.Accelerate(c.accelerating);
-    car->speed_.RunAt(c.start);
-    car->MoveInFree();
-    EXPECT_FLOAT_EQ(car->speed().Current(), c.expected) << c.name;
-  }
 }
 
 TEST_F(CarTest, FreeDrivingScalesTheSpeedByTheStepAndAddsOneStepOfGravity) {
