@@ -31,7 +31,8 @@ class BrickStack {
   bool PickUp(Brick& brick, GameColors colour, int platformIndex, CarEffects* effects);
   // Drops entries whose bricks are gone; true when a live brick is left on top.
   bool DropDeadTop();
-  // The top entry leaves the stack; its brick stays where it is (laid on a tile).
+  // The top entry leaves the stack, which must not be empty; its brick stays where it is (laid
+  // on a tile).
   void Release();
   // The top brick leaves play (the finish run spends it).
   void SpendTop();

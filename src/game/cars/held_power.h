@@ -1,6 +1,6 @@
-// The power a car holds: none, or one kind at a time (Destroy: bumps cost the others the stack
-// and stones do nothing; NonDestroy: the stack stays whatever hits the car), with the aura that
-// shows it.
+// The power a car holds: none, or one kind at a time (Destroy: a bump costs the other car its
+// stack, and stones do nothing; NonDestroy: the stack stays whatever hits the car, and stones let
+// it through), with the aura that shows it.
 #pragma once
 
 #include <optional>
