@@ -1,7 +1,7 @@
 #include "shot_script.h"
 
 #include "game/cars/car.h"
-#include "game/ui/garage_scene.h"
+#include "game/ui/menu_state.h"
 #include "game/ui/panel_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
@@ -30,7 +30,7 @@ bool Showing(const sw::Ref<sw::GameObject>& panel) {
 }  // namespace
 
 ShotScript::ShotScript(std::vector<std::string> taps, std::optional<ShotMoment> moment)
-    : taps_(std::move(taps)), moment_(moment) {}
+    : menu_(&MenuState::Current()), taps_(std::move(taps)), moment_(moment) {}
 
 void ShotScript::BeginFrame() {
   // With a moment to wait for, the taps go once it came (a pause over play under way).
@@ -61,7 +61,7 @@ bool ShotScript::Holds() const {
     case ShotMoment::Lost:
       return panels && Showing(panels->levelLostPanel);
     case ShotMoment::GarageOffer:
-      return sw::SceneManager::activeSceneName() == "Garage" && GarageScene::buyCar &&
+      return sw::SceneManager::activeSceneName() == "Garage" && menu_->garage.buyCar &&
              !sw::sdk::AdScreen::Showing();
     case ShotMoment::Ad:
       return sw::sdk::AdScreen::Showing().has_value();

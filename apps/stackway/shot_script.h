@@ -13,6 +13,8 @@
 
 namespace stackway {
 
+class MenuState;
+
 class ShotScript final : public sw::System {
  public:
   ShotScript(std::vector<std::string> taps, std::optional<ShotMoment> moment);
@@ -33,6 +35,7 @@ class ShotScript final : public sw::System {
   bool TapsDone() const;
   int Settle() const;  // frames from the moment to the picture
 
+  const MenuState* menu_;  // the engine's, for the garage's mode
   std::vector<std::string> taps_;
   size_t nextTap_ = 0;
   int wait_ = 30;  // frames until the next tap may go

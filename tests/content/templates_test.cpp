@@ -43,7 +43,7 @@ void CheckCarLayout(const sw::GameObject& car, const std::string& what,
 }
 
 TEST_F(ContentTest, CatalogueNamesItsCarTemplatesInCarIdOrder) {
-  const CarComplete& cars = *CarComplete::Instance();
+  const CarComplete& cars = ConfigAsset<CarComplete>();
   ASSERT_GE(cars.carEdits.size(), 8u);
   std::vector<std::string> breaches;
   for (size_t k = 0; k < cars.carEdits.size(); ++k) {

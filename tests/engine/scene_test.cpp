@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "engine_fixture.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/load_context.h"
@@ -136,13 +138,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "such file (" ENGINE_FIXTURES "/templates/Missing.json)"}));
 
 TEST_F(EngineTest, AssetsLoadByNameOnceAndMissingOnesAreNull) {
+  EXPECT_EQ(Resources::Cached<TuningAsset>("Tuning"), nullptr) << "nothing kept before a load";
   auto* t = Resources::Load<TuningAsset>("Tuning");
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->count, 7);
   EXPECT_EQ(t->names, (std::vector<std::string>{"x", "y"}));
   EXPECT_EQ(Resources::Load<TuningAsset>("Tuning"), t);
+  EXPECT_EQ(Resources::Cached<TuningAsset>("Tuning"), t);
   EXPECT_EQ(Resources::Load<TuningAsset>("Absent"), nullptr);
   EXPECT_FALSE(Resources::AssetExists("Absent", typeid(TuningAsset)));
+  EXPECT_EQ(Resources::Cached<TuningAsset>("Absent"), nullptr);
+
+  auto* added = Resources::Add("Made", std::make_unique<TuningAsset>());
+  EXPECT_EQ(Resources::Cached<TuningAsset>("Made"), added) << "an asset made in code is kept too";
 }
 
 }  // namespace

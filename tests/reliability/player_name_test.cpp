@@ -3,6 +3,7 @@
 // a crash, in the menu and on the car's label.
 #include "game/progress/progress.h"
 #include "game/ui/application_events.h"
+#include "game/ui/menu_state.h"
 #include "game_fixture.h"
 #include "platform/input/input.h"
 #include "platform/storage/preferences_store.h"
@@ -35,7 +36,7 @@ TEST_F(PlayerNameTest, OddNamesAreStoredAsTypedCutToTheFieldAndShownWithoutACras
   StartGame();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ApplicationEvents::valueLevel = -1;
+    MenuState::Current().valueLevel = -1;
     Play("MainMenu", 10);
     ApplicationEvents* menu = MainMenu();
     ASSERT_NE(menu, nullptr);

@@ -11,6 +11,7 @@
 
 #include "game/cars/car.h"
 #include "game/progress/progress.h"
+#include "game/ui/menu_state.h"
 #include "game_fixture.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/sdk/analytics.h"
@@ -34,7 +35,7 @@ class StoreFailuresTest : public testing::GameTest {
   // Play pressed twice, each a "Level1Start" event.
   void StartsLevelsFromTheMenu() {
     for (int i = 0; i < 2; ++i) {
-      ApplicationEvents::valueLevel = -1;
+      MenuState::Current().valueLevel = -1;
       Play("MainMenu", 30);
       ASSERT_NE(MainMenu(), nullptr);
       MainMenu()->PlayLastLevel();

@@ -1,12 +1,12 @@
 #include "game/ads/ad_adapter.h"
 
-#include "game/ads/ad_pacing.h"
 #include "game/ads/ads_manager.h"
+#include "game/ads/ads_state.h"
 #include "platform/engine/log.h"
 
 namespace stackway {
 
-AdAdapter::AdAdapter() : adsSettings(AdsSettings::Instance()) {}
+AdAdapter::AdAdapter(AdsState& ads) : adsSettings(&ConfigAsset<AdsSettings>()), ads_(ads) {}
 
 void AdAdapter::DestroyAd(AdsType type) {
   switch (type) {
@@ -26,16 +26,15 @@ void AdAdapter::AddReward() {
     hook->Invoke();
   else if (rewardHook.wasSet())
     sw::Debug::Log("Reward arrived after its screen was left: nothing paid");
-  AdPacing::ResetRewarded();
+  ads_.cooldowns.RestartRewarded();
 }
 
 void AdAdapter::ResetInterstitial() {
-  AdPacing::interstitialsSinceCooldown = 0;
-  AdPacing::interstitialRemaining = AdPacing::interstitialSeconds;
+  ads_.cooldowns.RestartInterstitial();
 }
 
 void AdAdapter::TakeRewardHookInForce() {
-  if (AdsManager* manager = AdsManager::instance.get()) rewardHook = manager->watchedRewarded;
+  if (AdsManager* manager = ads_.manager.get()) rewardHook = manager->watchedRewarded;
 }
 
 bool AdAdapter::HasId(const std::string& id, std::string_view what) {

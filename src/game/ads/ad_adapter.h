@@ -19,9 +19,12 @@
 
 namespace stackway {
 
+class AdsState;
+
 class AdAdapter {
  public:
-  AdAdapter();
+  // `ads` holds the reward hook's manager and the cooldowns this adapter restarts.
+  explicit AdAdapter(AdsState& ads);
   virtual ~AdAdapter() = default;
   AdAdapter(const AdAdapter&) = delete;
   AdAdapter& operator=(const AdAdapter&) = delete;
@@ -75,6 +78,7 @@ class AdAdapter {
   bool bannerActive = false;
 
  private:
+  AdsState& ads_;
   std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 

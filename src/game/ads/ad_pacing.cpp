@@ -1,6 +1,7 @@
 #include "game/ads/ad_pacing.h"
 
 #include "game/ads/ads_manager.h"
+#include "game/ads/ads_state.h"
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
 #include "platform/math/quaternion.h"
@@ -9,25 +10,26 @@
 
 namespace stackway {
 
+void AdPacing::OnCreate() {
+  ads = &AdsState::Current();
+}
+
+// The level-skip cooldown restarts whenever levelRewardEvent pays.
 void AdPacing::OnStart() {
-  instance = this;
-  adsManager = AdsManager::instance;
-  levelRewardEvent.AddListener(&AdPacing::ResetRewardedLevel);
+  ads->pacing = this;
+  adsManager = ads->manager;
+  levelRewardEvent.AddListener([cooldowns = &ads->cooldowns] { cooldowns->RestartLevelReward(); });
   if (rewarded)
     if (AdsManager* manager = Manager("start")) manager->watchedRewarded = {*this, rewardEvent};
 }
 
-// A cooldown runs down to just below 0 and stops there.
 void AdPacing::OnFrame() {
-  float dt = sw::Time::deltaTime();
-  if (interstitialRemaining >= 0) interstitialRemaining -= dt;
-  if (rewardedRemaining >= 0) rewardedRemaining -= dt;
-  if (levelRewardRemaining >= 0) levelRewardRemaining -= dt;
+  ads->cooldowns.CountDown(sw::Time::deltaTime());
 }
 
 // Does not restart the cooldown: the adapter that shows the interstitial does.
 void AdPacing::ShowInterstitial(bool openDirectly) {
-  if (interstitialRemaining > 0 && !openDirectly) return;
+  if (ads->cooldowns.interstitialRemaining > 0 && !openDirectly) return;
   if (AdsManager* manager = Manager("Show_Intersitial")) manager->ShowInterstitial();
 }
 
@@ -36,27 +38,19 @@ void AdPacing::ShowRewarded() {
 }
 
 void AdPacing::ShowRewardedFor(sw::Component& owner, sw::Hook& hook) {
-  if (rewardedRemaining <= 0)
+  float remaining = ads->cooldowns.rewardedRemaining;
+  if (remaining <= 0)
     AskRewarded(owner, hook);
   else
-    PopMessage("Wait " + std::to_string(static_cast<int>(rewardedRemaining)) +
-               " seconds for reward!");
+    PopMessage("Wait " + std::to_string(static_cast<int>(remaining)) + " seconds for reward!");
 }
 
 void AdPacing::ShowRewardedNextLevel() {
-  if (levelRewardRemaining <= 0)
+  float remaining = ads->cooldowns.levelRewardRemaining;
+  if (remaining <= 0)
     AskRewarded(*this, levelRewardEvent);
   else
-    PopMessage("Wait " + std::to_string(static_cast<int>(levelRewardRemaining)) +
-               " seconds to skip level");
-}
-
-void AdPacing::ResetRewarded() {
-  rewardedRemaining = rewardedSeconds;
-}
-
-void AdPacing::ResetRewardedLevel() {
-  levelRewardRemaining = levelRewardSeconds;
+    PopMessage("Wait " + std::to_string(static_cast<int>(remaining)) + " seconds to skip level");
 }
 
 void AdPacing::AskRewarded(sw::Component& owner, sw::Hook& hook) {

@@ -3,9 +3,9 @@
 // level-skip cooldown restarted by every level-skip reward paid. Each rewarded-ad button routes
 // the next reward to its own hook; while a cooldown runs, a short message tells the seconds left.
 //
-// The cooldowns are class-wide: they live for the run, across scenes, and every AdPacing in
-// the loaded scenes counts them down once per frame in game time (so they stand still at time
-// scale 0, stand still with no AdPacing loaded, and run twice as fast with two).
+// The cooldowns live for the run, across scenes, in the engine's AdsState: every AdPacing in the
+// loaded scenes counts them down once per frame in game time (so they stand still at time scale
+// 0, stand still with no AdPacing loaded, and run twice as fast with two).
 #pragma once
 
 #include <string>
@@ -17,26 +17,18 @@
 namespace stackway {
 
 class AdsManager;
+class AdsState;
 
 class AdPacing final : public sw::Behaviour {
  public:
-  static constexpr float kInterstitialSeconds = 30;
-  static inline float interstitialSeconds = kInterstitialSeconds;
-  static inline float rewardedSeconds = 0;
-  static inline float levelRewardSeconds = 0;
-  static inline float interstitialRemaining = 0;
-  static inline float rewardedRemaining = 0;
-  static inline float levelRewardRemaining = 0;
   // What a rewarded ad asked for by ShowRewarded pays.
   sw::Hook rewardEvent;
   // What a rewarded ad asked for by ShowRewardedNextLevel pays.
   sw::Hook levelRewardEvent;
   // The message shown while a cooldown runs; it carries a text label.
   sw::Ref<sw::GameObject> poptext;
-  // The last AdPacing that started.
-  static inline sw::Ref<AdPacing> instance;
-  static inline int interstitialsSinceCooldown = 0;  // zeroed at each interstitial cooldown restart
 
+  void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
 
@@ -47,11 +39,6 @@ class AdPacing final : public sw::Behaviour {
   // ShowRewarded for a button of another component: its reward pays `hook`, which lives in
   // `owner` (a reward after `owner` is gone pays nothing).
   void ShowRewardedFor(sw::Component& owner, sw::Hook& hook);
-
-  // Restarts the rewarded-ad cooldown; the adapters call it after each reward paid.
-  static void ResetRewarded();
-  // Restarts the level-skip cooldown; levelRewardEvent does it when it pays.
-  static void ResetRewardedLevel();
 
   template <class Info>
   static void Describe(Info& t) {
@@ -73,6 +60,7 @@ class AdPacing final : public sw::Behaviour {
   // The manager taken at start, or nullptr (logged) when there is none.
   AdsManager* Manager(const char* call);
 
+  AdsState* ads = nullptr;  // the engine's, taken at creation
   sw::Ref<AdsManager> adsManager;
   bool rewarded = false;  // take over the manager's reward hook at start
 };

@@ -13,6 +13,8 @@ class AdmobAds final : public AdAdapter {
   // Added to every request: the device this product's test builds run on.
   static constexpr const char* testDeviceId = "5A1C3E7B9D2F4680ACE13579BDF02468";
 
+  using AdAdapter::AdAdapter;
+
   void RequestBanner() override;
   void ShowBanner() override;
   void HideBanner() override;

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "game/ads/ads_state.h"
+
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/sdk/admob.h"
@@ -11,15 +13,16 @@ namespace stackway {
 
 void AdsManager::OnCreate() {
   if (isInstanceInitialized) return;
-  if (instance && instance.get() != this) {
+  AdsState& ads = AdsState::Current();
+  if (ads.manager && ads.manager.get() != this) {
     sw::Destroy(this);
     return;
   }
-  instance = this;
-  adsSettings = AdsSettings::Instance();
+  ads.manager = this;
+  adsSettings = &ConfigAsset<AdsSettings>();
   watchedRewarded = HookRef(*this, ownRewarded);
-  admobAds = std::make_unique<AdmobAds>();
-  unityAds = std::make_unique<UnityAds>();  // registers with the network before it starts
+  admobAds = std::make_unique<AdmobAds>(ads);
+  unityAds = std::make_unique<UnityAds>(ads);  // registers with the network before it starts
   admobAds->rewardHook = watchedRewarded;
   unityAds->rewardHook = watchedRewarded;
   isInstanceInitialized = true;

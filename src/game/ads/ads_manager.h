@@ -2,7 +2,8 @@
 // starts both networks, has the adapters load each format, and shows a format on the network the
 // settings asset names for it, falling back to the other network when the format is on "Both".
 // It holds the reward hook in force, which a rewarded ad pays into, and reports the banner's
-// height. The first manager created stays in charge; a later one removes its own component.
+// height. The first manager created stays in charge (the engine's AdsState holds it); a later
+// one removes its own component.
 #pragma once
 
 #include <functional>
@@ -21,8 +22,6 @@ namespace stackway {
 
 class AdsManager final : public sw::Behaviour {
  public:
-  static inline sw::Ref<AdsManager> instance;
-
   // The reward hook in force: what a rewarded ad pays when it pays. Starts as the manager's own
   // hook, to which nothing is bound; a rewarded-ad button puts its own hook here before it asks.
   HookRef watchedRewarded;

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/singleton_script_object.h"
+#include "game/core/config_asset.h"
 #include "platform/engine/reflection.h"
 
 namespace stackway {
@@ -20,7 +20,7 @@ namespace stackway {
 // The three formats, for the adapters' DestroyAd.
 enum class AdsType : int { Banner = 0, Interstitial = 1, Rewarded = 2 };
 
-class AdsSettings final : public SingletonScriptObject<AdsSettings> {
+class AdsSettings final : public Configuration {
  public:
   static constexpr const char* Name = "MoAdsSetting";
   static constexpr const char* DisabledNetworkId = "None";

@@ -17,14 +17,4 @@ void RegisterAdsTypes() {
   sw::RegisterComponent<AutoAdShow>("AutoAdShow");
 }
 
-void ResetAdsState() {
-  AdPacing::interstitialSeconds = AdPacing::kInterstitialSeconds;
-  AdPacing::rewardedSeconds = 0;
-  AdPacing::levelRewardSeconds = 0;
-  AdPacing::interstitialRemaining = 0;
-  AdPacing::rewardedRemaining = 0;
-  AdPacing::levelRewardRemaining = 0;
-  AdPacing::interstitialsSinceCooldown = 0;
-}
-
 }  // namespace stackway

@@ -6,7 +6,7 @@ namespace stackway {
 
 namespace unityads = sw::unityads;
 
-UnityAds::UnityAds() {
+UnityAds::UnityAds(AdsState& ads) : AdAdapter(ads) {
   const auto& config = adsSettings->unityAdsConfig;
   bannerPlacement = config.BannerPlacement();
   interstitialPlacement = config.InterstitialPlacement();

@@ -14,7 +14,7 @@ namespace stackway {
 class UnityAds final : public AdAdapter, public sw::unityads::Listener {
  public:
   // Reads the placements once and registers with the network; call before it is initialised.
-  UnityAds();
+  explicit UnityAds(AdsState& ads);
   ~UnityAds() override;
 
   void RequestBanner() override {}

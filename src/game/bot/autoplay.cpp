@@ -7,7 +7,7 @@
 #include "game/cars/car.h"
 #include "game/core/car_complete.h"
 #include "game/progress/progress.h"
-#include "game/ui/garage_scene.h"
+#include "game/ui/menu_state.h"
 #include "game/ui/panel_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -27,10 +27,10 @@ constexpr double kGiveUpSeconds = 420;
 constexpr double kReadingSeconds = 3;  // real seconds on an end panel before pressing on
 
 bool CanPayOfferedCar() {
-  const CarComplete* cars = CarComplete::Instance();
-  if (!GarageScene::buyCar || !cars) return false;
+  const GarageHandOver& offer = MenuState::Current().garage;
+  if (!offer.buyCar) return false;
   try {
-    return Progress::CoinCount() >= cars->GetCarEdits(GarageScene::idBuy).price;
+    return Progress::CoinCount() >= ConfigAsset<CarComplete>().GetCarEdits(offer.idBuy).price;
   } catch (const std::out_of_range&) {
     return false;
   }

@@ -66,7 +66,7 @@ void BaseCar::GetActiveLod() {
 }
 
 void BaseCar::GetSpeed(int id) {
-  const auto& edits = CarComplete::Instance()->carEdits;
+  const auto& edits = ConfigAsset<CarComplete>().carEdits;
   if (id < 0 || id >= static_cast<int>(edits.size())) {
     sw::Debug::LogError("GetSpeed: no car at catalogue position " + std::to_string(id) +
                         " (the catalogue has " + std::to_string(edits.size()) + ")");

@@ -62,8 +62,8 @@ void Car::OnStart() {
   TouchSystem::Touching.Add(this, &Car::OnTouching);
   TouchSystem::TouchDowned.Add(this, &Car::OnTouchDown);
   TouchSystem::TouchUpped.Add(this, &Car::OnTouchUp);
-  GetSpeed(PlayValues::Car(static_cast<int>(CarComplete::Instance()->carEdits.size())));
-  speed_.ScaleTopSpeed(SceneCreator::Instance()->CarSpeedPercent);
+  GetSpeed(PlayValues::Car(static_cast<int>(ConfigAsset<CarComplete>().carEdits.size())));
+  speed_.ScaleTopSpeed(ConfigAsset<SceneCreator>().CarSpeedPercent);
   if (Platform* platform = LevelManager::PlatformAt(onPlatformIndex))
     platform->GetBrickPos(myColor, platform->brickCountPerCar);
   if (CameraManager* camera = CameraManager::instance.get()) {
@@ -220,7 +220,7 @@ float Car::SignedAngleBetween(sw::Vector3 a, sw::Vector3 b, sw::Vector3 n) {
 }
 
 void Car::CreateCollideForBricks() {
-  float s = SceneCreator::Instance()->sizeCollideScaleForBricks;
+  float s = ConfigAsset<SceneCreator>().sizeCollideScaleForBricks;
   if (s <= 1) return;
   auto* own = GetComponent<sw::CapsuleCollider>();
   if (!own || transform().childCount() == 0) return;

@@ -74,7 +74,7 @@ void Enemy::OnStart() {
   if (Platform* platform = CurrentPlatform())
     platform->GetBrickPos(myColor, platform->brickCountPerCar);
   GetSpeed(id);
-  speed_.ScaleTopSpeed(SceneCreator::Instance()->EnemySpeedPercent);
+  speed_.ScaleTopSpeed(ConfigAsset<SceneCreator>().EnemySpeedPercent);
   Decide();
   CarHasStopped.Add(this, &Enemy::OnCarStopped);
   if (LevelManager* level = LevelManager::instance.get()) level->enemies.emplace_back(this);

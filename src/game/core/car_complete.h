@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "game/core/config_asset.h"
 #include "game/core/game_colors.h"
-#include "game/core/singleton_script_object.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
 
 namespace stackway {
 
-class CarComplete final : public SingletonScriptObject<CarComplete> {
+class CarComplete final : public Configuration {
  public:
   struct CarEditComplete {
     std::string carName;
@@ -63,15 +63,14 @@ class CarComplete final : public SingletonScriptObject<CarComplete> {
   // What breaks the catalogue's rules (entry k without carId k, carCount beyond the list), one
   // message per fault; empty when the catalogue is sound.
   [[nodiscard]] std::vector<std::string> Problems() const;
+  // Logs each of the Problems of a catalogue read from the content.
+  void OnLoaded() override;
 
   template <class Info>
   static void Describe(Info& t) {
     t.Field("carCount", &CarComplete::carCount);
     t.Field("carEdits", &CarComplete::carEdits);
   }
-
- protected:
-  void OnLoaded() override;
 
  private:
   [[nodiscard]] const CarEditComplete* Find(int id) const;

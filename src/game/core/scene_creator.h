@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "game/core/config_asset.h"
 #include "game/core/game_colors.h"
-#include "game/core/singleton_script_object.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
 #include "platform/render/material.h"
 
 namespace stackway {
 
-class SceneCreator final : public SingletonScriptObject<SceneCreator> {
+class SceneCreator final : public Configuration {
  public:
   struct PlatformEdit {
     sw::Ref<sw::GameObject> platformObject;

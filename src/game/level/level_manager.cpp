@@ -62,10 +62,10 @@ void LevelManager::OnCreate() {
   for (int j = 0; j < static_cast<int>(platforms.size()); ++j)
     RaiseWalls(j);
   if (swipeScreen) swipeScreen->SetActive(sw::SceneManager::activeSceneName() == kSwipeHintScene);
-  SceneCreator* tuning = SceneCreator::Instance();
-  sw::RenderSettings::skybox(tuning->skybox.get());
+  const SceneCreator& tuning = ConfigAsset<SceneCreator>();
+  sw::RenderSettings::skybox(tuning.skybox.get());
   instance = this;
-  carNames = tuning->carNames;
+  carNames = tuning.carNames;
   CreatePlayerCar();
   if (LevelCars* cars = LevelCars::Find()) cars->LevelStarting();
   if (coinText) coinText->text(std::to_string(Progress::CoinCount()));
@@ -136,8 +136,8 @@ void LevelManager::CreatePlayerCar() {
   if (platforms.empty() || !platforms[0]) return;
   sw::GameObject* model = nullptr;
   try {
-    model = CarComplete::Instance()->GetCar(
-        PlayValues::Car(static_cast<int>(CarComplete::Instance()->carEdits.size())));
+    model = ConfigAsset<CarComplete>().GetCar(
+        PlayValues::Car(static_cast<int>(ConfigAsset<CarComplete>().carEdits.size())));
   } catch (const std::out_of_range& e) {
     sw::Debug::LogError(std::string("LevelManager: no player car: ") + e.what());
     return;

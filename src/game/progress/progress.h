@@ -21,8 +21,7 @@ namespace stackway {
 class Progress final : public sw::Behaviour {
  public:
   // The coin balance a new player starts with.
-  static constexpr int kOpeningCoins = 250;
-  static inline int OpeningCoinValue = kOpeningCoins;
+  static constexpr int OpeningCoinValue = 250;
 
   // True until OpenedGame has granted the opening coins.
   [[nodiscard]] static bool IsFirstOpening();

@@ -9,8 +9,4 @@ void RegisterProgressTypes() {
   sw::RegisterComponent<Progress>("Prefbs");
 }
 
-void ResetProgressState() {
-  Progress::OpeningCoinValue = Progress::kOpeningCoins;
-}
-
 }  // namespace stackway

@@ -13,11 +13,10 @@ namespace {
 // Car ids as the per-car keys use them: the catalogue's carIds and list positions.
 std::set<int> CarIds() {
   std::set<int> ids;
-  if (CarComplete* catalogue = CarComplete::Instance()) {
-    for (size_t i = 0; i < catalogue->carEdits.size(); ++i) {
-      ids.insert(static_cast<int>(i));
-      ids.insert(catalogue->carEdits[i].carId);
-    }
+  const CarComplete& catalogue = ConfigAsset<CarComplete>();
+  for (size_t i = 0; i < catalogue.carEdits.size(); ++i) {
+    ids.insert(static_cast<int>(i));
+    ids.insert(catalogue.carEdits[i].carId);
   }
   return ids;
 }

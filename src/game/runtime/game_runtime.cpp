@@ -1,11 +1,13 @@
 #include "game/runtime/game_runtime.h"
 
+#include "game/ads/ads_state.h"
 #include "game/ads/types.h"
 #include "game/analytics/types.h"
 #include "game/cars/cars_for_level.h"
 #include "game/cars/finish_types.h"
 #include "game/cars/types.h"
 #include "game/core/types.h"
+#include "game/feedback/feedback_state.h"
 #include "game/feedback/sound_types.h"
 #include "game/input/types.h"
 #include "game/level/pool_types.h"
@@ -13,6 +15,7 @@
 #include "game/progress/types.h"
 #include "game/runtime/broken_scene_fallback.h"
 #include "game/ui/garage_types.h"
+#include "game/ui/menu_state.h"
 #include "game/ui/panel_types.h"
 #include "game/ui/types.h"
 #include "platform/audio/audio.h"
@@ -54,12 +57,16 @@ void RegisterAllTypes() {
 }
 
 void ResetGameState() {
-  ResetProgressState();
   ResetInputState();
-  ResetAdsState();
   ResetLevelState();
   ResetCarState();
   ResetUiState();
+}
+
+void InstallGameState(sw::Engine& engine) {
+  engine.Install<FeedbackState>();
+  engine.Install<AdsState>();
+  engine.Install<MenuState>();
 }
 
 GameRuntime::GameRuntime(const RuntimeOptions& options) {
@@ -81,6 +88,7 @@ GameRuntime::GameRuntime(const RuntimeOptions& options) {
   engine_->Install<sw::AudioSystem>();
   engine_->Install<sw::RenderSystem>();
   engine_->Install<CarsForLevel>();
+  InstallGameState(*engine_);
   engine_->Install<sw::sdk::SdkSystem>(sw::sdk::Folders{engine_->contentDir(), dataDir_});
   StartBrokenSceneFallback();
 }

@@ -33,6 +33,9 @@ class GameRuntime {
 
 // Registers every component and asset type of the platform and the game (idempotent).
 void RegisterAllTypes();
+// Installs in `engine` the game's state that outlives a scene: the feedback's (FeedbackState),
+// the ads' (AdsState) and the menus' (MenuState). A fresh engine so starts as a new app run.
+void InstallGameState(sw::Engine& engine);
 // Puts every game room's class-wide fields back to their initial values, bottom up: the one
 // reset point, so a second run in one process (and every test) starts as the first.
 void ResetGameState();

@@ -6,9 +6,8 @@
 #include "game/analytics/firebase_log_sender.h"
 #include "game/progress/play_values.h"
 #include "game/progress/progress.h"
-#include "game/ui/garage_scene.h"
 #include "game/ui/level_numbers.h"
-#include "game/ui/play_button.h"
+#include "game/ui/menu_state.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
@@ -26,6 +25,10 @@ bool IsBlank(std::string_view s) {
 
 }  // namespace
 
+void ApplicationEvents::OnCreate() {
+  menu = &MenuState::Current();
+}
+
 void ApplicationEvents::OnStart() {
   sw::Time::timeScale(1);
   Progress::OpenedGame();
@@ -34,28 +37,28 @@ void ApplicationEvents::OnStart() {
 
 void ApplicationEvents::GetPlayerName() {
   if (!textNameHolder) return;
-  playerName = Progress::PlayerName();
-  textNameHolder->text(playerName);
+  menu->playerName = Progress::PlayerName();
+  textNameHolder->text(menu->playerName);
   WrapAround();
-  int shown = valueLevel >= 0 ? valueLevel + 1 : PlayValues::Level() + 1;
+  int shown = menu->valueLevel >= 0 ? menu->valueLevel + 1 : PlayValues::Level() + 1;
   if (levelNumber) levelNumber->text("LEVEL " + std::to_string(shown));
 }
 
 void ApplicationEvents::SetPlayerName() {
   if (!textName) return;
   if (IsBlank(textName->text())) {
-    textName->text(playerName);
+    textName->text(menu->playerName);
     return;
   }
-  playerName = textName->text();
-  Progress::PlayerName(playerName);
+  menu->playerName = textName->text();
+  Progress::PlayerName(menu->playerName);
 }
 
 void ApplicationEvents::PlayLastLevel() {
   sw::Time::timeScale(1);
   WrapAround();
-  StartLevel(valueLevel < 0 ? PlayValues::Level() : valueLevel);
-  valueLevel = -1;
+  StartLevel(menu->valueLevel < 0 ? PlayValues::Level() : menu->valueLevel);
+  menu->valueLevel = -1;
 }
 
 void ApplicationEvents::OpenLevel() {
@@ -72,8 +75,8 @@ void ApplicationEvents::OpenLevel() {
 }
 
 void ApplicationEvents::OpenScene(const std::string& sceneName) {
-  GarageScene::buyCar = false;
-  PlayButton::buyUi = false;
+  menu->garage.buyCar = false;
+  menu->playLabel.replaced = false;
   sw::SceneManager::LoadScene(sceneName);
 }
 
@@ -96,7 +99,7 @@ void ApplicationEvents::Quit() {
 
 void ApplicationEvents::WrapAround() {
   if (Progress::LastLevel() >= LevelCount()) {
-    valueLevel = 0;
+    menu->valueLevel = 0;
     Progress::LastLevel(0);
   }
 }

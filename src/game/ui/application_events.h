@@ -14,6 +14,8 @@
 
 namespace stackway {
 
+class MenuState;
+
 class ApplicationEvents final : public sw::Behaviour {
  public:
   // Shows the player's name; when not set, neither the name nor the level label is touched.
@@ -22,11 +24,8 @@ class ApplicationEvents final : public sw::Behaviour {
   sw::Ref<sw::Text> levelNumber;
   sw::Ref<sw::GameObject> pnlSettings;
 
-  // The name shown; restored into the input when the player enters a blank name.
-  static inline std::string playerName;
-  // The level index Play starts once; -1: the furthest level.
-  static inline int valueLevel = -1;
-
+  // Takes the menus' state (the name shown, the level Play starts once) before anything runs.
+  void OnCreate() override;
   void OnStart() override;
 
   void GetPlayerName();
@@ -57,8 +56,10 @@ class ApplicationEvents final : public sw::Behaviour {
 
  private:
   // After every level is beaten, play starts again at the first one.
-  static void WrapAround();
+  void WrapAround();
   static void StartLevel(int index);
+
+  MenuState* menu = nullptr;  // the engine's
 };
 
 }  // namespace stackway

@@ -7,6 +7,8 @@
 
 namespace stackway {
 
+class AdsState;
+
 class BannerArea final : public sw::Behaviour {
  public:
   void OnStart() override;
@@ -14,6 +16,7 @@ class BannerArea final : public sw::Behaviour {
 
  private:
   sw::Ref<sw::RectTransform> image;  // this object's rectangle
+  AdsState* ads_ = nullptr;          // the engine's, taken at start
 };
 
 }  // namespace stackway

@@ -14,19 +14,18 @@ void CarUnlockPanel::OnStart() {
 }
 
 int CarUnlockPanel::NextFreeCar() {
-  const CarComplete* catalogue = CarComplete::Instance();
+  const CarComplete& catalogue = ConfigAsset<CarComplete>();
   // A carCount beyond the list (already reported when the catalogue loaded) stops at its end.
-  int count = std::min(catalogue->carCount, static_cast<int>(catalogue->carEdits.size()));
+  int count = std::min(catalogue.carCount, static_cast<int>(catalogue.carEdits.size()));
   for (int i = 0; i < count; ++i)
-    if (!Progress::isOpenedCar(i) && !catalogue->carEdits[static_cast<size_t>(i)].isOpened)
-      return i;
+    if (!Progress::isOpenedCar(i) && !catalogue.carEdits[static_cast<size_t>(i)].isOpened) return i;
   return -1;
 }
 
 bool CarUnlockPanel::ControlCar() {
   int i = NextFreeCar();
   if (i < 0) return false;
-  const auto& car = CarComplete::Instance()->carEdits[static_cast<size_t>(i)];
+  const auto& car = ConfigAsset<CarComplete>().carEdits[static_cast<size_t>(i)];
   if (car.carObject) {
     sw::GameObject* model = sw::Instantiate(*car.carObject, platformCar.get());
     MakeInertModel(*model);

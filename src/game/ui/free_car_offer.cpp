@@ -1,16 +1,17 @@
 #include "game/ui/free_car_offer.h"
 
 #include "game/ads/ad_pacing.h"
+#include "game/ads/ads_state.h"
 #include "game/core/car_complete.h"
 #include "game/ui/car_unlock_panel.h"
-#include "game/ui/garage_scene.h"
+#include "game/ui/menu_state.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
 
 namespace stackway {
 
 void FreeCarOffer::OnStart() {
-  if (GarageScene::buyCar || CarUnlockPanel::NextFreeCar() < 0) {
+  if (MenuState::Current().garage.buyCar || CarUnlockPanel::NextFreeCar() < 0) {
     gameObject().SetActive(false);
     return;
   }
@@ -21,7 +22,7 @@ void FreeCarOffer::OnStart() {
 }
 
 void FreeCarOffer::Press() {
-  if (AdPacing* ads = AdPacing::instance.get())
+  if (AdPacing* ads = AdsState::Current().pacing.get())
     ads->ShowRewardedFor(*this, reward_);
   else
     sw::Debug::Log("FreeCarOffer: no ad pacing in this scene; no free car");
@@ -31,7 +32,7 @@ void FreeCarOffer::Open() {
   // Nothing left to grant (another way in took the last car): the showroom stays.
   int car = CarUnlockPanel::NextFreeCar();
   if (!panel || car < 0) return;
-  if (carName) carName->text(CarComplete::Instance()->carEdits[static_cast<size_t>(car)].carName);
+  if (carName) carName->text(ConfigAsset<CarComplete>().carEdits[static_cast<size_t>(car)].carName);
   for (const auto& object : showroom)
     if (object) object->SetActive(false);
   if (stand) stand->SetActive(true);

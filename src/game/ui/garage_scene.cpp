@@ -7,6 +7,7 @@
 #include "game/level/color_manager.h"
 #include "game/progress/play_values.h"
 #include "game/progress/progress.h"
+#include "game/ui/menu_state.h"
 #include "platform/engine/time.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
@@ -30,7 +31,7 @@ void SetText(const sw::Ref<sw::Text>& label, std::string value) {
 }
 
 const CarComplete::CarEditComplete& Entry(int id) {
-  return CarComplete::Instance()->GetCarEdits(id);
+  return ConfigAsset<CarComplete>().GetCarEdits(id);
 }
 
 // Sets the bar's width (its height stays) and tints its image by how full it is.
@@ -44,17 +45,21 @@ void SetBar(const sw::Ref<sw::RectTransform>& bar, float width) {
 
 }  // namespace
 
+void GarageScene::OnCreate() {
+  menu = &MenuState::Current();
+}
+
 void GarageScene::OnStart() {
   sw::Time::timeScale(1);
-  id = buyCar ? idBuy : PlayValues::Car(static_cast<int>(CarComplete::Instance()->carEdits.size()));
+  const GarageHandOver& handOver = menu->garage;
+  id = handOver.buyCar ? handOver.idBuy : PlayValues::Car(CarCount());
   isMoving = false;
   if (sw::Transform* car = ShownCar()) firstRotation = car->eulerAngles();
   UpdateCoinText();
   GoCarOnStart();
   SetText(carNameText, Entry(id).carName);
   SetProperties();
-  const auto& selected =
-      Entry(PlayValues::Car(static_cast<int>(CarComplete::Instance()->carEdits.size())));
+  const auto& selected = Entry(PlayValues::Car(CarCount()));
   if (selected.onlyOneColor)
     ChangeColor(static_cast<int>(selected.gameColor), false);
   else
@@ -62,7 +67,7 @@ void GarageScene::OnStart() {
   SolveOnlyColors();
   selectedOldColor = PlayValues::Color();
   FirebaseLogSender::LogSend("Garage");
-  if (buyCar) {
+  if (handOver.buyCar) {
     ChangeUi();
     UnlockBuyCAr();
   }
@@ -152,7 +157,7 @@ sw::Transform* GarageScene::ShownCar() const {
 }
 
 int GarageScene::CarCount() const {
-  return static_cast<int>(CarComplete::Instance()->carEdits.size());
+  return static_cast<int>(ConfigAsset<CarComplete>().carEdits.size());
 }
 
 }  // namespace stackway

@@ -5,10 +5,10 @@
 // and exactly one of play (it is the selected car), select (owned), watch an ad (a rewarded car)
 // or buy (with its price).
 //
-// Two modes, chosen by the hand-over fields the level-end flow and the main menu write before
-// loading the scene: browse (`buyCar` false) opens on the selected car; offer (`buyCar` true)
-// opens on car `idBuy` with the arrows hidden, for coins or, when `rewardedOffer`, for a rewarded
-// ad, and taking the car selects it and returns to the main menu at once.
+// Two modes, chosen by the GarageHandOver (in MenuState) the level-end flow and the main menu write
+// before loading the scene: browse (`buyCar` false) opens on the selected car; offer (`buyCar`
+// true) opens on car `idBuy` with the arrows hidden, for coins or, when `rewardedOffer`, for a
+// rewarded ad, and taking the car selects it and returns to the main menu at once.
 #pragma once
 
 #include <vector>
@@ -24,15 +24,10 @@
 
 namespace stackway {
 
+class MenuState;
+
 class GarageScene final : public sw::Behaviour {
  public:
-  // Hand-over fields; they live for the app run.
-  static inline bool buyCar = false;         // open in offer mode
-  static inline int idBuy = 0;               // the car to offer
-  static inline bool rewardedOffer = false;  // offer it for a rewarded ad: coins are short
-  // Label of the main menu's play button after BackToGarageMain: "NEXT" when true, else "RETRY".
-  static inline bool win = false;
-
   sw::Ref<sw::Transform> carPlatform;
   sw::Vector3 startPos;  // local position of the first model (AddCars)
   sw::Ref<sw::GameObject> leftObject;
@@ -55,6 +50,8 @@ class GarageScene final : public sw::Behaviour {
   sw::Ref<sw::RectTransform> pointerColor;            // marker on the chosen colour button
   std::vector<sw::Ref<sw::GameObject>> colorButtons;  // indexed by GameColors
 
+  // Takes the menus' state, which holds the hand-over, before anything runs.
+  void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
 
@@ -132,7 +129,8 @@ class GarageScene final : public sw::Behaviour {
   sw::Transform* ShownCar() const;
   int CarCount() const;
 
-  bool isMoving = false;  // a step between cars is running
+  MenuState* menu = nullptr;  // the engine's
+  bool isMoving = false;      // a step between cars is running
   sw::Vector3 firstRotation;
   int selectedOldColor = 0;  // the colour last chosen in the garage
   sw::Ref<sw::AudioSource> moneyNotEnough;

@@ -31,7 +31,7 @@ void GarageScene::ChangeColor(int id, bool saveProgress) {
 }
 
 void GarageScene::SolveOnlyColors() {
-  const auto& car = CarComplete::Instance()->GetCarEdits(this->id);
+  const auto& car = ConfigAsset<CarComplete>().GetCarEdits(this->id);
   int own = static_cast<int>(car.gameColor);
   for (size_t c = 0; c < colorButtons.size(); ++c)
     if (colorButtons[c])

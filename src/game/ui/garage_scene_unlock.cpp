@@ -2,11 +2,12 @@
 // rewarded ad, the unlock presentation, the offer mode's set-up and the way back to the menu,
 // and the showroom layout command.
 #include "game/core/car_complete.h"
+#include "game/feedback/feedback_state.h"
 #include "game/feedback/main_menu_musics.h"
 #include "game/progress/progress.h"
 #include "game/ui/garage_scene.h"
 #include "game/ui/inert_model.h"
-#include "game/ui/play_button.h"
+#include "game/ui/menu_state.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/math/quaternion.h"
 #include "platform/tween/tween.h"
@@ -40,7 +41,7 @@ void GarageScene::SelectThisCar() {
 }
 
 void GarageScene::BuyThisCar() {
-  int price = CarComplete::Instance()->GetCarEdits(id).price;
+  int price = ConfigAsset<CarComplete>().GetCarEdits(id).price;
   if (Progress::CoinCount() < price) {
     if (notEnough) notEnough->Play();
     if (moneyNotEnough) moneyNotEnough->Play();
@@ -58,7 +59,7 @@ void GarageScene::EarnCar() {
 }
 
 void GarageScene::OpenCar() {
-  if (buyCar) Progress::SelectedCar(id);
+  if (menu->garage.buyCar) Progress::SelectedCar(id);
   Show(buyUi, false);
   Show(rewardedUi, false);
   Show(isSelectedUi, true);
@@ -73,7 +74,7 @@ void GarageScene::OpenCar() {
     });
   else
     FadeInBuyButton();
-  if (buyCar) BackToGarageMain();
+  if (menu->garage.buyCar) BackToGarageMain();
 }
 
 void GarageScene::FadeInBuyButton() {
@@ -90,22 +91,22 @@ void GarageScene::UnlockBuyCAr() {
   Show(skipUi, true);
   Show(homeUi, false);
   if (unlockText) unlockText->gameObject().SetActive(true);
-  if (MainMenuMusics* musics = MainMenuMusics::Instance(); musics && musics->buyNewCar)
+  if (MainMenuMusics* musics = FeedbackState::Current().menuMusics.get();
+      musics && musics->buyNewCar)
     musics->buyNewCar->Play();
-  if (rewardedOffer) {
+  if (menu->garage.rewardedOffer) {
     Show(rewardedUi, true);
     Show(buyUi, false);
   } else {
     Show(rewardedUi, false);
     Show(buyUi, true);
     if (unlockText) unlockText->text("NEW CAR");
-    if (coinText) coinText->text(std::to_string(CarComplete::Instance()->GetCarEdits(id).price));
+    if (coinText) coinText->text(std::to_string(ConfigAsset<CarComplete>().GetCarEdits(id).price));
   }
 }
 
 void GarageScene::BackToGarageMain() {
-  PlayButton::text = win ? "NEXT" : "RETRY";
-  PlayButton::buyUi = true;
+  menu->playLabel = {menu->garage.win ? "NEXT" : "RETRY", true};
   sw::SceneManager::LoadScene("MainMenu");
 }
 
@@ -117,10 +118,10 @@ void GarageScene::AddCars() {
     old->SetParent(nullptr);
     sw::Destroy(&old->gameObject());
   }
-  const auto& cars = CarComplete::Instance()->carEdits;
+  const auto& cars = ConfigAsset<CarComplete>().carEdits;
   for (size_t i = 0; i < cars.size(); ++i) {
     // Entry 0's model stands in for a car without one, so that child i stays car i.
-    const sw::GameObject* original = CarComplete::Instance()->GetCar(static_cast<int>(i));
+    const sw::GameObject* original = ConfigAsset<CarComplete>().GetCar(static_cast<int>(i));
     sw::GameObject* model = original ? sw::Instantiate(*original, carPlatform.get())
                                      : sw::GameObject::Create(cars[i].carName);
     if (!original) model->transform().SetParent(carPlatform.get(), false);

@@ -3,15 +3,14 @@
 #include <optional>
 
 #include "game/ads/ad_pacing.h"
+#include "game/ads/ads_state.h"
 #include "game/analytics/firebase_log_sender.h"
 #include "game/core/car_complete.h"
 #include "game/feedback/sound_manager.h"
 #include "game/progress/progress.h"
-#include "game/ui/application_events.h"
-#include "game/ui/garage_scene.h"
 #include "game/ui/level_numbers.h"
+#include "game/ui/menu_state.h"
 #include "game/ui/panel_manager.h"
-#include "game/ui/play_button.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
@@ -25,7 +24,7 @@ constexpr const char* kWhat = "LevelComplete";
 
 // At once, whatever the pacing timer says.
 void ShowInterstitial() {
-  if (AdPacing* ads = AdPacing::instance.get()) ads->ShowInterstitial(true);
+  if (AdPacing* ads = AdsState::Current().pacing.get()) ads->ShowInterstitial(true);
 }
 
 }  // namespace
@@ -42,19 +41,20 @@ void LevelComplete::OnStart() {
 void LevelComplete::GetCar() {
   std::optional<int> level = ActiveLevelIndex(kWhat);
   if (!level) return;
+  MenuState& menu = MenuState::Current();
   int k = *level;
   int number = k + 1;
   if (number > Progress::LastLevel()) {
     if (win) {
       Progress::LastLevel(number);
-      ApplicationEvents::valueLevel = -1;
+      menu.valueLevel = -1;
     } else {
-      ApplicationEvents::valueLevel = k;
+      menu.valueLevel = k;
     }
   } else {
-    ApplicationEvents::valueLevel = win ? number : k;
+    menu.valueLevel = win ? number : k;
   }
-  id = CarComplete::Instance()->GetCar(number, openLevel);
+  id = ConfigAsset<CarComplete>().GetCar(number, openLevel);
   if (!win && waitForChoice) return;
   WayOn();
 }
@@ -80,15 +80,15 @@ void LevelComplete::SkipLevel() {
   std::optional<int> level = ActiveLevelIndex(kWhat);
   if (!level || left_) return;
   left_ = true;
+  MenuState& menu = MenuState::Current();
   int number = *level + 1;
   if (number > Progress::LastLevel()) {
     Progress::LastLevel(number);
-    ApplicationEvents::valueLevel = -1;
+    menu.valueLevel = -1;
   } else {
-    ApplicationEvents::valueLevel = number;
+    menu.valueLevel = number;
   }
-  PlayButton::buyUi = true;
-  PlayButton::text = "NEXT";
+  menu.playLabel = {"NEXT", true};
   sw::Time::timeScale(1);  // the panel held the game
   sw::SceneManager::LoadScene(number >= LevelCount() ? "Levels" : std::to_string(number));
 }
@@ -104,9 +104,9 @@ sw::Routine LevelComplete::OpenSceneRoutine(std::string sceneName, bool ad) {
 }
 
 void LevelComplete::Leave(const std::string& sceneName) {
-  GarageScene::buyCar = false;
-  PlayButton::buyUi = true;
-  PlayButton::text = win ? "NEXT" : "RETRY";
+  MenuState& menu = MenuState::Current();
+  menu.garage.buyCar = false;
+  menu.playLabel = {win ? "NEXT" : "RETRY", true};
   sw::SceneManager::LoadScene(sceneName);
 }
 
@@ -125,7 +125,7 @@ sw::Routine LevelComplete::GoNextLevelWithPanelsRoutine() {
 void LevelComplete::Next(bool ad) {
   UpdateLastLevel();
   if (openLevel) {
-    GarageScene::win = true;
+    MenuState::Current().garage.win = true;
     if (ad) ShowInterstitial();
     SetGarageSet();
   }
@@ -139,10 +139,10 @@ void LevelComplete::SetGarageSet() {
     Leave("MainMenu");
     return;
   }
-  GarageScene::rewardedOffer =
-      Progress::CoinCount() < CarComplete::Instance()->GetCarEdits(id).price;
-  GarageScene::buyCar = true;
-  GarageScene::idBuy = id;
+  GarageHandOver& garage = MenuState::Current().garage;
+  garage.rewardedOffer = Progress::CoinCount() < ConfigAsset<CarComplete>().GetCarEdits(id).price;
+  garage.buyCar = true;
+  garage.idBuy = id;
   sw::SceneManager::LoadScene("Garage");
 }
 
@@ -175,7 +175,7 @@ void LevelComplete::NextLevel() {
 }
 
 void LevelComplete::RetryWithGarage() {
-  GarageScene::win = false;
+  MenuState::Current().garage.win = false;
   GetCar();
   SetGarageSet();
 }

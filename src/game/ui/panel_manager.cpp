@@ -3,6 +3,7 @@
 #include "game/cars/base_car.h"
 #include "game/level/level_manager.h"
 #include "game/progress/progress.h"
+#include "game/ui/menu_state.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/input/input.h"
@@ -50,7 +51,7 @@ void PanelManager::OnPlayerCrossedBridge() {
 
 void PanelManager::OnStart() {
   finished = false;
-  remainRate -= 1;
+  MenuState::Current().remainRate -= 1;
 }
 
 void PanelManager::OnFrame() {
@@ -99,14 +100,14 @@ void PanelManager::ResumeGame() {
 
 bool PanelManager::OpenRate() {
   if (Progress::isRated()) return false;
-  if (remainRate > 0) return false;
+  if (MenuState::Current().remainRate > 0) return false;
   Show(RateUsPanel, true);
   ResetRate();
   return true;
 }
 
 void PanelManager::ResetRate() {
-  remainRate = kRateAgain;
+  MenuState::Current().remainRate = kRateAgain;
 }
 
 void PanelManager::OpenBridgeCompleteMenu() {

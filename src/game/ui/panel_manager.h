@@ -1,7 +1,8 @@
 // The level scene's overlay panels: level complete, level lost, pause, bridge completed and the
 // rating prompt. Opening a panel shows its object; every panel that stops play freezes the
 // game-time scale at 0 and resuming sets it back to 1. Only one end panel (complete or lost)
-// opens per level, and the rating prompt is paced across the levels of one app run. The back key
+// opens per level, and the rating prompt is paced across the levels of one app run (the pacing
+// is MenuState's remainRate). The back key
 // opens the pause menu while the level plays and, with the pause menu up, resumes.
 #pragma once
 
@@ -12,9 +13,6 @@ namespace stackway {
 
 class PanelManager final : public SingletonScript<PanelManager> {
  public:
-  static constexpr int TIMERATE = 5;
-  // Level starts still to go before the rating prompt may open; may go negative.
-  static inline int remainRate = TIMERATE;
   // An end panel has opened in the current level.
   static inline bool finished = false;
 

@@ -1,6 +1,7 @@
 #include "game/ui/skip_level_button.h"
 
 #include "game/ads/ad_pacing.h"
+#include "game/ads/ads_state.h"
 #include "game/ui/level_complete.h"
 #include "platform/engine/log.h"
 #include "platform/ui/text.h"
@@ -8,7 +9,8 @@
 namespace stackway {
 
 void SkipLevelButton::OnStart() {
-  AdPacing* ads = AdPacing::instance.get();
+  ads_ = &AdsState::Current();
+  AdPacing* ads = ads_->pacing.get();
   if (!ads) {
     sw::Debug::Log("SkipLevelButton: no ad pacing in this scene; the skip pays nothing");
     return;
@@ -26,11 +28,11 @@ void SkipLevelButton::OnStart() {
 
 void SkipLevelButton::OnFrame() {
   if (sw::Text* text = label ? label->GetComponent<sw::Text>() : nullptr)
-    text->text(Caption(AdPacing::levelRewardRemaining));
+    text->text(Caption(ads_->cooldowns.levelRewardRemaining));
 }
 
 void SkipLevelButton::Press() {
-  if (AdPacing* ads = AdPacing::instance.get()) ads->ShowRewardedNextLevel();
+  if (AdPacing* ads = AdsState::Current().pacing.get()) ads->ShowRewardedNextLevel();
 }
 
 std::string SkipLevelButton::Caption(float remaining) {

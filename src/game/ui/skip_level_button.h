@@ -14,6 +14,7 @@ class Text;
 
 namespace stackway {
 
+class AdsState;
 class LevelComplete;
 
 class SkipLevelButton final : public sw::Behaviour {
@@ -37,6 +38,9 @@ class SkipLevelButton final : public sw::Behaviour {
     t.Field("label", &SkipLevelButton::label);
     t.Method("Press", &SkipLevelButton::Press);
   }
+
+ private:
+  AdsState* ads_ = nullptr;  // the engine's, taken at start
 };
 
 }  // namespace stackway

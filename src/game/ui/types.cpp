@@ -7,7 +7,6 @@
 #include "game/ui/close.h"
 #include "game/ui/coin_flight.h"
 #include "game/ui/escape.h"
-#include "game/ui/garage_scene.h"
 #include "game/ui/joystick_gate.h"
 #include "game/ui/level_button.h"
 #include "game/ui/level_hud.h"
@@ -43,16 +42,7 @@ void RegisterUiTypes() {
 }
 
 void ResetUiState() {
-  PanelManager::remainRate = PanelManager::TIMERATE;
   PanelManager::finished = false;
-  GarageScene::buyCar = false;
-  GarageScene::idBuy = 0;
-  GarageScene::rewardedOffer = false;
-  GarageScene::win = false;
-  PlayButton::text = PlayButton::kPlay;
-  PlayButton::buyUi = false;
-  ApplicationEvents::playerName.clear();
-  ApplicationEvents::valueLevel = -1;
 }
 
 }  // namespace stackway

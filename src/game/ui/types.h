@@ -6,8 +6,8 @@ namespace stackway {
 
 void RegisterUiTypes();
 
-// Puts the room's class-wide fields back to their declared initial values, as at process
-// start (hand-over fields, counters, pools, event handlers; not the scene singletons).
+// Puts the level panels' class-wide flag back to its declared initial value, as at process
+// start; the menus' state that outlives a scene is MenuState's, fresh with each engine.
 void ResetUiState();
 
 }  // namespace stackway

@@ -55,6 +55,12 @@ bool Resources::AssetExists(const std::string& name, std::type_index type) {
   return std::filesystem::exists(ContentPath("assets/" + name + ".json"));
 }
 
+Asset* Resources::CachedAsset(const std::string& name, std::type_index type) {
+  auto& caches = EngineInternals::Caches(Engine::current());
+  auto it = caches.assets.find({type, name});
+  return it == caches.assets.end() ? nullptr : it->second.get();
+}
+
 Asset* Resources::LoadAssetOrThrow(const std::string& name, std::type_index type) {
   auto& caches = EngineInternals::Caches(Engine::current());
   auto key = std::make_pair(type, name);

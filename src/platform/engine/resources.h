@@ -31,6 +31,12 @@ class Resources {
   // Like LoadAsset but throws LoadError with the reason (used while loading other files).
   static Asset* LoadAssetOrThrow(const std::string& name, std::type_index type);
   static bool AssetExists(const std::string& name, std::type_index type);
+  // The asset `name` of type T already kept (loaded or added), or nullptr; loads nothing.
+  template <class T>
+  static T* Cached(const std::string& name) {
+    return dynamic_cast<T*>(CachedAsset(name, typeid(T)));
+  }
+  static Asset* CachedAsset(const std::string& name, std::type_index type);
 
   // The template content/templates/<name>.json, or nullptr and a log line.
   static GameObject* LoadTemplate(const std::string& name);

@@ -41,39 +41,39 @@ TEST_F(PacingTest, InterstitialCooldownGatesOnlyCallsThatDoNotOpenDirectly) {
 TEST_F(PacingTest, AutoAdShowAsksAtOncePastTheCooldown) {
   StartManager();
   Run(1);
-  AdPacing::interstitialRemaining = 20;
+  ads->cooldowns.interstitialRemaining = 20;
   sw::GameObject::Create("Auto")->AddComponent<AutoAdShow>();
   engine->Frame();
   EXPECT_TRUE(AdScreen::Showing());
 }
 
 TEST_F(PacingTest, CooldownsRunInGameTimeAndStopJustBelowZero) {
-  AdPacing::interstitialRemaining = 2;
-  AdPacing::rewardedRemaining = 1;
-  AdPacing::levelRewardRemaining = 1;
+  ads->cooldowns.interstitialRemaining = 2;
+  ads->cooldowns.rewardedRemaining = 1;
+  ads->cooldowns.levelRewardRemaining = 1;
   StartShow(nullptr);
   Run(0.5);
-  EXPECT_NEAR(AdPacing::interstitialRemaining, 1.5, 0.02);
-  EXPECT_NEAR(AdPacing::rewardedRemaining, 0.5, 0.02);
+  EXPECT_NEAR(ads->cooldowns.interstitialRemaining, 1.5, 0.02);
+  EXPECT_NEAR(ads->cooldowns.rewardedRemaining, 0.5, 0.02);
 
   sw::Time::timeScale(0);
   Run(5);
-  EXPECT_NEAR(AdPacing::interstitialRemaining, 1.5, 0.02) << "paused play holds the cooldowns";
+  EXPECT_NEAR(ads->cooldowns.interstitialRemaining, 1.5, 0.02) << "paused play holds the cooldowns";
   sw::Time::timeScale(1);
   Run(3);
-  for (float remain : {AdPacing::interstitialRemaining, AdPacing::rewardedRemaining,
-                       AdPacing::levelRewardRemaining}) {
+  for (float remain : {ads->cooldowns.interstitialRemaining, ads->cooldowns.rewardedRemaining,
+                       ads->cooldowns.levelRewardRemaining}) {
     EXPECT_LT(remain, 0);
     EXPECT_GT(remain, -0.02f);
   }
 }
 
 TEST_F(PacingTest, EveryLoadedPacingComponentCountsTheSharedCooldowns) {
-  AdPacing::interstitialRemaining = 10;
+  ads->cooldowns.interstitialRemaining = 10;
   StartShow(nullptr);
   StartShow(nullptr);
   Run(1);
-  EXPECT_NEAR(AdPacing::interstitialRemaining, 8, 0.05);
+  EXPECT_NEAR(ads->cooldowns.interstitialRemaining, 8, 0.05);
 }
 
 TEST_F(PacingTest, TheLaterPressDecidesWhichHookTheRewardPays) {
@@ -97,7 +97,7 @@ TEST_F(PacingTest, AComponentThatTakesTheHookAtStartGetsTheRewardUnderWay) {
   Run(1);
   button->ShowRewarded();
   AdPacing* later = StartRewardedShow();
-  EXPECT_EQ(AdPacing::instance.get(), later);
+  EXPECT_EQ(ads->pacing.get(), later);
   Run(2);
   EXPECT_EQ(first->paid, 0);
   EXPECT_EQ(later->GetComponent<Wallet>()->paid, 1);
@@ -126,13 +126,13 @@ std::string Message(const AdPacing& button) {
 }
 
 TEST_F(PacingTest, WhileTheRewardCoolsDownAMessageTellsTheWholeSecondsLeftForOneSecond) {
-  AdPacing::rewardedSeconds = 20;
+  ads->cooldowns.rewardedSeconds = 20;
   AdsManager* manager = StartManager();
   Wallet* wallet = NewWallet();
   AdPacing* button = StartShow(wallet);
   Run(1);
   HookRef before = manager->watchedRewarded;
-  AdPacing::rewardedRemaining = 12.9f;
+  ads->cooldowns.rewardedRemaining = 12.9f;
   button->ShowRewarded();
   EXPECT_EQ(Message(*button), "Wait 12 seconds for reward!");
   EXPECT_FALSE(AdScreen::Showing());
@@ -146,7 +146,7 @@ TEST_F(PacingTest, WhileTheRewardCoolsDownAMessageTellsTheWholeSecondsLeftForOne
 }
 
 TEST_F(PacingTest, LevelSkipCooldownRestartsWhenItsRewardPays) {
-  AdPacing::levelRewardSeconds = 8;
+  ads->cooldowns.levelRewardSeconds = 8;
   StartManager();
   Wallet* skip = NewWallet();
   AdPacing* button = StartShow(nullptr, skip);
@@ -154,8 +154,8 @@ TEST_F(PacingTest, LevelSkipCooldownRestartsWhenItsRewardPays) {
   button->ShowRewardedNextLevel();
   Run(2);
   EXPECT_EQ(skip->paid, 1);
-  EXPECT_GT(AdPacing::levelRewardRemaining, 6);
-  EXPECT_LE(AdPacing::rewardedRemaining, 0) << "the reward cooldown restarts at its own 0";
+  EXPECT_GT(ads->cooldowns.levelRewardRemaining, 6);
+  EXPECT_LE(ads->cooldowns.rewardedRemaining, 0) << "the reward cooldown restarts at its own 0";
 
   Run(1);  // about 2 s after the payment
   button->ShowRewardedNextLevel();

@@ -31,7 +31,7 @@ TEST_P(RewardOutcomeTest, OnlyAFinishedAdPaysAndRestartsTheCooldown) {
   UseNetwork(AdFormat::Rewarded, NetworkId(network));
   SetBehaviour(network, AdFormat::Rewarded,
                {.fill = 1, .latency = 0.5, .length = 1, .outcome = outcome});
-  AdPacing::rewardedSeconds = 5;
+  ads->cooldowns.rewardedSeconds = 5;
   StartManager();
   Wallet* wallet = NewWallet();
   AdPacing* button = StartShow(wallet);
@@ -41,9 +41,9 @@ TEST_P(RewardOutcomeTest, OnlyAFinishedAdPaysAndRestartsTheCooldown) {
   bool finished = outcome == ShowOutcome::Finished;
   EXPECT_EQ(wallet->paid, finished ? 1 : 0);
   if (finished)
-    EXPECT_GT(AdPacing::rewardedRemaining, 3) << "restarted at Time_reward when paid";
+    EXPECT_GT(ads->cooldowns.rewardedRemaining, 3) << "restarted at Time_reward when paid";
   else
-    EXPECT_LE(AdPacing::rewardedRemaining, 0) << "left as it was";
+    EXPECT_LE(ads->cooldowns.rewardedRemaining, 0) << "left as it was";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,7 +59,7 @@ TEST_F(AdapterTest, AnAdMobRewardReportedTwicePaysTwice) {
   Wallet* wallet = NewWallet();
   AdPacing* button = StartShow(wallet);
   manager->watchedRewarded = {*button, button->rewardEvent};
-  AdmobAds admob;
+  AdmobAds admob(*ads);
   admob.HandleRewardBasedVideoRewarded({"coins", 10});
   admob.HandleRewardBasedVideoRewarded({"coins", 10});
   EXPECT_EQ(wallet->paid, 2);
@@ -69,13 +69,13 @@ TEST_F(AdapterTest, InterstitialCooldownRestartsAtTheShowAndAgainWhenTheNetworkR
   for (AdNetwork network : {AdNetwork::AdMob, AdNetwork::UnityAds}) {
     SCOPED_TRACE(NetworkId(network));
     UseNetwork(AdFormat::Interstitial, NetworkId(network));
-    AdsManager* manager = AdsManager::instance ? AdsManager::instance.get() : StartManager();
+    AdsManager* manager = ads->manager ? ads->manager.get() : StartManager();
     Run(1);
     manager->ShowInterstitial();
-    EXPECT_EQ(AdPacing::interstitialRemaining, 30);
-    AdPacing::interstitialRemaining = 3;  // no AdPacing is loaded: nothing counts it down
-    Run(2);                               // AdMob reports the opening, Unity the finish
-    EXPECT_EQ(AdPacing::interstitialRemaining, 30);
+    EXPECT_EQ(ads->cooldowns.interstitialRemaining, 30);
+    ads->cooldowns.interstitialRemaining = 3;  // no AdPacing is loaded: nothing counts it down
+    Run(2);                                    // AdMob reports the opening, Unity the finish
+    EXPECT_EQ(ads->cooldowns.interstitialRemaining, 30);
     EXPECT_FALSE(AdScreen::Showing());
   }
 }
@@ -122,15 +122,15 @@ TEST_F(AdapterTest, NotificationsAfterTheManagerIsGoneAreDropped) {
   for (AdNetwork network : {AdNetwork::AdMob, AdNetwork::UnityAds}) {
     SCOPED_TRACE(NetworkId(network));
     UseNetwork(AdFormat::Rewarded, NetworkId(network));
-    AdPacing::rewardedSeconds = 5;
-    AdPacing::rewardedRemaining = 0;
+    ads->cooldowns.rewardedSeconds = 5;
+    ads->cooldowns.rewardedRemaining = 0;
     AdsManager* manager = StartManager();
     Run(1);
     manager->ShowRewarded();
     sw::Destroy(&manager->gameObject());
     Run(2);  // the reward arrives for an adapter that is gone
-    EXPECT_EQ(AdPacing::rewardedRemaining, 0) << "no payment, no restart";
-    EXPECT_FALSE(AdsManager::instance);
+    EXPECT_EQ(ads->cooldowns.rewardedRemaining, 0) << "no payment, no restart";
+    EXPECT_FALSE(ads->manager);
   }
 }
 

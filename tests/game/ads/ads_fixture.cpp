@@ -1,7 +1,6 @@
 #include "ads_fixture.h"
 
 #include "game/ads/types.h"
-#include "game/runtime/game_runtime.h"
 #include "platform/engine/codecs.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -23,6 +22,7 @@ void AdsTest::SetUp() {
   sw::EngineOptions o;
   o.contentDir = ContentDir();
   engine = std::make_unique<sw::Engine>(o);
+  ads = &engine->Install<AdsState>();  // the ads' state, fresh as in a new app run
   engine->Install<sw::sdk::SdkSystem>(sw::sdk::Folders{engine->contentDir(), folder_.path()});
   sw::sdk::AdSettings quick;
   for (auto network : {AdNetwork::AdMob, AdNetwork::UnityAds})
@@ -32,9 +32,6 @@ void AdsTest::SetUp() {
                            {"interstitial", AdFormat::Interstitial},
                            {"rewarded", AdFormat::Rewarded}};
   sw::sdk::AdSettings::Use(quick);
-  // The class-wide values (the ads' pacing among them) live for the run; each test starts them
-  // afresh.
-  ResetGameState();
   sw::Debug::ClearCapture();
 }
 

@@ -1,5 +1,5 @@
-// An engine on a small content folder with the ad stand-ins in its frame, every class-wide ad
-// value back at its start, and quick stand-in ads: every load fills after 0.5 s of real time and
+// An engine on a small content folder with the ad stand-ins in its frame, the ads' state fresh
+// (AdsState, installed), and quick stand-in ads: every load fills after 0.5 s of real time and
 // a full-screen ad runs 1 s and finishes. Tests set the networks per format in Settings() before
 // they create the manager.
 #pragma once
@@ -14,6 +14,7 @@
 #include "game/ads/ad_pacing.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/ads_settings.h"
+#include "game/ads/ads_state.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/engine.h"
 #include "platform/sdk/ad_kinds.h"
@@ -40,7 +41,7 @@ class AdsTest : public ::testing::Test {
   void TearDown() override;
   virtual std::filesystem::path ContentDir() const { return ADS_FIXTURES; }
 
-  static AdsSettings& Settings() { return *AdsSettings::Instance(); }
+  static AdsSettings& Settings() { return ConfigAsset<AdsSettings>(); }
   // Puts one format (banner, interstitial or rewarded) on `network` with `primary` for "Both".
   static void UseNetwork(sw::sdk::AdFormat format, const std::string& network,
                          const std::string& primary = "AdMob");
@@ -68,6 +69,7 @@ class AdsTest : public ::testing::Test {
   static size_t AdMobLoads(sw::sdk::AdFormat format);
 
   std::unique_ptr<sw::Engine> engine;
+  AdsState* ads = nullptr;  // the engine's
 
  private:
   sw::testing::TempFolder folder_{"stackway-ads"};

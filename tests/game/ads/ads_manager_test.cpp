@@ -99,7 +99,8 @@ TEST_F(FallbackTest, InterstitialGoesToTheOtherNetworkWhenThePrimaryHasNone) {
   Run(1);
   manager->ShowInterstitial();
   EXPECT_EQ(ShowingOn(), AdNetwork::UnityAds);
-  EXPECT_EQ(AdPacing::interstitialRemaining, 30) << "the showing network restarts the cooldown";
+  EXPECT_EQ(ads->cooldowns.interstitialRemaining, 30)
+      << "the showing network restarts the cooldown";
 }
 
 TEST_F(FallbackTest, InterstitialWithBothNetworksEmptyShowsNothingAndAsksAgain) {
@@ -115,7 +116,7 @@ TEST_F(FallbackTest, InterstitialWithBothNetworksEmptyShowsNothingAndAsksAgain) 
       << "Unity was asked (and, having nothing, loads again)";
   EXPECT_EQ(AdMobLoads(AdFormat::Interstitial), 1u) << "a new interstitial is requested";
   EXPECT_EQ(LogLinesWith("No ad ready to show on Both").size(), 1u);
-  EXPECT_EQ(AdPacing::interstitialRemaining, 0) << "no cooldown without an ad";
+  EXPECT_EQ(ads->cooldowns.interstitialRemaining, 0) << "no cooldown without an ad";
 }
 
 TEST_F(FallbackTest, RewardedGoesToTheOtherNetworkAndItsFinishPays) {
@@ -230,17 +231,17 @@ using ManagerLifeTest = AdsTest;
 
 TEST_F(ManagerLifeTest, TheFirstManagerStaysAcrossScenesAndALaterOneRemovesItself) {
   AdsManager* first = StartManager();
-  EXPECT_EQ(AdsManager::instance.get(), first);
+  EXPECT_EQ(ads->manager.get(), first);
   sw::SceneManager::LoadScene("second");
   engine->Frame();
-  ASSERT_EQ(AdsManager::instance.get(), first);
+  ASSERT_EQ(ads->manager.get(), first);
 
   sw::Ref<sw::GameObject> later = sw::GameObject::Create("LaterAds");
   sw::Ref<AdsManager> copy = later->AddComponent<AdsManager>();
   engine->Frame();
   EXPECT_FALSE(copy);
   EXPECT_TRUE(later) << "only the component goes";
-  EXPECT_EQ(AdsManager::instance.get(), first);
+  EXPECT_EQ(ads->manager.get(), first);
   EXPECT_EQ(LogLinesWith("initialise game").size(), 1u) << "the networks start once";
 }
 

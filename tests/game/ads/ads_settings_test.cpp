@@ -39,7 +39,7 @@ class ShippedAdSettingsTest : public AdsTest {
 };
 
 TEST_F(ShippedAdSettingsTest, LoadsWithTheNetworksAndIdsTheGameShipsWith) {
-  const AdsSettings& s = *AdsSettings::Instance();
+  const AdsSettings& s = ConfigAsset<AdsSettings>();
   EXPECT_EQ(s.name(), "MoAdsSetting");
   EXPECT_TRUE(LogLinesWith("Creating Resources").empty());
   const auto& ids = s.CurrentPlatformSettings();

@@ -9,9 +9,10 @@
 
 #include "game/ads/ad_pacing.h"
 #include "game/ads/ads_manager.h"
+#include "game/ads/ads_state.h"
 #include "game/progress/progress.h"
 #include "game/runtime/game_runtime.h"
-#include "game/ui/garage_scene.h"
+#include "game/ui/menu_state.h"
 #include "game/ui/panel_manager.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
@@ -30,14 +31,9 @@ class WholeGameAdsTest : public ::testing::Test {
   void SetUp() override {
     sw::Debug::SetEcho(false);
     sw::Debug::ClearCapture();
-    AdPacing::interstitialRemaining = 0;
-    AdPacing::rewardedRemaining = 0;
-    // The hand-over values as a new app run has them.
-    PanelManager::remainRate = PanelManager::TIMERATE;
+    // The level panels' flag as a new app run has it; the ads' and the menus' state comes fresh
+    // with each game's engine.
     PanelManager::finished = false;
-    GarageScene::buyCar = false;
-    GarageScene::idBuy = 0;
-    GarageScene::rewardedOffer = false;
   }
   void TearDown() override {
     game_.reset();
@@ -52,7 +48,7 @@ class WholeGameAdsTest : public ::testing::Test {
     game_ = std::make_unique<GameRuntime>(options);
     ASSERT_EQ(game_->engine().LoadSceneNow("MainMenu"), "");
     Run(3);  // the manager starts the networks and loads its ads
-    ASSERT_TRUE(AdsManager::instance);
+    ASSERT_TRUE(AdsState::Current().manager);
   }
   // Plays level 0 for a while, ends it (won, or lost and retried) and runs until the game is back
   // in the main menu; the number of interstitials that came on screen on the way.
@@ -101,7 +97,7 @@ class WholeGameAdsTest : public ::testing::Test {
         [] { return sw::SceneManager::activeSceneName() == "Garage" && !AdScreen::Showing(); },
         60 * 20));
     Run(0.5);
-    ASSERT_TRUE(GarageScene::rewardedOffer) << "the coins are short";
+    ASSERT_TRUE(MenuState::Current().garage.rewardedOffer) << "the coins are short";
   }
   // Taps the watch-an-ad button and runs until the rewarded ad has come and gone.
   void WatchRewardedAd() {
@@ -123,7 +119,7 @@ TEST_F(WholeGameAdsTest, EachLevelEndShowsAnInterstitialWhenTheNetworksFill) {
   EXPECT_EQ(EndLevel(false), 1);
   EXPECT_EQ(Progress::LastLevel(), 1);
   EXPECT_EQ(AdScreen::Banners().size(), 1u) << "the AdMob banner shown at start";
-  EXPECT_EQ(AdsManager::instance->HeightBannerAd(), 50);
+  EXPECT_EQ(AdsState::Current().manager->HeightBannerAd(), 50);
 }
 
 TEST_F(WholeGameAdsTest, WithNothingToShowPlayGoesOnUnchanged) {
@@ -134,7 +130,7 @@ TEST_F(WholeGameAdsTest, WithNothingToShowPlayGoesOnUnchanged) {
   EXPECT_EQ(Progress::LastLevel(), 1) << "the win counted as ever";
   EXPECT_GE(LogLines("No ad ready to show on Both"), 2);
   EXPECT_TRUE(AdScreen::Banners().empty());
-  EXPECT_EQ(AdsManager::instance->HeightBannerAd(), 0);
+  EXPECT_EQ(AdsState::Current().manager->HeightBannerAd(), 0);
 }
 
 TEST_F(WholeGameAdsTest, AFinishedRewardedAdInTheGarageUnlocksAndSelectsTheOfferedCar) {

@@ -99,6 +99,7 @@ void CarTest::SetUp() {
   engine = std::make_unique<sw::Engine>(o);
   engine->Install<sw::TweenSystem>();
   engine->Install<CarsForLevel>();
+  InstallGameState(*engine);
   sw::Audio::UseDevice(nullptr);
   sound = MakeSoundManager();
   ResetGameState();

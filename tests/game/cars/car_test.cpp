@@ -348,7 +348,7 @@ TEST_F(PlayerCarTest, TheEnlargedBrickTriggerNeedsAScaleAboveOne) {
   PlayerProbe* plain = StartCar();
   EXPECT_EQ(plain->transform().GetChild(0)->gameObject().GetComponent<sw::CapsuleCollider>(),
             nullptr);
-  SceneCreator::Instance()->sizeCollideScaleForBricks = 1.5f;
+  ConfigAsset<SceneCreator>().sizeCollideScaleForBricks = 1.5f;
   PlayerProbe* car = StartCar({20, 0, 0});
   sw::GameObject& part = car->transform().GetChild(0)->gameObject();
   auto* own = car->GetComponent<sw::CapsuleCollider>();

@@ -93,10 +93,10 @@ TEST_F(RivalLevelTest, ARivalOnTheFirstLevelCollectsBricksAndLaysItsBridge) {
 TEST_F(RivalLevelTest, InTheFastRivalsContentARivalLaysTheWholeLevelWithinAMinute) {
   Enemy* rival = StartLevel(MakeFastRivalsContent(ShippedContent(), scratch / "fast"));
   ASSERT_NE(rival, nullptr);
-  const SceneCreator& tuning = *SceneCreator::Instance();
+  const SceneCreator& tuning = ConfigAsset<SceneCreator>();
   EXPECT_EQ(tuning.EnemySpeedPercent, kFastRivalsEnemySpeedPercent);
   EXPECT_EQ(tuning.CarSpeedPercent, kFastRivalsCarSpeedPercent);
-  float modelSpeed = CarComplete::Instance()->carEdits[static_cast<size_t>(rival->id)].speed;
+  float modelSpeed = ConfigAsset<CarComplete>().carEdits[static_cast<size_t>(rival->id)].speed;
   EXPECT_FLOAT_EQ(rival->speed().TopSpeed(), modelSpeed * kFastRivalsEnemySpeedPercent / 100);
   const Platform& last = *level->platforms.back();
   EXPECT_TRUE(RunFor(60, [&] { return Complete(last, rival->myColor); }))

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RivalTest, StartScalesTheTopSpeedLaysOutBricksAndRegisters) {
   MakeLevel();
-  SceneCreator::Instance()->EnemySpeedPercent = 80;
+  ConfigAsset<SceneCreator>().EnemySpeedPercent = 80;
   RivalProbe* rival = MakeRival();
   engine->Frame();
   EXPECT_FLOAT_EQ(rival->speed().TopSpeed(), 480);      // 600 of catalogue entry 0, at 80 percent

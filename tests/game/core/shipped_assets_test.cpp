@@ -23,7 +23,7 @@ class ShippedAssetsTest : public CoreTest {
 };
 
 TEST_F(ShippedAssetsTest, CarCatalogueLoadsAndKeepsItsRules) {
-  const CarComplete& cars = *CarComplete::Instance();
+  const CarComplete& cars = ConfigAsset<CarComplete>();
   EXPECT_EQ(cars.name(), "CarComplete");
   EXPECT_EQ(Complaints(), std::vector<std::string>{});
   EXPECT_TRUE(cars.Problems().empty());
@@ -64,7 +64,7 @@ TEST_F(ShippedAssetsTest, CarCatalogueLoadsAndKeepsItsRules) {
 }
 
 TEST_F(ShippedAssetsTest, LevelTuningLoadsWithARivalNamePool) {
-  const SceneCreator& sc = *SceneCreator::Instance();
+  const SceneCreator& sc = ConfigAsset<SceneCreator>();
   EXPECT_EQ(sc.name(), "SceneCreator");
   EXPECT_EQ(Complaints(), std::vector<std::string>{});
   ASSERT_TRUE(sc.skybox);

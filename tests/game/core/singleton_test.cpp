@@ -4,7 +4,6 @@
 #include "game/core/car_complete.h"
 #include "game/core/scene_creator.h"
 #include "game/core/singleton_script.h"
-#include "game/core/singleton_script_dont_destroy.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 
@@ -12,14 +11,6 @@ namespace stackway::test {
 namespace {
 
 class Panel final : public SingletonScript<Panel> {
- public:
-  int registrations = 0;
-
- protected:
-  void OnRegistered() override { ++registrations; }
-};
-
-class Music final : public SingletonScriptDontDestroy<Music> {
  public:
   int registrations = 0;
 
@@ -44,42 +35,8 @@ TEST_F(SingletonTest, SceneSingletonIsTheLastCreatedAndGoesStaleWithItsScene) {
   EXPECT_EQ(Panel::Instance(), next);
 }
 
-TEST_F(SingletonTest, PersistentSingletonKeepsTheFirstAndRemovesOnlyALaterComponent) {
-  sw::GameObject* keeperObject = sw::GameObject::Create("Keeper");
-  Music* first = keeperObject->AddComponent<Music>();
-  EXPECT_EQ(Music::Instance(), first);
-  EXPECT_TRUE(keeperObject->persistent());
-
-  sw::Ref<sw::GameObject> copyObject = sw::GameObject::Create("Copy");
-  sw::Ref<Music> copy = copyObject->AddComponent<Music>();
-  EXPECT_EQ(Music::Instance(), first);
-  EXPECT_EQ(copy->registrations, 0);
-  EXPECT_FALSE(copyObject->persistent());
-  engine->Frame();
-  EXPECT_FALSE(copy) << "the duplicate's component is gone";
-  ASSERT_TRUE(copyObject) << "its scene object stays";
-  EXPECT_EQ(copyObject->GetComponent<Music>(), nullptr);
-
-  sw::SceneManager::LoadScene("second");
-  engine->Frame();
-  EXPECT_EQ(Music::Instance(), first) << "survives the scene load";
-  EXPECT_FALSE(copyObject);
-  EXPECT_EQ(first->registrations, 1);
-}
-
-TEST_F(SingletonTest, PersistentSingletonSlotIsTakenAgainOnceTheFirstIsDestroyed) {
-  sw::GameObject* firstObject = sw::GameObject::Create("First");
-  firstObject->AddComponent<Music>();
-  sw::Destroy(firstObject);
-  engine->Frame();
-  EXPECT_EQ(Music::Instance(), nullptr);
-  Music* second = sw::GameObject::Create("Second")->AddComponent<Music>();
-  EXPECT_EQ(Music::Instance(), second);
-}
-
 TEST_F(SingletonTest, AbsentAssetGivesTheDefaultsAfterTheCreatingLineAndIsKept) {
-  SceneCreator* sc = SceneCreator::Instance();
-  ASSERT_NE(sc, nullptr);
+  SceneCreator* sc = &ConfigAsset<SceneCreator>();
   EXPECT_TRUE(sw::Debug::CapturedContains("Creating Resources/SceneCreator.asset"));
   EXPECT_EQ(Complaints(), std::vector<std::string>{}) << "an absent asset is no load error";
   EXPECT_EQ(sc->maxCoinValue, 600);
@@ -90,13 +47,12 @@ TEST_F(SingletonTest, AbsentAssetGivesTheDefaultsAfterTheCreatingLineAndIsKept) 
   EXPECT_FALSE(sc->skybox);
 
   sw::Debug::ClearCapture();
-  EXPECT_EQ(SceneCreator::Instance(), sc) << "loaded once for the run";
+  EXPECT_EQ(&ConfigAsset<SceneCreator>(), sc) << "loaded once for the run";
   EXPECT_TRUE(sw::Debug::Captured().empty());
 }
 
 TEST_F(SingletonTest, AbsentCatalogueIsEmptyWithEntryDefaults) {
-  CarComplete* cars = CarComplete::Instance();
-  ASSERT_NE(cars, nullptr);
+  CarComplete* cars = &ConfigAsset<CarComplete>();
   EXPECT_TRUE(sw::Debug::CapturedContains("Creating Resources/CarComplete.asset"));
   EXPECT_EQ(cars->carCount, 0);
   EXPECT_TRUE(cars->carEdits.empty());
@@ -113,8 +69,7 @@ TEST_F(SingletonTest, AbsentCatalogueIsEmptyWithEntryDefaults) {
 }
 
 TEST_F(SingletonTest, NamedAssetLoadsItsFieldsAndEnumNames) {
-  CarComplete::GetInstance("Cars");
-  CarComplete* cars = CarComplete::Instance();
+  CarComplete* cars = &LoadConfigAsset<CarComplete>("Cars");
   ASSERT_EQ(cars->carEdits.size(), 2u);
   EXPECT_EQ(cars->name(), "Cars");
   const auto& bolt = cars->carEdits[1];
@@ -127,8 +82,7 @@ TEST_F(SingletonTest, NamedAssetLoadsItsFieldsAndEnumNames) {
 }
 
 TEST_F(SingletonTest, LevelTuningLoadsItsSkyAndBuildingRecords) {
-  SceneCreator::GetInstance("Tuning");
-  const SceneCreator& sc = *SceneCreator::Instance();
+  const SceneCreator& sc = LoadConfigAsset<SceneCreator>("Tuning");
   EXPECT_EQ(Complaints(), std::vector<std::string>{});
   ASSERT_TRUE(sc.skybox);
   EXPECT_EQ(sc.skybox->shader(), "Sky");
@@ -143,20 +97,24 @@ TEST_F(SingletonTest, LevelTuningLoadsItsSkyAndBuildingRecords) {
 }
 
 TEST_F(SingletonTest, BadAssetNamesTheFaultThenFallsBackToDefaults) {
-  CarComplete::GetInstance("NotCars");
+  const CarComplete& cars = LoadConfigAsset<CarComplete>("NotCars");
   EXPECT_TRUE(sw::Debug::CapturedContains("assets/NotCars.json"));
   EXPECT_TRUE(sw::Debug::CapturedContains("sped"));
   EXPECT_TRUE(sw::Debug::CapturedContains("Creating Resources/NotCars.asset"));
-  EXPECT_TRUE(CarComplete::Instance()->carEdits.empty());
+  EXPECT_TRUE(cars.carEdits.empty());
 }
 
 TEST_F(SingletonTest, CatalogueWithIdsOffTheirPositionsIsReported) {
-  CarComplete::GetInstance("SwappedCars");
+  const CarComplete& cars = LoadConfigAsset<CarComplete>("SwappedCars");
   EXPECT_TRUE(sw::Debug::CapturedContains(
       "assets/SwappedCars.json: carEdits[1] ('Swapped'): carId is 2, expected 1"));
   EXPECT_TRUE(sw::Debug::CapturedContains(
       "assets/SwappedCars.json: carCount is 3 but there are 2 entries"));
-  EXPECT_EQ(CarComplete::Instance()->Problems().size(), 2u);
+  EXPECT_EQ(cars.Problems().size(), 2u);
+
+  sw::Debug::ClearCapture();
+  EXPECT_EQ(&LoadConfigAsset<CarComplete>("SwappedCars"), &cars) << "kept by the engine";
+  EXPECT_TRUE(sw::Debug::Captured().empty()) << "reported once, when it was read";
 }
 
 }  // namespace

@@ -25,7 +25,6 @@ class ProgressTest : public ::testing::Test {
   }
   void TearDown() override {
     Preferences::Close();
-    Progress::OpeningCoinValue = 250;
     sw::Debug::SetEcho(true);
   }
 
@@ -72,10 +71,11 @@ TEST_F(ProgressTest, CoinsWrittenBeforeTheBonusAreReplacedByIt) {
 }
 
 TEST_F(ProgressTest, BonusIsTheOpeningCoinValue) {
-  Progress::OpeningCoinValue = 40;
-  EXPECT_EQ(Progress::CoinCount(), 40);
+  ASSERT_EQ(Progress::OpeningCoinValue, 250);
+  Preferences::SetInt("coin", 40);  // whatever the store holds before the first opening
+  EXPECT_EQ(Progress::CoinCount(), Progress::OpeningCoinValue);
   Progress::OpenedGame();
-  EXPECT_EQ(Preferences::GetInt("coin"), 40);
+  EXPECT_EQ(Preferences::GetInt("coin"), Progress::OpeningCoinValue);
 }
 
 TEST_F(ProgressTest, IntegersAreStoredUnchanged) {

@@ -63,7 +63,7 @@ TEST_F(GarageTest, ArrowsStopAtBothEnds) {
 
 TEST_F(GarageTest, ASingleCarHidesTheLeftArrowAndIgnoresTheRightOne) {
   Player(0);
-  CarComplete::Instance()->carEdits.resize(1);
+  ConfigAsset<CarComplete>().carEdits.resize(1);
   Browse();
   EXPECT_FALSE(Shown("Left"));
   ASSERT_TRUE(Tap("Right"));

@@ -7,6 +7,7 @@
 #include "game/core/car_complete.h"
 #include "game/progress/progress.h"
 #include "game/ui/car_unlock_panel.h"
+#include "game/ui/menu_state.h"
 #include "game/ui/name_text.h"
 #include "garage_fixture.h"
 #include "platform/engine/log.h"
@@ -36,7 +37,7 @@ TEST_F(ShippedGarageTest, ShowroomHoldsOneInertModelPerCar) {
   Run(0.5);
   EXPECT_FALSE(sw::Debug::CapturedContains("error: "));
   sw::Transform& platform = *garage().carPlatform;
-  ASSERT_EQ(platform.childCount(), static_cast<int>(CarComplete::Instance()->carEdits.size()));
+  ASSERT_EQ(platform.childCount(), static_cast<int>(ConfigAsset<CarComplete>().carEdits.size()));
   for (int i = 0; i < platform.childCount(); ++i) {
     sw::GameObject& model = platform.GetChild(i)->gameObject();
     EXPECT_TRUE(model.GetComponentsInChildren<BaseCar>(true).empty()) << i;
@@ -50,9 +51,9 @@ TEST_F(ShippedGarageTest, ButtonsReachTheGarage) {
   Player(250);
   Browse();
   StepTo(1);
-  EXPECT_EQ(TextOf("CarName"), CarComplete::Instance()->carEdits[1].carName);
+  EXPECT_EQ(TextOf("CarName"), ConfigAsset<CarComplete>().carEdits[1].carName);
   ASSERT_TRUE(Shown("Buy"));
-  EXPECT_EQ(TextOf("Price"), std::to_string(CarComplete::Instance()->carEdits[1].price));
+  EXPECT_EQ(TextOf("Price"), std::to_string(ConfigAsset<CarComplete>().carEdits[1].price));
   ASSERT_TRUE(Tap("Buy"));  // 250 coins are not enough
   EXPECT_TRUE(Shown("Buy")->GetComponent<sw::Animation>()->isPlaying());
   EXPECT_EQ(Progress::CoinCount(), 250);
@@ -64,7 +65,7 @@ TEST_F(ShippedGarageTest, ButtonsReachTheGarage) {
   ASSERT_TRUE(Tap("Red"));
   EXPECT_EQ(Progress::ColorChoice(), 1);
   int rewarded = 0;
-  while (!CarComplete::Instance()->carEdits[rewarded].isRewarded)
+  while (!ConfigAsset<CarComplete>().carEdits[rewarded].isRewarded)
     ++rewarded;
   StepTo(rewarded);
   EXPECT_TRUE(Shown("Rewarded"));
@@ -77,7 +78,7 @@ TEST_F(ShippedGarageTest, ButtonsReachTheGarage) {
 }
 
 TEST_F(ShippedGarageTest, OfferIsTakenWithTheBuyButton) {
-  const auto& car = CarComplete::Instance()->carEdits[2];
+  const auto& car = ConfigAsset<CarComplete>().carEdits[2];
   Player(car.price);
   Offer(2);
   EXPECT_EQ(TextOf("Caption"), "NEW CAR");
@@ -110,7 +111,7 @@ TEST_F(ShippedGarageTest, TheFreeCarPanelGrantsTheNextCarForARewardedAd) {
     engine().Frame();  // the panel starts
     EXPECT_TRUE(Progress::isOpenedCar(granted));
     EXPECT_FALSE(Progress::isOpenedCar(granted + 1)) << "one car per reward";
-    EXPECT_EQ(TextOf("FreeCarName"), CarComplete::Instance()->carEdits[granted].carName);
+    EXPECT_EQ(TextOf("FreeCarName"), ConfigAsset<CarComplete>().carEdits[granted].carName);
     for (const char* hidden : {"CarPlatform", "Left", "Right", "FreeCar"})
       EXPECT_EQ(Shown(hidden), nullptr) << hidden << " shows beside the panel";
     ASSERT_NE(Shown("FreeCarStand"), nullptr);
@@ -136,8 +137,8 @@ TEST_F(ShippedGarageTest, TheFreeCarButtonHidesWithNothingToGive) {
   EXPECT_NE(Shown("FreeCar"), nullptr);
   Offer(2);
   EXPECT_EQ(Shown("FreeCar"), nullptr) << "offer mode";
-  GarageScene::buyCar = false;
-  const int cars = static_cast<int>(CarComplete::Instance()->carEdits.size());
+  MenuState::Current().garage.buyCar = false;
+  const int cars = static_cast<int>(ConfigAsset<CarComplete>().carEdits.size());
   for (int car = 0; car < cars; ++car)
     Progress::OpenCar(car);
   Browse();

@@ -5,7 +5,7 @@
 #include "game/ads/ad_pacing.h"
 #include "game/progress/progress.h"
 #include "game/runtime/game_runtime.h"
-#include "game/ui/play_button.h"
+#include "game/ui/menu_state.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/log.h"
 #include "platform/input/input.h"
@@ -46,15 +46,15 @@ void GarageTest::Player(int coins, int selected) {
 }
 
 void GarageTest::Browse() {
-  GarageScene::buyCar = false;
+  MenuState::Current().garage.buyCar = false;
   Open();
 }
 
 void GarageTest::Offer(int offered, bool forAd, bool won) {
-  GarageScene::buyCar = true;
-  GarageScene::idBuy = offered;
-  GarageScene::rewardedOffer = forAd;
-  GarageScene::win = won;
+  MenuState::Current().garage.buyCar = true;
+  MenuState::Current().garage.idBuy = offered;
+  MenuState::Current().garage.rewardedOffer = forAd;
+  MenuState::Current().garage.win = won;
   Open();
 }
 

@@ -2,7 +2,7 @@
 // rewarded ad, and taking the car or skipping it returns to the main menu.
 #include "game/ads/ads_manager.h"
 #include "game/progress/progress.h"
-#include "game/ui/play_button.h"
+#include "game/ui/menu_state.h"
 #include "garage_fixture.h"
 #include "platform/storage/preferences.h"
 
@@ -50,8 +50,8 @@ TEST_F(GarageTest, BuyingTheOfferSelectsItAndReturnsToTheMenu) {
     EXPECT_TRUE(Progress::isOpenedCar(1));
     EXPECT_EQ(Progress::SelectedCar(), 1);
     EXPECT_EQ(engine().activeSceneName(), "MainMenu");
-    EXPECT_EQ(PlayButton::text, won ? "NEXT" : "RETRY");
-    EXPECT_TRUE(PlayButton::buyUi);
+    EXPECT_EQ(MenuState::Current().playLabel.text, won ? "NEXT" : "RETRY");
+    EXPECT_TRUE(MenuState::Current().playLabel.replaced);
   }
 }
 
@@ -63,7 +63,7 @@ TEST_F(GarageTest, SkippingTheOfferTakesNothing) {
   EXPECT_EQ(Progress::CoinCount(), 800);
   EXPECT_FALSE(Progress::isOpenedCar(1));
   EXPECT_EQ(Progress::SelectedCar(), 0);
-  EXPECT_EQ(PlayButton::text, "RETRY");
+  EXPECT_EQ(MenuState::Current().playLabel.text, "RETRY");
 }
 
 // The watch-an-ad button asks the ad manager for a rewarded ad; its reward reaches EarnCar,

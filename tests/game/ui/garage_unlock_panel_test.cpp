@@ -36,7 +36,7 @@ TEST_F(GarageTest, PanelGrantsTheFirstCarNotHad) {
 TEST_F(GarageTest, PanelHidesWhenEveryCarIsHad) {
   for (int carCount : {4, 6}) {
     SCOPED_TRACE(carCount);
-    CarComplete::Instance()->carCount = carCount;
+    ConfigAsset<CarComplete>().carCount = carCount;
     Player(0);
     for (int car = 1; car < 4; ++car)
       Progress::OpenCar(car);

@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "game/ads/ad_pacing.h"
+#include "game/ads/ads_state.h"
 #include "game/progress/progress.h"
+#include "game/ui/menu_state.h"
 #include "game/ui/skip_level_button.h"
 #include "menu_fixture.h"
 #include "platform/engine/game_object.h"
@@ -81,11 +83,11 @@ class LevelEndTableTest : public LevelEndTest, public ::testing::WithParamInterf
 
 TEST_P(LevelEndTableTest, StoresTheProgressOffersTheCarAndLeadsOn) {
   const EndCase& c = GetParam();
-  PanelManager::remainRate = c.remainRate;
+  MenuState::Current().remainRate = c.remainRate;
   LevelComplete* flow = EndLevel(c.level, c.win, c.lastLevel, c.coins, c.owned);
   ASSERT_NE(flow, nullptr);
   EXPECT_EQ(Progress::LastLevel(), c.lastLevelAfter);
-  EXPECT_EQ(ApplicationEvents::valueLevel, c.valueLevel);
+  EXPECT_EQ(MenuState::Current().valueLevel, c.valueLevel);
   EXPECT_EQ(flow->id, c.offered);
   EXPECT_EQ(flow->openLevel, c.offered != -1);
   EXPECT_THAT(Events(), ElementsAre(c.event));
@@ -102,14 +104,14 @@ TEST_P(LevelEndTableTest, StoresTheProgressOffersTheCarAndLeadsOn) {
   EXPECT_NEAR(*after, c.delay, 0.05);
   EXPECT_EQ(Interstitials(), c.interstitialsShown);
   bool toGarage = std::string(c.scene) == "Garage";
-  EXPECT_EQ(GarageScene::buyCar, toGarage);
+  EXPECT_EQ(MenuState::Current().garage.buyCar, toGarage);
   if (toGarage) {
-    EXPECT_EQ(GarageScene::idBuy, c.offered);
-    EXPECT_EQ(GarageScene::rewardedOffer, c.rewarded);
-    EXPECT_TRUE(GarageScene::win) << "set on the way to the garage, won or lost";
+    EXPECT_EQ(MenuState::Current().garage.idBuy, c.offered);
+    EXPECT_EQ(MenuState::Current().garage.rewardedOffer, c.rewarded);
+    EXPECT_TRUE(MenuState::Current().garage.win) << "set on the way to the garage, won or lost";
   } else {
-    EXPECT_TRUE(PlayButton::buyUi);
-    EXPECT_EQ(PlayButton::text, c.win ? "NEXT" : "RETRY");
+    EXPECT_TRUE(MenuState::Current().playLabel.replaced);
+    EXPECT_EQ(MenuState::Current().playLabel.text, c.win ? "NEXT" : "RETRY");
   }
 }
 
@@ -285,16 +287,16 @@ INSTANTIATE_TEST_SUITE_P(Rows, LevelEndTableTest,
                          });
 
 TEST_F(LevelEndTest, ContinueLaterLeadsToTheGarageWithoutAnInterstitial) {
-  PanelManager::remainRate = 1;
+  MenuState::Current().remainRate = 1;
   EndLevel(2, true, 2, 900);
   ASSERT_TRUE(PanelManager::Instance()->RateUsPanel->activeSelf());
-  EXPECT_EQ(PanelManager::remainRate, 6);
+  EXPECT_EQ(MenuState::Current().remainRate, 6);
   Tap("ContinueLater");
   engine->Frame();
   EXPECT_EQ(Scene(), "Garage");
   EXPECT_EQ(Interstitials(), 0);
-  EXPECT_TRUE(GarageScene::buyCar);
-  EXPECT_EQ(GarageScene::idBuy, 1);
+  EXPECT_TRUE(MenuState::Current().garage.buyCar);
+  EXPECT_EQ(MenuState::Current().garage.idBuy, 1);
 }
 
 TEST_F(LevelEndTest, TheMainMenuThenPlaysWhatTheLevelEndChose) {
@@ -324,20 +326,20 @@ TEST_F(LevelEndTest, RetryWithGarageWithoutACarGoesToTheMainMenu) {
   Tap("RetryWithGarage");
   engine->Frame();
   EXPECT_EQ(Scene(), "MainMenu");
-  EXPECT_FALSE(GarageScene::buyCar);
-  EXPECT_EQ(PlayButton::text, "RETRY");
+  EXPECT_FALSE(MenuState::Current().garage.buyCar);
+  EXPECT_EQ(MenuState::Current().playLabel.text, "RETRY");
   EXPECT_TRUE(sw::Debug::CapturedContains("no car is offered at this level"));
 }
 
 TEST_F(LevelEndTest, RetryWithGarageOffersTheCarAgainAtOnce) {
   EndLevel(2, false, 2, 100);
-  GarageScene::win = true;
+  MenuState::Current().garage.win = true;
   Tap("RetryWithGarage");
   engine->Frame();
   EXPECT_EQ(Scene(), "Garage");
-  EXPECT_FALSE(GarageScene::win);
-  EXPECT_EQ(GarageScene::idBuy, 1);
-  EXPECT_TRUE(GarageScene::rewardedOffer);
+  EXPECT_FALSE(MenuState::Current().garage.win);
+  EXPECT_EQ(MenuState::Current().garage.idBuy, 1);
+  EXPECT_TRUE(MenuState::Current().garage.rewardedOffer);
 }
 
 TEST_F(LevelEndTest, NextLevelLoadsTheFollowingLevelOrFallsBackToSceneOne) {
@@ -355,7 +357,7 @@ TEST_F(LevelEndTest, NextLevelLoadsTheFollowingLevelOrFallsBackToSceneOne) {
 
 TEST_F(LevelEndTest, GoNextLevelFromPanelPromptsWhenDueElseGoesStraightOn) {
   LevelComplete* flow = EndLevel(0, true, 0, 900);
-  PanelManager::remainRate = 0;
+  MenuState::Current().remainRate = 0;
   flow->GoNextLevelFromPanel(false);
   engine->Frame();
   EXPECT_EQ(Scene(), "0");
@@ -389,16 +391,16 @@ TEST_F(LevelEndTest, AHeldLostPanelSkipsOnTheRewardAsAWinWithoutCoins) {
     Tap("SkipLevel");
     EXPECT_TRUE(sw::Debug::CapturedContains("MobilAdsShow Show_Rewarded: no MoAdsManager"));
     EXPECT_EQ(Scene(), std::to_string(r.level)) << "nothing paid, nothing skipped";
-    AdPacing::instance->levelRewardEvent.Invoke();  // the network pays the reward
+    AdsState::Current().pacing->levelRewardEvent.Invoke();  // the network pays the reward
     engine->Frame();
     EXPECT_EQ(Scene(), r.scene);
     EXPECT_EQ(Progress::LastLevel(), r.lastLevelAfter);
-    EXPECT_EQ(ApplicationEvents::valueLevel, r.valueLevel);
+    EXPECT_EQ(MenuState::Current().valueLevel, r.valueLevel);
     EXPECT_EQ(Progress::CoinCount(), 900);
     EXPECT_EQ(Interstitials(), 0);
     EXPECT_EQ(sw::Time::timeScale(), 1);
   }
-  AdPacing::levelRewardRemaining = 0;
+  AdsState::Current().cooldowns.levelRewardRemaining = 0;
 }
 
 TEST_F(LevelEndTest, AHeldLostPanelWithoutTheRewardLeadsOnOnlyByRetry) {
@@ -406,15 +408,15 @@ TEST_F(LevelEndTest, AHeldLostPanelWithoutTheRewardLeadsOnOnlyByRetry) {
   Tap("SkipLevel");
   EXPECT_FALSE(SecondsUntilSceneChanges(3));
   flow->GoOn();
-  AdPacing::instance->levelRewardEvent.Invoke();  // too late: the way on has started
+  AdsState::Current().pacing->levelRewardEvent.Invoke();  // too late: the way on has started
   std::optional<double> after = SecondsUntilSceneChanges();
   ASSERT_TRUE(after);
   EXPECT_NEAR(*after, 1, 0.05);
   EXPECT_EQ(Scene(), "MainMenu");
-  EXPECT_EQ(PlayButton::text, "RETRY");
+  EXPECT_EQ(MenuState::Current().playLabel.text, "RETRY");
   EXPECT_EQ(Progress::LastLevel(), 2) << "a loss stores no progress";
   EXPECT_EQ(Interstitials(), 1);
-  AdPacing::levelRewardRemaining = 0;
+  AdsState::Current().cooldowns.levelRewardRemaining = 0;
 }
 
 TEST_F(LevelEndTest, TheSkipButtonCountsTheCooldownDownAndSaysHowLongToWait) {
@@ -425,13 +427,13 @@ TEST_F(LevelEndTest, TheSkipButtonCountsTheCooldownDownAndSaysHowLongToWait) {
     EXPECT_EQ(SkipLevelButton::Caption(remaining), caption) << remaining;
 
   EndLevel(2, false, 2, 900, {1}, true);
-  AdPacing::levelRewardRemaining = 12.5f;
+  AdsState::Current().cooldowns.levelRewardRemaining = 12.5f;
   engine->Frame();
   EXPECT_EQ(GameObjectText("SkipLabel"), "SKIP IN 12s");
   Tap("SkipLevel");
   EXPECT_TRUE(sw::Debug::CapturedContains("no poptext for \"Wait 12 seconds to skip level\""));
   EXPECT_FALSE(sw::Debug::CapturedContains("MobilAdsShow Show_Rewarded")) << "no ad while it waits";
-  AdPacing::levelRewardRemaining = 0;
+  AdsState::Current().cooldowns.levelRewardRemaining = 0;
   engine->Frame();
   EXPECT_EQ(GameObjectText("SkipLabel"), "SKIP LEVEL");
 }

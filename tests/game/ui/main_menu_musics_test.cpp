@@ -16,18 +16,18 @@ void Load(sw::Engine& engine, const std::string& scene) {
 
 TEST_F(SoundTest, MainMenuMusicsKeepsItsFirstInstanceAcrossSceneLoads) {
   Load(*engine, "menu");
-  MainMenuMusics* first = MainMenuMusics::Instance();
+  MainMenuMusics* first = feedback->menuMusics.get();
   ASSERT_NE(first, nullptr);
   const sw::AudioSourceId click = first->buttonClickMusic->id();
 
   Load(*engine, "garage");
-  EXPECT_EQ(MainMenuMusics::Instance(), first);
+  EXPECT_EQ(feedback->menuMusics.get(), first);
   sw::GameObject* copy = sw::GameObject::Find("GarageMusics");
   ASSERT_NE(copy, nullptr);  // the copy's object stays, without its component
   EXPECT_EQ(copy->GetComponent<MainMenuMusics>(), nullptr);
 
   Load(*engine, "menu");  // back in the menu: still the first one, and its sources
-  EXPECT_EQ(MainMenuMusics::Instance(), first);
+  EXPECT_EQ(feedback->menuMusics.get(), first);
   first->PlayClickEffect();
   ASSERT_EQ(device().plays().size(), 1u);
   EXPECT_EQ(device().plays()[0].source, click);
@@ -36,11 +36,32 @@ TEST_F(SoundTest, MainMenuMusicsKeepsItsFirstInstanceAcrossSceneLoads) {
   EXPECT_EQ(device().plays().back().clip, "beep");
 }
 
+TEST_F(SoundTest, MainMenuMusicsKeepsTheFirstAndRemovesOnlyALaterComponent) {
+  sw::GameObject* keeperObject = sw::GameObject::Create("Keeper");
+  MainMenuMusics* first = keeperObject->AddComponent<MainMenuMusics>();
+  EXPECT_EQ(feedback->menuMusics.get(), first);
+  EXPECT_TRUE(keeperObject->persistent());
+
+  sw::Ref<sw::GameObject> copyObject = sw::GameObject::Create("Copy");
+  sw::Ref<MainMenuMusics> copy = copyObject->AddComponent<MainMenuMusics>();
+  EXPECT_EQ(feedback->menuMusics.get(), first);
+  EXPECT_FALSE(copyObject->persistent());
+  engine->Frame();
+  EXPECT_FALSE(copy) << "the duplicate's component is gone";
+  ASSERT_TRUE(copyObject) << "its scene object stays";
+
+  sw::Destroy(keeperObject);
+  engine->Frame();
+  EXPECT_EQ(feedback->menuMusics.get(), nullptr);
+  MainMenuMusics* second = sw::GameObject::Create("Second")->AddComponent<MainMenuMusics>();
+  EXPECT_EQ(feedback->menuMusics.get(), second) << "taken again once the first is gone";
+}
+
 TEST_F(SoundTest, WithSoundOffTheMenuSoundsPlayAtMasterVolumeZero) {
   Progress::IsOnSound(false);
   Load(*engine, "menu");
   EXPECT_EQ(sw::AudioListener::volume(), 0);
-  MainMenuMusics::Instance()->PlayClickEffect();
+  feedback->menuMusics.get()->PlayClickEffect();
   ASSERT_EQ(device().plays().size(), 1u);
   EXPECT_FALSE(device().plays()[0].audible());
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "game/progress/progress.h"
+#include "game/ui/application_events.h"
+#include "game/ui/menu_state.h"
 #include "game/ui/settings_menu.h"
 #include "menu_fixture.h"
 #include "platform/engine/time.h"
@@ -54,7 +56,7 @@ TEST_F(MainMenuTest, EveryLevelBeatenWrapsPlayBackToTheFirstLevel) {
 
 TEST_F(MainMenuTest, AOneOffLevelPlaysOnceThenTheFurthestAgain) {
   Progress::LastLevel(5);
-  ApplicationEvents::valueLevel = 3;  // lost level index 3
+  MenuState::Current().valueLevel = 3;  // lost level index 3
   Load("MainMenu");
   EXPECT_EQ(GameObjectText("LevelLabel"), "LEVEL 4");
   Tap("Play");
@@ -79,20 +81,20 @@ TEST_F(MainMenuTest, ABlankNameRestoresTheOldOneAndANameKeepsItsBlanks) {
   input->text("");
   EnterName(" Bo ");
   EXPECT_EQ(sw::Preferences::GetString("name"), " Bo ");
-  EXPECT_EQ(ApplicationEvents::playerName, " Bo ");
+  EXPECT_EQ(MenuState::Current().playerName, " Bo ");
 }
 
 TEST_F(MainMenuTest, ThePlayLabelFollowsTheLastLevelEndUntilAButtonLeavesByOpenScene) {
-  PlayButton::buyUi = true;
-  PlayButton::text = "RETRY";
+  MenuState::Current().playLabel.replaced = true;
+  MenuState::Current().playLabel.text = "RETRY";
   Load("MainMenu");
   EXPECT_EQ(GameObjectText("PlayLabel"), "RETRY");
-  GarageScene::buyCar = true;
+  MenuState::Current().garage.buyCar = true;
   Tap("Garage");
   engine->Frame();
   EXPECT_EQ(Scene(), "Garage");
-  EXPECT_FALSE(GarageScene::buyCar) << "the garage opens browsing";
-  EXPECT_FALSE(PlayButton::buyUi);
+  EXPECT_FALSE(MenuState::Current().garage.buyCar) << "the garage opens browsing";
+  EXPECT_FALSE(MenuState::Current().playLabel.replaced);
   Load("MainMenu");
   EXPECT_EQ(GameObjectText("PlayLabel"), "PLAY");
 }

@@ -1,7 +1,7 @@
 // An engine on the menu fixtures: the scenes "MainMenu", "Garage", "Levels" and eight small
 // level scenes "0" to "7" (each the "Level" template: the panels and a SoundManager), a car
 // catalogue whose cars 1 and 2 unlock at level numbers 3 and 6, and a fresh in-memory store.
-// Every class-wide value of the menus starts as in a new app run; interstitials are counted.
+// The state of the menus and the ads starts as in a new app run; interstitials are counted.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,17 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "game/ads/ad_pacing.h"
+#include "game/ads/ads_state.h"
 #include "game/ads/types.h"
 #include "game/analytics/types.h"
 #include "game/core/types.h"
 #include "game/feedback/sound_types.h"
 #include "game/runtime/game_runtime.h"
-#include "game/ui/application_events.h"
-#include "game/ui/garage_scene.h"
 #include "game/ui/panel_manager.h"
 #include "game/ui/panel_types.h"
-#include "game/ui/play_button.h"
 #include "game/ui/types.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/engine.h"
@@ -64,11 +61,12 @@ class MenuTest : public ::testing::Test {
     sw::analytics::Start(folder_.path());
     sw::Application::Start(MENU_FIXTURES, folder_.path());
     ResetGameState();  // the class-wide values as a new app run has them
-    // Running down: only a request made at once reaches the (absent) ad manager.
-    AdPacing::interstitialRemaining = 10;
     sw::EngineOptions o;
     o.contentDir = MENU_FIXTURES;
     engine = std::make_unique<sw::Engine>(o);
+    InstallGameState(*engine);  // the state that outlives a scene, as a new app run has it
+    // Running down: only a request made at once reaches the (absent) ad manager.
+    AdsState::Current().cooldowns.interstitialRemaining = 10;
     engine->Install<sw::InputSystem>();
     engine->Install<sw::TweenSystem>();
     engine->Install<sw::UiSystem>();
@@ -80,7 +78,6 @@ class MenuTest : public ::testing::Test {
   }
   void TearDown() override {
     engine.reset();
-    AdPacing::interstitialRemaining = 0;
     sw::Preferences::DeleteAll();
     sw::Input::Reset();
     sw::AudioListener::volume(1);

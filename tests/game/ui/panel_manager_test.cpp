@@ -2,6 +2,7 @@
 
 #include "game/progress/progress.h"
 #include "game/ui/level_complete.h"
+#include "game/ui/menu_state.h"
 #include "menu_fixture.h"
 #include "platform/engine/time.h"
 
@@ -119,25 +120,25 @@ TEST_F(PanelManagerTest, TheBackKeyLeavesTheBridgeAndEndPanelsAlone) {
 }
 
 TEST_F(PanelManagerTest, TheRatingPromptIsDueAtTheFifthLevelOfARunThenEverySixth) {
-  EXPECT_EQ(PanelManager::remainRate, 4) << "the level start counted";
+  EXPECT_EQ(MenuState::Current().remainRate, 4) << "the level start counted";
   EXPECT_FALSE(panels->OpenRate());
-  EXPECT_EQ(PanelManager::remainRate, 4);
+  EXPECT_EQ(MenuState::Current().remainRate, 4);
   for (int start = 2; start <= 5; ++start)
     Load(std::to_string(start));
   panels = PanelManager::Instance();
-  EXPECT_EQ(PanelManager::remainRate, 0);
+  EXPECT_EQ(MenuState::Current().remainRate, 0);
   EXPECT_TRUE(panels->OpenRate());
   EXPECT_TRUE(Shown(panels->RateUsPanel));
   EXPECT_EQ(sw::Time::timeScale(), 1) << "the prompt leaves the scale alone";
-  EXPECT_EQ(PanelManager::remainRate, 6);
+  EXPECT_EQ(MenuState::Current().remainRate, 6);
 
   for (int start = 0; start < 6; ++start)
     Load("0");
   EXPECT_TRUE(PanelManager::Instance()->OpenRate()) << "due again six level starts later";
-  PanelManager::remainRate = -3;
+  MenuState::Current().remainRate = -3;
   Progress::isRated(true);
   EXPECT_FALSE(PanelManager::Instance()->OpenRate());
-  EXPECT_EQ(PanelManager::remainRate, -3);
+  EXPECT_EQ(MenuState::Current().remainRate, -3);
 }
 
 TEST_F(PanelManagerTest, RestartFromThePauseUnfreezesAndReloadsTheLevel) {
@@ -149,7 +150,7 @@ TEST_F(PanelManagerTest, RestartFromThePauseUnfreezesAndReloadsTheLevel) {
   EXPECT_EQ(Scene(), "3");
   EXPECT_EQ(sw::Time::timeScale(), 1);
   EXPECT_FALSE(PanelManager::finished);
-  EXPECT_EQ(PanelManager::remainRate, 3);
+  EXPECT_EQ(MenuState::Current().remainRate, 3);
 }
 
 }  // namespace

@@ -14,9 +14,9 @@
 #include "game/level/level_manager.h"
 #include "game/progress/progress.h"
 #include "game/ui/coin_flight.h"
-#include "game/ui/garage_scene.h"
 #include "game/ui/joystick_gate.h"
 #include "game/ui/level_hud.h"
+#include "game/ui/menu_state.h"
 #include "game/ui/panel_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -66,8 +66,6 @@ class ShippedScreensTest : public ShippedGameTest {
   }
   void TearDown() override {
     ShippedGameTest::TearDown();
-    GarageScene::buyCar = false;
-    GarageScene::rewardedOffer = false;
     sw::Debug::SetEcho(true);
   }
 
@@ -103,9 +101,9 @@ TEST_F(ShippedScreensTest, NoControlOnAnyScreenLiesUnderTheBanner) {
   auto none = [] {};
   auto offer = [](bool forAd) {
     return [forAd] {
-      GarageScene::buyCar = true;
-      GarageScene::idBuy = 1;
-      GarageScene::rewardedOffer = forAd;
+      MenuState::Current().garage.buyCar = true;
+      MenuState::Current().garage.idBuy = 1;
+      MenuState::Current().garage.rewardedOffer = forAd;
     };
   };
   const Case cases[] = {

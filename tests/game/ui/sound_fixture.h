@@ -1,11 +1,13 @@
-// An engine on the sound fixtures (clips "beep" and "tick"), a fresh recording device at full
-// master volume, a fresh in-memory settings store and no vibration recorded.
+// An engine on the sound fixtures (clips "beep" and "tick") with the feedback's state installed, a
+// fresh recording device at full master volume, a fresh in-memory settings store and no
+// vibration recorded.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "game/feedback/feedback_state.h"
 #include "game/feedback/sound_types.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/engine.h"
@@ -28,6 +30,7 @@ class SoundTest : public ::testing::Test {
     o.contentDir = UI_FIXTURES;
     engine = std::make_unique<sw::Engine>(o);
     engine->Install<sw::AudioSystem>();
+    feedback = &engine->Install<FeedbackState>();
     sw::Audio::UseDevice(nullptr);
     sw::AudioListener::volume(1);
   }
@@ -41,6 +44,7 @@ class SoundTest : public ::testing::Test {
   sw::RecordingAudioDevice& device() { return *sw::Audio::recording(); }
 
   std::unique_ptr<sw::Engine> engine;
+  FeedbackState* feedback = nullptr;
 };
 
 }  // namespace stackway::test
