@@ -2,7 +2,6 @@
 // the stored value stays until the player picks another.
 #include "game/cars/car.h"
 #include "game/ui/application_events.h"
-#include "game/ui/menu_state.h"
 #include "game_fixture.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/storage/preferences_store.h"
@@ -45,7 +44,6 @@ TEST_F(StoredValuesTest, ColourOrCarOutsideTheirRangePlaysAsZeroAndStaysStored) 
 TEST_F(StoredValuesTest, ANegativeLevelPlaysLevelZeroAndStaysStored) {
   { sw::PreferencesStore(data()).SetInt("level", -3); }
   StartGame();
-  MenuState::Current().valueLevel = -1;
   Play("MainMenu", 30);
   ApplicationEvents* menu = MainMenu();
   ASSERT_NE(menu, nullptr);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
+
 #include "ads_fixture.h"
 #include "game/ads/auto_ad_show.h"
 #include "platform/engine/game_object.h"
@@ -162,6 +165,25 @@ TEST_F(PacingTest, LevelSkipCooldownRestartsWhenItsRewardPays) {
   EXPECT_EQ(Message(*button), "Wait 6 seconds to skip level");
   Run(2);
   EXPECT_EQ(skip->paid, 1) << "asked again while it cools down";
+}
+
+TEST_F(PacingTest, TheAdsStateLivesAndDiesWithItsEngine) {
+  ads->cooldowns.rewardedRemaining = 12;
+  StartManager();
+  ASSERT_TRUE(ads->manager);
+
+  engine.reset();
+  engine = std::make_unique<sw::Engine>();  // a new app run
+  try {
+    (void)AdsState::Current();
+    FAIL() << "an engine without the ads' state has none to give";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "AdsState is not installed in the engine");
+  }
+  AdsState& fresh = engine->Install<AdsState>();
+  EXPECT_EQ(&AdsState::Current(), &fresh);
+  EXPECT_FALSE(fresh.manager);
+  EXPECT_EQ(fresh.cooldowns.rewardedRemaining, 0);
 }
 
 }  // namespace

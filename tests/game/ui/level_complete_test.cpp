@@ -400,7 +400,6 @@ TEST_F(LevelEndTest, AHeldLostPanelSkipsOnTheRewardAsAWinWithoutCoins) {
     EXPECT_EQ(Interstitials(), 0);
     EXPECT_EQ(sw::Time::timeScale(), 1);
   }
-  AdsState::Current().cooldowns.levelRewardRemaining = 0;
 }
 
 TEST_F(LevelEndTest, AHeldLostPanelWithoutTheRewardLeadsOnOnlyByRetry) {
@@ -416,7 +415,6 @@ TEST_F(LevelEndTest, AHeldLostPanelWithoutTheRewardLeadsOnOnlyByRetry) {
   EXPECT_EQ(MenuState::Current().playLabel.text, "RETRY");
   EXPECT_EQ(Progress::LastLevel(), 2) << "a loss stores no progress";
   EXPECT_EQ(Interstitials(), 1);
-  AdsState::Current().cooldowns.levelRewardRemaining = 0;
 }
 
 TEST_F(LevelEndTest, TheSkipButtonCountsTheCooldownDownAndSaysHowLongToWait) {
