@@ -65,17 +65,15 @@ std::optional<int> RunWindowed(sw::Engine& engine, const stackway::AppOptions& o
   sw::DesktopOptions d;
   d.fullscreen = o.fullscreen;
   d.dataDir = dataDir;
-  std::string error;
-  if (!backend.Open(d, error)) {
-    sw::Debug::LogError(error);
+  if (sw::Expected<> opened = backend.Open(d); !opened) {
+    sw::Debug::LogError(opened.error().message);
     return std::nullopt;
   }
   sw::DesktopUi ui;
-  if (!ui.Attach(backend, error)) {
-    sw::Debug::LogError(error);
+  if (sw::Expected<> attached = ui.Attach(backend); !attached) {
+    sw::Debug::LogError(attached.error().message);
     return 1;
   }
-  if (!error.empty()) sw::Debug::LogError(error);  // no fonts: everything but text draws
   if (auto mixer = sw::MixerAudioDevice::Open()) sw::Audio::UseDevice(std::move(mixer));
   auto* render = engine.FindSystem<sw::RenderSystem>();
   render->output(&backend);
@@ -99,9 +97,8 @@ std::optional<int> RunWindowed(sw::Engine& engine, const stackway::AppOptions& o
     bool last = o.frames && frame + 1 == *o.frames;
     if (!o.screenshot.empty() && (shots ? shots->Due(last) : last)) {
       taken = true;
-      std::string problem = backend.SaveScreenshot(o.screenshot);
-      if (!problem.empty()) {
-        sw::Debug::LogError("screenshot: " + problem);
+      if (sw::Expected<> saved = backend.SaveScreenshot(o.screenshot); !saved) {
+        sw::Debug::LogError("screenshot: " + saved.error().message);
         code = 1;
       }
       // Read by the end-to-end tests and the frame benchmark.
@@ -149,8 +146,7 @@ int Run(const stackway::AppOptions& o) {
     recording.emplace(engine, runtime.dataDir(), o.record, o.seed, scene, hashEvery);
   else if (o.hashEvery)
     stackway::ReportHashes(engine, o.hashEvery);
-  std::string error = engine.LoadSceneNow(scene);
-  if (!error.empty()) return 1;
+  if (!engine.LoadSceneNow(scene)) return 1;
   if (!o.headless) {
 #if STACKWAY_HAS_DESKTOP
     if (auto code = RunWindowed(engine, o, runtime.dataDir().string())) return Finish(*code);
@@ -170,10 +166,10 @@ int Run(const stackway::AppOptions& o) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  std::string error;
-  auto options = stackway::ParseOptions(args, error);
+  sw::Expected<stackway::AppOptions> options = stackway::ParseOptions(args);
   if (!options) {
-    std::fprintf(stderr, "stackway: %s\n%s", error.c_str(), stackway::Usage().c_str());
+    std::fprintf(stderr, "stackway: %s\n%s", options.error().message.c_str(),
+                 stackway::Usage().c_str());
     return 2;
   }
   if (options->help) {

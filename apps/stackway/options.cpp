@@ -1,6 +1,10 @@
 #include "options.h"
 
+#include <fmt/format.h>
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <string_view>
 
 #include "platform/storage/data_folder.h"
 #include "shot_moment.h"
@@ -8,10 +12,74 @@
 namespace stackway {
 namespace {
 
+using sw::Expected;
+using sw::Fail;
+
 template <class N>
 bool ParseNumber(const std::string& text, N& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size();
+}
+
+// The flags followed by a value.
+constexpr std::array<std::string_view, 12> kValueFlags = {
+    "--screenshot", "--shot-at", "--tap",      "--frames",      "--seed",   "--levels",
+    "--hash-every", "--scene",   "--data-dir", "--content-dir", "--record", "--replay"};
+
+bool TakesValue(std::string_view flag) {
+  return std::find(kValueFlags.begin(), kValueFlags.end(), flag) != kValueFlags.end();
+}
+
+// Sets what `flag` (with `v`, its value if it takes one) says.
+Expected<> ReadFlag(AppOptions& o, const std::string& flag, const std::string& v) {
+  if (flag == "--headless") {
+    o.headless = true;
+  } else if (flag == "--fullscreen") {
+    o.fullscreen = true;
+  } else if (flag == "--screenshot") {
+    o.screenshot = v;
+  } else if (flag == "--shot-at") {
+    o.shotAt = v;
+    if (!ParseShotMoment(o.shotAt))
+      return Fail(fmt::format("--shot-at expects one of {}, got '{}'", ShotMomentNames(), v));
+  } else if (flag == "--tap") {
+    o.taps.push_back(v);
+  } else if (flag == "--help" || flag == "-h") {
+    o.help = true;
+  } else if (flag == "--frames") {
+    long long n = 0;
+    if (!ParseNumber(v, n) || n < 0)
+      return Fail(fmt::format("--frames expects a whole number of frames, got '{}'", v));
+    o.frames = n;
+  } else if (flag == "--seed") {
+    if (!ParseNumber(v, o.seed))
+      return Fail(fmt::format("--seed expects a non-negative whole number, got '{}'", v));
+  } else if (flag == "--autoplay") {
+    o.autoplay = true;
+  } else if (flag == "--levels") {
+    if (!ParseNumber(v, o.levels) || o.levels < 1)
+      return Fail(
+          fmt::format("--levels expects a whole number of levels (1 or more), got '{}'", v));
+  } else if (flag == "--hash-every") {
+    if (!ParseNumber(v, o.hashEvery) || o.hashEvery < 1)
+      return Fail(
+          fmt::format("--hash-every expects a whole number of frames (1 or more), got '{}'", v));
+  } else if (flag == "--scene") {
+    o.scene = v;
+  } else if (flag == "--data-dir") {
+    // An empty value would quietly mean the player's own data folder.
+    if (v.empty()) return Fail("--data-dir expects a folder, got an empty value");
+    o.dataDir = v;
+  } else if (flag == "--content-dir") {
+    o.contentDir = v;
+  } else if (flag == "--record") {
+    o.record = v;
+  } else if (flag == "--replay") {
+    o.replay = v;
+  } else {
+    return Fail(fmt::format("unknown option '{}'", flag));
+  }
+  return {};
 }
 
 }  // namespace
@@ -24,105 +92,33 @@ std::string Usage() {
          "       stackway --replay FILE [--content-dir DIR] [--hash-every N]\n";
 }
 
-std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+Expected<AppOptions> ParseOptions(const std::vector<std::string>& args) {
   AppOptions o;
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) {
-        error = a + " needs a value";
-        return false;
-      }
-      out = args[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--fullscreen") {
-      o.fullscreen = true;
-    } else if (a == "--screenshot") {
-      if (!value(o.screenshot)) return std::nullopt;
-    } else if (a == "--shot-at") {
-      if (!value(o.shotAt)) return std::nullopt;
-      if (!ParseShotMoment(o.shotAt)) {
-        error = "--shot-at expects one of " + ShotMomentNames() + ", got '" + o.shotAt + "'";
-        return std::nullopt;
-      }
-    } else if (a == "--tap") {
-      if (!value(v)) return std::nullopt;
-      o.taps.push_back(v);
-    } else if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--frames") {
-      long long n = 0;
-      if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, n) || n < 0) {
-        error = "--frames expects a whole number of frames, got '" + v + "'";
-        return std::nullopt;
-      }
-      o.frames = n;
-    } else if (a == "--seed") {
-      if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, o.seed)) {
-        error = "--seed expects a non-negative whole number, got '" + v + "'";
-        return std::nullopt;
-      }
-    } else if (a == "--autoplay") {
-      o.autoplay = true;
-    } else if (a == "--levels") {
-      if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, o.levels) || o.levels < 1) {
-        error = "--levels expects a whole number of levels (1 or more), got '" + v + "'";
-        return std::nullopt;
-      }
-    } else if (a == "--hash-every") {
-      if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, o.hashEvery) || o.hashEvery < 1) {
-        error = "--hash-every expects a whole number of frames (1 or more), got '" + v + "'";
-        return std::nullopt;
-      }
-    } else if (a == "--scene") {
-      if (!value(o.scene)) return std::nullopt;
-    } else if (a == "--data-dir") {
-      if (!value(o.dataDir)) return std::nullopt;
-      // An empty value would quietly mean the player's own data folder.
-      if (o.dataDir.empty()) {
-        error = "--data-dir expects a folder, got an empty value";
-        return std::nullopt;
-      }
-    } else if (a == "--content-dir") {
-      if (!value(o.contentDir)) return std::nullopt;
-    } else if (a == "--record") {
-      if (!value(o.record)) return std::nullopt;
-    } else if (a == "--replay") {
-      if (!value(o.replay)) return std::nullopt;
-    } else {
-      error = "unknown option '" + a + "'";
-      return std::nullopt;
+    const std::string& flag = args[i];
+    std::string value;
+    if (TakesValue(flag)) {
+      if (i + 1 >= args.size()) return Fail(flag + " needs a value");
+      value = args[++i];
     }
+    if (Expected<> read = ReadFlag(o, flag, value); !read) return Fail(read.error());
   }
   if (!o.replay.empty()) {
     // The recording holds the seed, the scene, the progress and the input of the run.
     for (const std::string& a : args)
       if (a.starts_with("--") && a != "--replay" && a != "--content-dir" && a != "--headless" &&
-          a != "--hash-every") {
-        error = "--replay takes the run from the recording; " + a + " cannot go with it";
-        return std::nullopt;
-      }
+          a != "--hash-every")
+        return Fail(
+            fmt::format("--replay takes the run from the recording; {} cannot go with it", a));
   }
   if (!o.help && o.dataDir.empty() && o.replay.empty()) {
-    error = sw::DataFolder::VariableFault();
-    if (!error.empty()) return std::nullopt;
+    std::string fault = sw::DataFolder::VariableFault();
+    if (!fault.empty()) return Fail(fault);
   }
-  if (!o.screenshot.empty() && (o.headless || !o.frames)) {
-    error = "--screenshot needs the window and --frames N (it is taken after frame N)";
-    return std::nullopt;
-  }
-  if (!o.shotAt.empty() && o.screenshot.empty()) {
-    error = "--shot-at needs --screenshot FILE (and --frames N, the most frames to wait)";
-    return std::nullopt;
-  }
+  if (!o.screenshot.empty() && (o.headless || !o.frames))
+    return Fail("--screenshot needs the window and --frames N (it is taken after frame N)");
+  if (!o.shotAt.empty() && o.screenshot.empty())
+    return Fail("--shot-at needs --screenshot FILE (and --frames N, the most frames to wait)");
   return o;
 }
 

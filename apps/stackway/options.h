@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/expected.h"
+
 namespace stackway {
 
 struct AppOptions {
@@ -27,9 +29,8 @@ struct AppOptions {
   bool help = false;
 };
 
-// Parses argv; on bad input returns nullopt and sets `error` to a message naming the flag (or
-// the environment variable standing in for it).
-std::optional<AppOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
+// Parses argv; bad input fails naming the flag (or the environment variable standing in for it).
+sw::Expected<AppOptions> ParseOptions(const std::vector<std::string>& args);
 std::string Usage();
 
 }  // namespace stackway

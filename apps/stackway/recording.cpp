@@ -62,10 +62,9 @@ RunRecording::~RunRecording() {
 }
 
 int RunReplay(const std::string& path, const std::string& contentDir, int hashEvery) {
-  std::string error;
-  auto file = LoadReplay(path, error);
+  sw::Expected<ReplayFile> file = LoadReplay(path);
   if (!file) {
-    std::fprintf(stderr, "stackway: --replay: %s\n", error.c_str());
+    std::fprintf(stderr, "stackway: --replay: %s\n", file.error().message.c_str());
     return 2;
   }
   ScratchFolder data;
@@ -73,9 +72,8 @@ int RunReplay(const std::string& path, const std::string& contentDir, int hashEv
     std::fprintf(stderr, "stackway: --replay: no scratch data folder could be made\n");
     return 1;
   }
-  error = RestoreSettingsSnapshot(file->settings, data.path());
-  if (!error.empty()) {
-    std::fprintf(stderr, "stackway: --replay: %s\n", error.c_str());
+  if (sw::Expected<> restored = RestoreSettingsSnapshot(file->settings, data.path()); !restored) {
+    std::fprintf(stderr, "stackway: --replay: %s\n", restored.error().message.c_str());
     return 1;
   }
   RuntimeOptions ro;
@@ -88,7 +86,7 @@ int RunReplay(const std::string& path, const std::string& contentDir, int hashEv
   RestoreProgressSnapshot(file->prefs);
   QueueReplayEvents(*file);
   auto& reporter = engine.Install<HashReporter>(PrintLine, hashEvery);
-  if (!engine.LoadSceneNow(file->scene).empty()) return 1;
+  if (!engine.LoadSceneNow(file->scene)) return 1;
   while (sw::Time::frameCount() < file->LastFrame())
     engine.Frame();
   reporter.Final();

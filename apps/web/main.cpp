@@ -107,10 +107,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* stackway_control_at(const char* name
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  std::string error;
-  auto options = stackway::ParseOptions(args, error);
+  sw::Expected<stackway::AppOptions> options = stackway::ParseOptions(args);
   if (!options) {
-    std::printf("stackway: %s\n", error.c_str());
+    std::printf("stackway: %s\n", options.error().message.c_str());
     return 2;
   }
   game = new Game;  // lives as long as the page
@@ -141,12 +140,12 @@ int main(int argc, char** argv) {
   // A player closes a full-screen ad by touch; the bot's ads end by themselves, as they do
   // headless, so its lines stay those of the module under node.
   sw::sdk::AdScreen::WaitForPlayerClose(!options->autoplay);
-  if (!game->backend.Open(kCanvas, error)) {
+  if (std::string error; !game->backend.Open(kCanvas, error)) {
     sw::Debug::LogError(error);
     return 1;
   }
   engine.FindSystem<sw::RenderSystem>()->output(&game->backend);
-  if (!engine.LoadSceneNow(sw::SceneManager::SceneNameAt(0)).empty()) return 1;
+  if (!engine.LoadSceneNow(sw::SceneManager::SceneNameAt(0))) return 1;
   game->last = emscripten_get_now() / 1000.0;
   emscripten_set_main_loop(Frame, 0, false);
   return 0;

@@ -27,8 +27,8 @@ void CountFrames(benchmark::State& state, const std::string& scene, bool bot) {
   stackway::GameRuntime runtime(o);
   sw::Engine& engine = runtime.engine();
   if (bot) engine.Install<stackway::Autoplay>(1, [](const std::string&) {});
-  if (std::string error = engine.LoadSceneNow(scene); !error.empty()) {
-    state.SkipWithError(error.c_str());
+  if (sw::Expected<> loaded = engine.LoadSceneNow(scene); !loaded) {
+    state.SkipWithError(loaded.error().message.c_str());
     return;
   }
   engine.RunUntil([] { return sw::Time::time() >= kSettleSeconds; }, 60 * 60);

@@ -29,8 +29,14 @@ class WindowedGame {
     stackway::RuntimeOptions ro;
     ro.dataDir = dataDir_.string();
     runtime_ = std::make_unique<stackway::GameRuntime>(ro);
-    if (!backend_.Open({}, error_) || !ui_.Attach(backend_, error_)) return;
-    if (!(error_ = runtime_->engine().LoadSceneNow(scene)).empty()) return;
+    sw::Expected<> opened =
+        backend_.Open({}).and_then([&] { return ui_.Attach(backend_); }).and_then([&] {
+          return runtime_->engine().LoadSceneNow(scene);
+        });
+    if (!opened) {
+      error_ = opened.error().message;
+      return;
+    }
     runtime_->engine().FindSystem<sw::RenderSystem>()->output(&backend_);
     for (int i = 0; i < 60; ++i)
       Frame();

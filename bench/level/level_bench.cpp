@@ -27,8 +27,8 @@ void BM_WholeLevelByTheBot(benchmark::State& state) {
       stackway::GameRuntime runtime(o);
       sw::Engine& engine = runtime.engine();
       auto& bot = engine.Install<stackway::Autoplay>(1, [](const std::string&) {});
-      if (std::string error = engine.LoadSceneNow("0"); !error.empty()) {
-        state.SkipWithError(error.c_str());
+      if (sw::Expected<> loaded = engine.LoadSceneNow("0"); !loaded) {
+        state.SkipWithError(loaded.error().message.c_str());
         std::filesystem::remove_all(data);
         break;
       }

@@ -24,15 +24,14 @@ std::string Written(const stackway::ReplayFile& file) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-  std::string error;
-  auto file = stackway::ParseReplay(in, "fuzz.replay", error);
+  auto file = stackway::ParseReplay(in, "fuzz.replay");
   if (!file) {
-    if (error.empty()) std::abort();  // a refusal always says why
+    if (file.error().message.empty()) std::abort();  // a refusal always says why
     return 0;
   }
   std::string once = Written(*file);
   std::istringstream again(once);
-  auto back = stackway::ParseReplay(again, "fuzz.replay", error);
+  auto back = stackway::ParseReplay(again, "fuzz.replay");
   if (!back || Written(*back) != once) std::abort();
   return 0;
 }

@@ -16,6 +16,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "support/counting_allocator.h"
+#include "support/expected_assertions.h"
 #include "support/temp_folder.h"
 
 namespace stackway {
@@ -60,7 +61,7 @@ class SteadyFrameTest : public ::testing::Test {
 TEST_F(SteadyFrameTest, MainMenuFramesAllocateNothing) {
   GameRuntime game(options_);
   sw::Engine& engine = game.engine();
-  ASSERT_EQ(engine.LoadSceneNow("MainMenu"), "");
+  ASSERT_TRUE(Succeeded(engine.LoadSceneNow("MainMenu")));
   engine.RunUntil([] { return sw::Time::time() >= kSettleSeconds; }, 60 * 60);
   ASSERT_EQ(sw::SceneManager::activeSceneName(), "MainMenu");
 
@@ -71,7 +72,7 @@ TEST_F(SteadyFrameTest, LevelFramesWithTheBotAllocateNothing) {
   GameRuntime game(options_);
   sw::Engine& engine = game.engine();
   engine.Install<Autoplay>(1, [](const std::string&) {});
-  ASSERT_EQ(engine.LoadSceneNow("0"), "");
+  ASSERT_TRUE(Succeeded(engine.LoadSceneNow("0")));
   engine.RunUntil([] { return sw::Time::time() >= kSettleSeconds; }, 60 * 60);
   ASSERT_EQ(sw::SceneManager::activeSceneName(), "0");
 

@@ -7,6 +7,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
+#include "support/expected_assertions.h"
 
 namespace sw {
 namespace {
@@ -56,7 +57,7 @@ TEST_F(AudioSourceTest, ClipsLoadByNameOnceAndBadFilesAreNamed) {
 }
 
 TEST_F(AudioSourceTest, SceneSourcesPlayAtStartOnlyWhenSetToAndActive) {
-  ASSERT_EQ(engine->LoadSceneNow("sounds"), "");
+  ASSERT_TRUE(Succeeded(engine->LoadSceneNow("sounds")));
   engine->Frame();
   auto* music = GameObject::Find("Music")->GetComponent<AudioSource>();
   auto* effects = GameObject::Find("Effects")->GetComponent<AudioSource>();

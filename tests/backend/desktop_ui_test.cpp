@@ -22,6 +22,7 @@
 #include "platform/ui/ui_element_types.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_types.h"
+#include "support/expected_assertions.h"
 #include "support/temp_folder.h"
 #include "window_fixture.h"
 
@@ -53,7 +54,7 @@ class DesktopUiTest : public WindowTest {
     engine->Install<UiSystem>();
     engine->Install<EventSystem>();
     engine->Install<RenderSystem>().output(backend.get());
-    ASSERT_EQ(engine->LoadSceneNow("menu"), "");
+    ASSERT_TRUE(Succeeded(engine->LoadSceneNow("menu")));
     Frame();
   }
   void TearDown() override {

@@ -7,6 +7,7 @@
 #include "platform/backend/sdl/gl_capture.h"
 #include "platform/engine/log.h"
 #include "platform/render/texture.h"
+#include "support/expected_assertions.h"
 
 namespace sw::test {
 namespace {
@@ -16,11 +17,10 @@ class GlBackendTest : public ::testing::Test {
   static void SetUpTestSuite() {
     Debug::SetEcho(false);
     backend = new DesktopBackend;
-    std::string error;
-    if (!backend->Open({}, error)) {
+    if (Expected<> opened = backend->Open({}); !opened) {
       delete backend;
       backend = nullptr;
-      openError = error;
+      openError = opened.error().message;
     }
   }
   static void TearDownTestSuite() {
@@ -137,7 +137,7 @@ TEST_F(GlBackendTest, ScreenshotsLandInTheDataFolderAsPng) {
   backend->Draw(Scene());
   auto dir = std::filesystem::temp_directory_path() / "gl_backend_test";
   std::string path = (dir / "shot.png").string();
-  EXPECT_EQ(backend->SaveScreenshot(path), "");
+  EXPECT_TRUE(Succeeded(backend->SaveScreenshot(path)));
   EXPECT_GT(std::filesystem::file_size(path), 100u);
   EXPECT_NE(backend->TimestampedScreenshotPath().find("screenshot-"), std::string::npos);
   std::filesystem::remove_all(dir);

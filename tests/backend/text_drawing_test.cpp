@@ -10,6 +10,7 @@
 #include "platform/backend/gl/gl_ui_painter.h"
 #include "platform/backend/sdl/font_cache.h"
 #include "platform/backend/sdl/text_painter.h"
+#include "support/expected_assertions.h"
 #include "window_fixture.h"
 
 namespace sw::test {
@@ -20,8 +21,8 @@ class TextDrawingTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     if (IsSkipped()) return;
+    ASSERT_TRUE(Succeeded(fonts_.Open()));
     std::string error;
-    ASSERT_TRUE(fonts_.Open(error)) << error;
     ASSERT_TRUE(painter_.Init(fonts_.atlas(), error)) << error;
   }
   // Draws `text` white on black in `box` and returns the frame.

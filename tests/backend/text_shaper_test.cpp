@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/backend/sdl/font_cache.h"
+#include "support/expected_assertions.h"
 
 namespace sw::test {
 namespace {
@@ -14,9 +15,7 @@ namespace {
 class TextShaperTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(fonts_.OpenFonts(error)) << error;
-    EXPECT_EQ(error, "") << "every face of the chain is installed";
+    ASSERT_TRUE(Succeeded(fonts_.OpenFonts())) << "every face of the chain is installed";
   }
   ShapedLine Shape(const std::u32string& text, FontStyle style = FontStyle::Normal) {
     return fonts_.At(style, 100).Shape(text);

@@ -21,14 +21,17 @@ class WindowTest : public ::testing::Test {
   static void SetUpTestSuite() {
     Debug::SetEcho(false);
     backend = std::make_unique<DesktopBackend>();
-    std::string error;
-    if (!backend->Open({}, error)) {
-      openError = error;
+    if (Expected<> opened = backend->Open({}); !opened) {
+      openError = opened.error().message;
       backend.reset();
       return;
     }
     ui = std::make_unique<DesktopUi>();
-    if (!ui->Attach(*backend, error) || !error.empty()) openError = "interface: " + error;
+    Debug::ClearCapture();
+    if (Expected<> attached = ui->Attach(*backend); !attached)
+      openError = "interface: " + attached.error().message;
+    else if (Debug::CapturedContains("font file missing"))
+      openError = "interface: " + Debug::Captured().front();
   }
   static void TearDownTestSuite() {
     ui.reset();

@@ -111,9 +111,8 @@ void CheckScene(const std::string& scene, std::vector<std::string>& breaches) {
 TEST_F(ContentTest, FinishAndPickupsKeepTheirRoles) {
   std::vector<std::string> breaches;
   for (std::string scene : {"0", "11", "23"}) {
-    std::string loaded = engine().LoadSceneNow(scene);
-    if (!loaded.empty()) {
-      breaches.push_back("scene " + scene + " does not load: " + loaded);
+    if (sw::Expected<> loaded = engine().LoadSceneNow(scene); !loaded) {
+      breaches.push_back("scene " + scene + " does not load: " + loaded.error().message);
       continue;
     }
     CheckScene(scene, breaches);

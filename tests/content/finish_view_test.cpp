@@ -17,6 +17,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
+#include "support/expected_assertions.h"
 
 namespace stackway::test {
 namespace {
@@ -37,13 +38,13 @@ TEST_F(ContentTest, TheFinishViewShowsTheSignBesideTheLandingBelowTheCounters) {
   std::vector<std::string> breaches;
   int seen = 0;
   for (std::string scene : {"0", "11", "23"}) {
-    ASSERT_EQ(engine().LoadSceneNow(scene), "");
+    ASSERT_TRUE(Succeeded(engine().LoadSceneNow(scene)));
     engine().Frame();
     std::vector<float> lanes;
     for (const auto& bridge : LevelManager::instance->platforms.back()->bridges)
       lanes.push_back(bridge->transform().position().x);
     for (float lane : lanes) {
-      ASSERT_EQ(engine().LoadSceneNow(scene), "");
+      ASSERT_TRUE(Succeeded(engine().LoadSceneNow(scene)));
       engine().Frame();
       engine().ForEachObject([](sw::GameObject& o) {
         if (o.GetComponent<Enemy>()) o.SetActive(false);  // no rival takes the camera

@@ -72,9 +72,8 @@ class LevelScenes : public ContentTest {
   }
 
   void CheckLevel(const std::string& scene, std::vector<std::string>& breaches) {
-    std::string loaded = engine().LoadSceneNow(scene);
-    if (!loaded.empty()) {
-      breaches.push_back("scene " + scene + " does not load: " + loaded);
+    if (sw::Expected<> loaded = engine().LoadSceneNow(scene); !loaded) {
+      breaches.push_back("scene " + scene + " does not load: " + loaded.error().message);
       return;
     }
     for (const std::string& c : TakeComplaints())

@@ -15,6 +15,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "support/expected_assertions.h"
 
 namespace stackway::test {
 namespace {
@@ -37,7 +38,7 @@ ScreenBox Shown(const sw::RectTransform& plate, const sw::Camera& camera) {
 }
 
 TEST_F(ContentTest, NameTagsOfCarsSideBySideStayApartAndReadable) {
-  ASSERT_EQ(engine().LoadSceneNow("0"), "");
+  ASSERT_TRUE(Succeeded(engine().LoadSceneNow("0")));
   engine().RunFrames(90);  // the cars have dropped onto the platform and the camera settled
   Car* player = Car::ourcar.get();
   ASSERT_NE(player, nullptr);

@@ -23,6 +23,7 @@
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_body.h"
+#include "support/expected_assertions.h"
 
 namespace stackway::test {
 namespace {
@@ -222,7 +223,7 @@ class WallsTest : public ContentTest {
 TEST_F(WallsTest, CarsPushedIntoEveryKindOfWallStayOutsideItAndOnTheLevel) {
   std::vector<std::string> breaches;
   for (std::string scene : {"1", "23"}) {
-    ASSERT_EQ(engine().LoadSceneNow(scene), "");
+    ASSERT_TRUE(Succeeded(engine().LoadSceneNow(scene)));
     engine().RunFrames(2);
     std::vector<sw::GameObject*> cars = Cars();
     ASSERT_GE(cars.size(), 2u) << "scene " << scene << ": the player's car and a rival";

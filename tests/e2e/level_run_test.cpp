@@ -12,6 +12,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/reflection.h"
 #include "platform/engine/time.h"
+#include "support/expected_assertions.h"
 #include "support/temp_folder.h"
 
 namespace stackway {
@@ -46,7 +47,7 @@ TEST_F(LevelRunTest, FirstLevelRunsFiveSecondsWithThePlayersCarInPlace) {
   RuntimeOptions options;
   options.dataDir = dataDir_.path().string();
   GameRuntime game(options);
-  ASSERT_EQ(game.engine().LoadSceneNow("0"), "");
+  ASSERT_TRUE(Succeeded(game.engine().LoadSceneNow("0")));
 
   LevelManager* level = LevelManager::instance.get();
   ASSERT_NE(level, nullptr);

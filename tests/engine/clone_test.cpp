@@ -1,5 +1,6 @@
 #include "engine_fixture.h"
 #include "platform/engine/game_object.h"
+#include "support/expected_assertions.h"
 
 namespace sw::test {
 namespace {
@@ -21,7 +22,7 @@ TEST_F(EngineTest, CloneOfTemplatePointsIntoItselfAndRunsCreationAtOnce) {
 }
 
 TEST_F(EngineTest, CloneOfSceneObjectRemapsInsideAndKeepsOutsideReferences) {
-  ASSERT_EQ(engine->LoadSceneNow("first"), "");
+  ASSERT_TRUE(Succeeded(engine->LoadSceneNow("first")));
   GameObject* a = GameObject::Find("A");
   GameObject* b = GameObject::Find("B");
   Transform& parent = GameObject::Create("Holder")->transform();

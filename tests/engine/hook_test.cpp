@@ -7,12 +7,13 @@
 #include "platform/engine/load_context.h"
 #include "platform/engine/reflection.h"
 #include "platform/engine/scene_loader.h"
+#include "support/expected_assertions.h"
 
 namespace sw::test {
 namespace {
 
 TEST_F(EngineTest, HookActionsCallTheirMethodsWithTheBoundArgument) {
-  ASSERT_EQ(engine->LoadSceneNow("arguments"), "");
+  ASSERT_TRUE(Succeeded(engine->LoadSceneNow("arguments")));
   auto* a = GameObject::Find("A")->GetComponent<Probe>();
   GameObject::Find("B")->GetComponent<Probe>()->clicked.Invoke();
   EXPECT_EQ(a->pokes, 4) << "PokeBy(3), then Poke()";

@@ -6,12 +6,13 @@
 #include "platform/engine/project.h"
 #include "platform/engine/scene_loader.h"
 #include "platform/engine/scene_manager.h"
+#include "support/expected_assertions.h"
 
 namespace sw::test {
 namespace {
 
 TEST_F(EngineTest, SceneLoadsByNameWithFieldsReferencesTemplatesAndHooks) {
-  ASSERT_EQ(engine->LoadSceneNow("first"), "");
+  ASSERT_TRUE(Succeeded(engine->LoadSceneNow("first")));
   EXPECT_EQ(SceneManager::activeSceneName(), "first");
   EXPECT_EQ(SceneManager::activeSceneIndex(), 0);
   EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 3);
@@ -47,7 +48,7 @@ TEST_F(EngineTest, SceneLoadsByNameWithFieldsReferencesTemplatesAndHooks) {
 }
 
 TEST_F(EngineTest, SceneLoadByNumberReplacesTheOldSceneAtTheNextFrame) {
-  ASSERT_EQ(engine->LoadSceneNow("first"), "");
+  ASSERT_TRUE(Succeeded(engine->LoadSceneNow("first")));
   Ref<GameObject> a = GameObject::Find("A");
   GameObject* keeper = GameObject::Create("Keeper");
   DontDestroyOnLoad(keeper);
@@ -62,7 +63,7 @@ TEST_F(EngineTest, SceneLoadByNumberReplacesTheOldSceneAtTheNextFrame) {
 }
 
 TEST_F(EngineTest, BrokenSceneKeepsTheOldOneAndReportsWhy) {
-  ASSERT_EQ(engine->LoadSceneNow("second"), "");
+  ASSERT_TRUE(Succeeded(engine->LoadSceneNow("second")));
   std::string failedScene, reason;
   struct Catcher {
     std::string *scene, *reason;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "physics_fixture.h"
+#include "support/expected_assertions.h"
 
 namespace sw::test {
 namespace {
@@ -269,7 +270,7 @@ TEST_F(PhysicsWorldTest, StaticCollidersFollowWhatMovesThemFromAbove) {
 }
 
 TEST_F(PhysicsWorldTest, SceneDataMakesBodiesAndCollidersAndRaysFindThem) {
-  ASSERT_EQ(engine->LoadSceneNow("track"), "");
+  ASSERT_TRUE(Succeeded(engine->LoadSceneNow("track")));
   GameObject* car = GameObject::Find("Car");
   ASSERT_NE(car, nullptr);
   auto* body = car->GetComponent<PhysicsBody>();

@@ -12,6 +12,7 @@
 #include "game/ui/application_events.h"
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
+#include "support/expected_assertions.h"
 #include "support/temp_folder.h"
 
 namespace stackway::testing {
@@ -44,7 +45,7 @@ class GameTest : public ::testing::Test {
   }
   // Loads `scene` and plays `frames` frames of it.
   void Play(const std::string& scene, int frames) {
-    ASSERT_EQ(engine().LoadSceneNow(scene), "");
+    ASSERT_TRUE(Succeeded(engine().LoadSceneNow(scene)));
     engine().RunFrames(frames);
   }
   // The main menu's controller in the scene, or nullptr.

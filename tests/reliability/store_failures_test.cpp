@@ -17,6 +17,7 @@
 #include "platform/sdk/analytics.h"
 #include "platform/sdk/worker.h"
 #include "platform/storage/preferences_store.h"
+#include "support/expected_assertions.h"
 
 namespace stackway {
 namespace {
@@ -143,7 +144,7 @@ TEST_F(StoreFailuresTest, AFolderThatTakesNoWritesPlaysOnTheValuesInMemory) {
 
 TEST_F(StoreFailuresTest, AFullDiskFailsEachWriteWithItsKeyAndPlayGoesOn) {
   StartGame();
-  ASSERT_EQ(engine().LoadSceneNow("MainMenu"), "");
+  ASSERT_TRUE(Succeeded(engine().LoadSceneNow("MainMenu")));
   engine().RunFrames(10);
   // No file may grow from here on, as on a full disk.
   signal(SIGXFSZ, SIG_IGN);
@@ -156,7 +157,7 @@ TEST_F(StoreFailuresTest, AFullDiskFailsEachWriteWithItsKeyAndPlayGoesOn) {
   for (int i = 0; i < 50; ++i)
     Progress::CoinCount(1000 + i);
   Progress::PlayerName("Ada");
-  ASSERT_EQ(engine().LoadSceneNow("0"), "");
+  ASSERT_TRUE(Succeeded(engine().LoadSceneNow("0")));
   engine().RunFrames(120);
   setrlimit(RLIMIT_FSIZE, &before);
 

@@ -4,6 +4,7 @@
 #include "platform/render/light.h"
 #include "platform/render/particle_system.h"
 #include "render_fixture.h"
+#include "support/expected_assertions.h"
 
 namespace sw::test {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(DrawListTest, BricksOfEveryColourShareOneInstancedBatch) {
 }
 
 TEST_F(DrawListTest, ALevelLikeSceneDrawsInAFewCallsAndCountsEveryPass) {
-  ASSERT_EQ(engine->LoadSceneNow("Field"), "");
+  ASSERT_TRUE(Succeeded(engine->LoadSceneNow("Field")));
   RenderSettings::skybox(Resources::Load<Material>("Sky"));
   engine->Frame();
   const DrawList& list = render->lastFrame();
@@ -98,7 +99,7 @@ TEST_F(DrawListTest, NoCameraMeansNothingToDrawAndRenderingDrawsNoRandomNumbers)
   engine->Frame();
   EXPECT_EQ(render->lastDrawCalls(), 0);
 
-  ASSERT_EQ(engine->LoadSceneNow("Field"), "");
+  ASSERT_TRUE(Succeeded(engine->LoadSceneNow("Field")));
   Random::InitState(7);
   int expected = Random::Range(0, 1000000);
   Random::InitState(7);

@@ -8,6 +8,8 @@
 
 #include "platform/render/png_writer.h"
 
+#include "support/expected_assertions.h"
+
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
 #define STB_IMAGE_IMPLEMENTATION
@@ -86,14 +88,16 @@ TEST(PngWriterTest, WritesWholeFilesOrSaysWhyNot) {
       std::filesystem::temp_directory_path() / ("png_writer_test_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   std::string path = (dir / "shot.png").string();
-  EXPECT_EQ(WritePng(path, Checker(4, 4)), "");
+  EXPECT_TRUE(Succeeded(WritePng(path, Checker(4, 4))));
   std::ifstream in(path, std::ios::binary);
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(bytes, EncodePng(Checker(4, 4)));
   EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 
   std::string missing = (dir / "no" / "such" / "shot.png").string();
-  EXPECT_EQ(WritePng(missing, Checker(1, 1)).rfind(missing + ": cannot write:", 0), 0u);
+  Expected<> written = WritePng(missing, Checker(1, 1));
+  ASSERT_FALSE(written);
+  EXPECT_EQ(written.error().message.rfind(missing + ": cannot write:", 0), 0u);
   std::filesystem::remove_all(dir);
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/replay/input_event_text.h"
 #include "game/replay/replay_file.h"
+#include "support/expected_assertions.h"
 
 namespace stackway {
 namespace {
@@ -19,9 +20,9 @@ std::string Written(const ReplayFile& file) {
   return out.str();
 }
 
-std::optional<ReplayFile> Parsed(const std::string& text, std::string& error) {
+sw::Expected<ReplayFile> Parsed(const std::string& text) {
   std::istringstream in(text);
-  return ParseReplay(in, "run.replay", error);
+  return ParseReplay(in, "run.replay");
 }
 
 TEST(ReplayFileTest, EveryEventAndValueReadsBackBitForBit) {
@@ -53,9 +54,8 @@ TEST(ReplayFileTest, EveryEventAndValueReadsBackBitForBit) {
   };
   file.endFrame = 3600;
 
-  std::string error;
-  auto back = Parsed(Written(file), error);
-  ASSERT_TRUE(back) << error;
+  auto back = Parsed(Written(file));
+  ASSERT_TRUE(Succeeded(back));
   EXPECT_EQ(back->seed, file.seed);
   EXPECT_EQ(back->scene, file.scene);
   EXPECT_TRUE(back->adsClosedByPlayer);
@@ -83,20 +83,17 @@ TEST(ReplayFileTest, EveryEventAndValueReadsBackBitForBit) {
 }
 
 TEST(ReplayFileTest, ARunThatDiedEndsAtItsLastEvent) {
-  std::string error;
-  auto file =
-      Parsed("stackway-replay 1\nseed 3\nscene 0\nevent 4 key escape down\nevent 9 key escape up\n",
-             error);
-  ASSERT_TRUE(file) << error;
+  auto file = Parsed(
+      "stackway-replay 1\nseed 3\nscene 0\nevent 4 key escape down\nevent 9 key escape up\n");
+  ASSERT_TRUE(Succeeded(file));
   EXPECT_FALSE(file->endFrame);
   EXPECT_EQ(file->LastFrame(), 9);
 }
 
 TEST(ReplayFileTest, AnEndUpToAnHourOfFramesAfterTheLastEventIsKept) {
   for (const char* tail : {"end 216000\n", "event 5 key a down\nend 216005\n"}) {
-    std::string error;
-    auto file = Parsed(std::string("stackway-replay 1\nseed 3\nscene 0\n") + tail, error);
-    ASSERT_TRUE(file) << error;
+    auto file = Parsed(std::string("stackway-replay 1\nseed 3\nscene 0\n") + tail);
+    ASSERT_TRUE(Succeeded(file));
     EXPECT_EQ(file->LastFrame(), file->events.empty() ? 216000 : 216005);
   }
 }
@@ -155,9 +152,10 @@ TEST(ReplayFileTest, BadFilesAreRefusedNamingLineAndFault) {
       {head + "setting ads.json\n", "'setting' takes a file name and its quoted text"},
   };
   for (const Case& c : cases) {
-    std::string error;
-    EXPECT_FALSE(Parsed(c.text, error)) << c.text;
-    EXPECT_NE(error.find(c.expected), std::string::npos) << "got: " << error;
+    auto file = Parsed(c.text);
+    ASSERT_FALSE(file) << c.text;
+    EXPECT_NE(file.error().message.find(c.expected), std::string::npos)
+        << "got: " << file.error().message;
   }
 }
 

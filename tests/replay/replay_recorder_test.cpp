@@ -12,6 +12,7 @@
 #include "platform/input/input.h"
 #include "platform/input/input_system.h"
 #include "platform/sdk/ad_screen.h"
+#include "support/expected_assertions.h"
 #include "support/temp_folder.h"
 
 namespace stackway {
@@ -62,9 +63,8 @@ TEST_F(ReplayRecorderTest, APlayersAdCloseReplaysInTheFrameThatTookItIn) {
   }
   ASSERT_EQ(recorded.size(), 2u);
 
-  std::string error;
-  auto file = LoadReplay(path, error);
-  ASSERT_TRUE(file) << error;
+  sw::Expected<ReplayFile> file = LoadReplay(path);
+  ASSERT_TRUE(Succeeded(file));
   EXPECT_TRUE(file->adsClosedByPlayer);
   ASSERT_EQ(file->settings.size(), 1u);
   EXPECT_EQ(file->settings[0].file, "ads.json");

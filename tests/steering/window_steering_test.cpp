@@ -21,6 +21,7 @@
 #include "platform/backend/sdl/sdl_input.h"
 #include "platform/engine/log.h"
 #include "platform/input/input.h"
+#include "support/expected_assertions.h"
 #include "support/temp_folder.h"
 
 namespace stackway {
@@ -77,7 +78,7 @@ class WindowSteeringTest : public ::testing::TestWithParam<Drag> {
     RuntimeOptions options;
     options.dataDir = dataDir_.path().string();
     game_ = std::make_unique<GameRuntime>(options);
-    ASSERT_EQ(game_->engine().LoadSceneNow("0"), "");
+    ASSERT_TRUE(Succeeded(game_->engine().LoadSceneNow("0")));
     // What the desktop backend tells the input room when its window opens.
     sw::Input::state().ScreenSize(kWidth, kHeight);
     sw::Input::state().MouseActsAsTouch(true);

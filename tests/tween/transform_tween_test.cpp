@@ -5,6 +5,7 @@
 #include "engine_tween_fixture.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
+#include "support/expected_assertions.h"
 
 namespace sw::test {
 namespace {
@@ -174,7 +175,7 @@ TEST_F(TransformTweenTest, SceneLoadEndsUnlinkedValueTweens) {
   Tween::To([&] { return loose; }, [&](float v) { loose = v; }, 1, 1);
   Tween::To([&] { return linked; }, [&](float v) { linked = v; }, 1, 1).SetTarget(*keeper);
   Tween::Scale(keeper->transform(), 2, 1);
-  ASSERT_EQ(engine->LoadSceneNow("Empty"), "");
+  ASSERT_TRUE(Succeeded(engine->LoadSceneNow("Empty")));
   Run(1.0f);
   EXPECT_EQ(loose, 0);
   EXPECT_EQ(linked, 1);

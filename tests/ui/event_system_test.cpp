@@ -4,6 +4,7 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/pointer_over_control.h"
+#include "support/expected_assertions.h"
 #include "ui_fixture.h"
 
 namespace sw::test {
@@ -82,7 +83,7 @@ TEST_F(EventSystemTest, TwoFingersEachHoldTheirOwnButton) {
 TEST_F(EventSystemTest, ASceneLoadForgetsPressesInProgress) {
   Input::script().At(engine->time().frameCount + 1, TouchEvent{TouchEvent::Kind::Down, 0, kPlay});
   engine->Frame();
-  ASSERT_EQ(engine->LoadSceneNow("menu"), "");
+  ASSERT_TRUE(Succeeded(engine->LoadSceneNow("menu")));
   Input::script().At(engine->time().frameCount + 1, TouchEvent{TouchEvent::Kind::Up, 0, kPlay});
   engine->RunFrames(2);
   EXPECT_THAT(Recorder::log, ElementsAre("down:Play")) << "the new scene's button was never held";

@@ -19,6 +19,7 @@
 #include "platform/ui/ui_element_types.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_types.h"
+#include "support/expected_assertions.h"
 
 namespace sw::test {
 
@@ -65,7 +66,7 @@ class UiTest : public ::testing::Test {
 
   // Loads `scene` and runs one frame so that everything has started.
   void Load(const std::string& scene) {
-    ASSERT_EQ(engine->LoadSceneNow(scene), "");
+    ASSERT_TRUE(Succeeded(engine->LoadSceneNow(scene)));
     engine->Frame();
   }
   // A tap at `p` (down next frame, up the frame after), then frames until it is over.

@@ -7,6 +7,7 @@
 #include "platform/ui/joystick.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_types.h"
+#include "support/expected_assertions.h"
 
 namespace sw {
 namespace {
@@ -20,7 +21,7 @@ TEST(UiSceneTest, AJoystickLoadsFromSceneDataWithItsRadius) {
   Engine engine(o);
   engine.Install<InputSystem>();
   engine.Install<UiSystem>();
-  ASSERT_EQ(engine.LoadSceneNow("stick"), "");
+  ASSERT_TRUE(Succeeded(engine.LoadSceneNow("stick")));
   Joystick* stick = Joystick::instance();
   ASSERT_NE(stick, nullptr);
   EXPECT_EQ(stick->radius, 80);

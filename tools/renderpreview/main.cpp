@@ -44,22 +44,20 @@ int main(int argc, char** argv) {
   auto& render = engine.Install<sw::RenderSystem>();
   sw::DesktopBackend backend;
   sw::DesktopOptions desktop;
-  std::string error;
-  if (!backend.Open(desktop, error)) {
-    std::fprintf(stderr, "renderpreview: %s\n", error.c_str());
+  if (sw::Expected<> opened = backend.Open(desktop); !opened) {
+    std::fprintf(stderr, "renderpreview: %s\n", opened.error().message.c_str());
     return 1;
   }
   sw::Input::state().ScreenSize(desktop.width, desktop.height);
   render.output(&backend);
-  if (!engine.LoadSceneNow(scene).empty()) return 1;
+  if (!engine.LoadSceneNow(scene)) return 1;
   sw::RenderSettings::skybox(sw::Resources::Load<sw::Material>(sky));
   for (int f = 0; f < frames && !backend.quitRequested(); ++f) {
     backend.PumpEvents();
     engine.Frame();
     if (f + 1 == frames) {
-      std::string problem = backend.SaveScreenshot(screenshot);
-      if (!problem.empty()) {
-        std::fprintf(stderr, "renderpreview: %s\n", problem.c_str());
+      if (sw::Expected<> saved = backend.SaveScreenshot(screenshot); !saved) {
+        std::fprintf(stderr, "renderpreview: %s\n", saved.error().message.c_str());
         return 1;
       }
       std::printf("%d draw calls (list %d), %d instances, wrote %s\n", backend.lastDrawCalls(),

@@ -2,9 +2,11 @@
 
 #include "platform/engine/number_parse.h"
 
+#include <fmt/format.h>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace stackway {
@@ -66,23 +68,24 @@ std::string DownUp(bool down) {
   return down ? "down" : "up";
 }
 
+// Reads the words of one event; a check that fails keeps what was wrong.
 struct Reader {
   const std::vector<std::string_view>& words;
-  std::string& error;
+  std::string error;
 
   bool Count(size_t n, std::string_view shape) {
     if (words.size() == n) return true;
-    error = "'" + std::string(words[0]) + "' takes " + std::string(shape);
+    error = fmt::format("'{}' takes {}", words[0], shape);
     return false;
   }
   bool Number(size_t i, float& v) {
     if (ParseNumberText(words[i], v)) return true;
-    error = "'" + std::string(words[i]) + "' is not a finite number";
+    error = fmt::format("'{}' is not a finite number", words[i]);
     return false;
   }
   bool Number(size_t i, int& v) {
     if (ParseNumberText(words[i], v)) return true;
-    error = "'" + std::string(words[i]) + "' is not a whole number";
+    error = fmt::format("'{}' is not a whole number", words[i]);
     return false;
   }
   bool Position(size_t i, sw::Vector2& p) { return Number(i, p.x) && Number(i + 1, p.y); }
@@ -91,14 +94,14 @@ struct Reader {
       down = words[i] == "down";
       return true;
     }
-    error = "'" + std::string(words[i]) + "' is neither down nor up";
+    error = fmt::format("'{}' is neither down nor up", words[i]);
     return false;
   }
   template <class E, size_t N>
   bool Name(size_t i, const std::array<std::pair<E, std::string_view>, N>& table, E& value,
             std::string_view what) {
     if (ValueOf(table, words[i], value)) return true;
-    error = "unknown " + std::string(what) + " '" + std::string(words[i]) + "'";
+    error = fmt::format("unknown {} '{}'", what, words[i]);
     return false;
   }
 };
@@ -120,7 +123,7 @@ std::optional<sw::InputEvent> Mouse(Reader& r) {
   sw::MouseButtonEvent e;
   if (!r.Count(4, "move <x> <y> or button <name> down|up")) return std::nullopt;
   if (r.words[1] != "button") {
-    r.error = "unknown mouse event '" + std::string(r.words[1]) + "'";
+    r.error = fmt::format("unknown mouse event '{}'", r.words[1]);
     return std::nullopt;
   }
   if (!r.Name(2, kButtons, e.button, "mouse button") || !r.Down(3, e.down)) return std::nullopt;
@@ -139,7 +142,7 @@ std::optional<sw::InputEvent> Screen(Reader& r) {
   if (!r.Count(3, "a width and a height") || !r.Number(1, e.width) || !r.Number(2, e.height))
     return std::nullopt;
   if (e.width <= 0 || e.height <= 0) {
-    r.error = "a screen of " + std::to_string(e.width) + " x " + std::to_string(e.height);
+    r.error = fmt::format("a screen of {} x {}", e.width, e.height);
     return std::nullopt;
   }
   return e;
@@ -154,15 +157,33 @@ std::optional<sw::InputEvent> Text(Reader& r) {
   } else if (r.words.size() >= 3 && r.words[1] == "type") {
     // The words are views of one line: the quoted text runs from the third to the end.
     const char* end = r.words.back().data() + r.words.back().size();
-    auto text =
-        ParseQuotedText({r.words[2].data(), static_cast<size_t>(end - r.words[2].data())}, r.error);
-    if (!text) return std::nullopt;
+    auto text = ParseQuotedText({r.words[2].data(), static_cast<size_t>(end - r.words[2].data())});
+    if (!text) {
+      r.error = std::move(text.error().message);
+      return std::nullopt;
+    }
     e.text = std::move(*text);
   } else {
     r.error = "'text' takes type \"<text>\", backspace or submit";
     return std::nullopt;
   }
   return e;
+}
+
+std::optional<sw::InputEvent> ReadEvent(Reader& r) {
+  std::string_view kind = r.words[0];
+  if (kind == "touch") return Touch(r);
+  if (kind == "mouse") return Mouse(r);
+  if (kind == "key") return KeyChange(r);
+  if (kind == "screen") return Screen(r);
+  if (kind == "text") return Text(r);
+  if (kind == "ad") {
+    if (r.words.size() == 2 && r.words[1] == "close") return sw::AdCloseEvent{};
+    r.error = "'ad' takes close";
+    return std::nullopt;
+  }
+  r.error = fmt::format("unknown event kind '{}'", kind);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -186,28 +207,20 @@ std::string QuotedText(std::string_view text) {
   return out + "\"";
 }
 
-std::optional<std::string> ParseQuotedText(std::string_view quoted, std::string& error) {
+sw::Expected<std::string> ParseQuotedText(std::string_view quoted) {
   while (!quoted.empty() && (quoted.back() == '\r' || quoted.back() == ' '))
     quoted.remove_suffix(1);
-  if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') {
-    error = "a text value is written in double quotes";
-    return std::nullopt;
-  }
+  if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"')
+    return sw::Fail("a text value is written in double quotes");
   std::string out;
   for (size_t i = 1; i + 1 < quoted.size(); ++i) {
     char c = quoted[i];
-    if (c == '"') {
-      error = "a quote inside a text value must be written \\\"";
-      return std::nullopt;
-    }
+    if (c == '"') return sw::Fail("a quote inside a text value must be written \\\"");
     if (c != '\\') {
       out += c;
       continue;
     }
-    if (i + 2 >= quoted.size()) {
-      error = "a text value ends inside an escape";
-      return std::nullopt;
-    }
+    if (i + 2 >= quoted.size()) return sw::Fail("a text value ends inside an escape");
     char e = quoted[++i];
     if (e == '"' || e == '\\') {
       out += e;
@@ -216,8 +229,7 @@ std::optional<std::string> ParseQuotedText(std::string_view quoted, std::string&
       out += static_cast<char>(HexDigit(quoted[i + 1]) * 16 + HexDigit(quoted[i + 2]));
       i += 2;
     } else {
-      error = "unknown escape '\\" + std::string(1, e) + "' in a text value";
-      return std::nullopt;
+      return sw::Fail(fmt::format("unknown escape '\\{}' in a text value", e));
     }
   }
   return out;
@@ -242,21 +254,20 @@ bool ParseNumberText(std::string_view text, int& value) {
 std::string EventText(const sw::InputEvent& event) {
   struct Writer {
     std::string operator()(const TouchEvent& e) const {
-      return "touch " + std::string(NameOf(kTouchKinds, e.kind)) + " " +
-             std::to_string(e.fingerId) + " " + NumberText(e.position.x) + " " +
-             NumberText(e.position.y);
+      return fmt::format("touch {} {} {} {}", NameOf(kTouchKinds, e.kind), e.fingerId,
+                         NumberText(e.position.x), NumberText(e.position.y));
     }
     std::string operator()(const sw::MouseMoveEvent& e) const {
-      return "mouse move " + NumberText(e.position.x) + " " + NumberText(e.position.y);
+      return fmt::format("mouse move {} {}", NumberText(e.position.x), NumberText(e.position.y));
     }
     std::string operator()(const sw::MouseButtonEvent& e) const {
-      return "mouse button " + std::string(NameOf(kButtons, e.button)) + " " + DownUp(e.down);
+      return fmt::format("mouse button {} {}", NameOf(kButtons, e.button), DownUp(e.down));
     }
     std::string operator()(const sw::KeyEvent& e) const {
-      return "key " + std::string(NameOf(kKeys, e.key)) + " " + DownUp(e.down);
+      return fmt::format("key {} {}", NameOf(kKeys, e.key), DownUp(e.down));
     }
     std::string operator()(const sw::ScreenSizeEvent& e) const {
-      return "screen " + std::to_string(e.width) + " " + std::to_string(e.height);
+      return fmt::format("screen {} {}", e.width, e.height);
     }
     std::string operator()(const sw::TextEvent& e) const {
       switch (e.kind) {
@@ -274,25 +285,12 @@ std::string EventText(const sw::InputEvent& event) {
   return std::visit(Writer{}, event);
 }
 
-std::optional<sw::InputEvent> ParseEventText(const std::vector<std::string_view>& words,
-                                             std::string& error) {
-  if (words.empty()) {
-    error = "an event needs a kind (touch, mouse, key, screen, text, ad)";
-    return std::nullopt;
-  }
-  Reader r{words, error};
-  if (words[0] == "touch") return Touch(r);
-  if (words[0] == "mouse") return Mouse(r);
-  if (words[0] == "key") return KeyChange(r);
-  if (words[0] == "screen") return Screen(r);
-  if (words[0] == "text") return Text(r);
-  if (words[0] == "ad") {
-    if (words.size() == 2 && words[1] == "close") return sw::AdCloseEvent{};
-    error = "'ad' takes close";
-    return std::nullopt;
-  }
-  error = "unknown event kind '" + std::string(words[0]) + "'";
-  return std::nullopt;
+sw::Expected<sw::InputEvent> ParseEventText(const std::vector<std::string_view>& words) {
+  if (words.empty()) return sw::Fail("an event needs a kind (touch, mouse, key, screen, text, ad)");
+  Reader r{words, {}};
+  std::optional<sw::InputEvent> event = ReadEvent(r);
+  if (!event) return sw::Fail(std::move(r.error));
+  return *event;
 }
 
 }  // namespace stackway

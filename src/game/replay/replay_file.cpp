@@ -1,5 +1,6 @@
 #include "game/replay/replay_file.h"
 
+#include <fmt/format.h>
 #include <charconv>
 #include <string_view>
 
@@ -37,29 +38,31 @@ bool Whole(std::string_view text, N& out) {
 
 class Parser {
  public:
-  Parser(const std::string& name, std::string& error) : name_(name), error_(error) {}
+  explicit Parser(const std::string& name) : name_(name) {}
 
-  std::optional<ReplayFile> Run(std::istream& in) {
+  sw::Expected<ReplayFile> Run(std::istream& in) {
     std::string line;
     while (std::getline(in, line)) {
       ++lineNumber_;
-      if (!Line(line)) return std::nullopt;
+      if (!Line(line)) return sw::Fail(std::move(error_));
     }
-    if (!Complete()) return std::nullopt;
+    if (!Complete()) return sw::Fail(std::move(error_));
     return std::move(file_);
   }
 
  private:
   bool Complete() {
-    if (lineNumber_ == 0) return Fail("the file is empty (not a replay)");
-    if (!seenSeed_) return Fail("no 'seed' line");
-    if (!seenScene_) return Fail("no 'scene' line");
+    if (lineNumber_ == 0) return Reject("the file is empty (not a replay)");
+    if (!seenSeed_) return Reject("no 'seed' line");
+    if (!seenScene_) return Reject("no 'scene' line");
     return true;
   }
 
-  // Always false, so a check can end in `return Fail(...)`.
-  bool Fail(const std::string& what) {
-    error_ = name_ + (lineNumber_ ? ":" + std::to_string(lineNumber_) : "") + ": " + what;
+  // Keeps what was wrong, naming the file and the line; always false, so a check can end in
+  // `return Reject(...)`.
+  bool Reject(std::string_view what) {
+    error_ = lineNumber_ ? fmt::format("{}:{}: {}", name_, lineNumber_, what)
+                         : fmt::format("{}: {}", name_, what);
     return false;
   }
 
@@ -67,42 +70,42 @@ class Parser {
     auto words = Words(line);
     if (lineNumber_ == 1) return Magic(words);
     if (words.empty()) return true;
-    if (file_.endFrame) return Fail("nothing may follow the 'end' line");
+    if (file_.endFrame) return Reject("nothing may follow the 'end' line");
     std::string_view kind = words[0];
     if (kind == "event") return Event(words);
     if (!file_.events.empty() && kind != "end")
-      return Fail("'" + std::string(kind) + "' after the first event");
+      return Reject(fmt::format("'{}' after the first event", kind));
     if (kind == "seed") return Seed(words);
     if (kind == "scene") return Scene(words);
     if (kind == "pref") return Pref(line, words);
     if (kind == "ads") return Ads(words);
     if (kind == "setting") return Setting(line, words);
     if (kind == "end") return End(words);
-    return Fail("unknown line kind '" + std::string(kind) + "'");
+    return Reject(fmt::format("unknown line kind '{}'", kind));
   }
 
   bool Magic(const std::vector<std::string_view>& words) {
     if (words.size() != 2 || words[0] != ReplayFile::kMagic)
-      return Fail(std::string("not a replay (the first line must be '") + ReplayFile::kMagic +
-                  " <version>')");
+      return Reject(
+          fmt::format("not a replay (the first line must be '{} <version>')", ReplayFile::kMagic));
     int version = 0;
     if (!Whole(words[1], version) || version != ReplayFile::kVersion)
-      return Fail("version '" + std::string(words[1]) + "' is not read by this build (it reads " +
-                  std::to_string(ReplayFile::kVersion) + ")");
+      return Reject(fmt::format("version '{}' is not read by this build (it reads {})", words[1],
+                                ReplayFile::kVersion));
     return true;
   }
 
   bool Seed(const std::vector<std::string_view>& words) {
-    if (seenSeed_) return Fail("a second 'seed' line");
+    if (seenSeed_) return Reject("a second 'seed' line");
     if (words.size() != 2 || !Whole(words[1], file_.seed))
-      return Fail("'seed' takes one non-negative whole number");
+      return Reject("'seed' takes one non-negative whole number");
     seenSeed_ = true;
     return true;
   }
 
   bool Scene(const std::vector<std::string_view>& words) {
-    if (seenScene_) return Fail("a second 'scene' line");
-    if (words.size() != 2) return Fail("'scene' takes one scene name");
+    if (seenScene_) return Reject("a second 'scene' line");
+    if (words.size() != 2) return Reject("'scene' takes one scene name");
     file_.scene = std::string(words[1]);
     seenScene_ = true;
     return true;
@@ -110,41 +113,41 @@ class Parser {
 
   bool Ads(const std::vector<std::string_view>& words) {
     if (words.size() != 2 || words[1] != "closed-by-player")
-      return Fail("'ads' takes closed-by-player");
+      return Reject("'ads' takes closed-by-player");
     file_.adsClosedByPlayer = true;
     return true;
   }
 
   bool Setting(std::string_view line, const std::vector<std::string_view>& words) {
-    if (words.size() < 3) return Fail("'setting' takes a file name and its quoted text");
+    if (words.size() < 3) return Reject("'setting' takes a file name and its quoted text");
     std::string name(words[1]);
     // The name becomes a path in the replay's data folder: only the known files may be named.
     if (!sw::sdk::IsSettingsOverride(name))
-      return Fail("setting '" + name + "' is not a settings file a data folder may hold");
+      return Reject(
+          fmt::format("setting '{}' is not a settings file a data folder may hold", name));
     for (const SettingsOverride& s : file_.settings)
-      if (s.file == name) return Fail("a second setting " + name);
-    std::string why;
+      if (s.file == name) return Reject("a second setting " + name);
     size_t at = static_cast<size_t>(words[2].data() - line.data());
-    auto text = ParseQuotedText(line.substr(at), why);
-    if (!text) return Fail("setting " + name + ": " + why);
+    auto text = ParseQuotedText(line.substr(at));
+    if (!text) return Reject(fmt::format("setting {}: {}", name, text.error().message));
     file_.settings.push_back({std::move(name), std::move(*text)});
     return true;
   }
 
   bool Pref(std::string_view line, const std::vector<std::string_view>& words) {
-    if (words.size() < 3) return Fail("'pref' takes a key and a value");
+    if (words.size() < 3) return Reject("'pref' takes a key and a value");
     StoredPref pref{std::string(words[1]), 0};
     if (words[2].front() == '"') {
-      std::string why;
       size_t at = static_cast<size_t>(words[2].data() - line.data());
-      auto text = ParseQuotedText(line.substr(at), why);
-      if (!text) return Fail("pref " + pref.key + ": " + why);
+      auto text = ParseQuotedText(line.substr(at));
+      if (!text) return Reject(fmt::format("pref {}: {}", pref.key, text.error().message));
       pref.value = std::move(*text);
     } else {
       int value = 0;
       if (words.size() != 3 || !Whole(words[2], value))
-        return Fail("pref " + pref.key + ": '" + std::string(words[2]) +
-                    "' is neither a 32-bit whole number nor a quoted text");
+        return Reject(
+            fmt::format("pref {}: '{}' is neither a 32-bit whole number nor a quoted text",
+                        pref.key, words[2]));
       pref.value = value;
     }
     file_.prefs.push_back(std::move(pref));
@@ -153,20 +156,18 @@ class Parser {
 
   bool Frame(std::string_view text, int64_t& frame) {
     if (!Whole(text, frame) || frame < 0 || frame > kMaxFrame)
-      return Fail("'" + std::string(text) + "' is not a frame number");
+      return Reject(fmt::format("'{}' is not a frame number", text));
     int64_t last = file_.events.empty() ? 0 : file_.events.back().frame;
-    if (frame < last)
-      return Fail("frame " + std::to_string(frame) + " comes after frame " + std::to_string(last));
+    if (frame < last) return Reject(fmt::format("frame {} comes after frame {}", frame, last));
     return true;
   }
 
   bool Event(const std::vector<std::string_view>& words) {
-    if (words.size() < 2) return Fail("'event' takes a frame and an event");
+    if (words.size() < 2) return Reject("'event' takes a frame and an event");
     RecordedEvent e;
     if (!Frame(words[1], e.frame)) return false;
-    std::string why;
-    auto event = ParseEventText({words.begin() + 2, words.end()}, why);
-    if (!event) return Fail(why);
+    auto event = ParseEventText({words.begin() + 2, words.end()});
+    if (!event) return Reject(event.error().message);
     e.event = *event;
     file_.events.push_back(e);
     return true;
@@ -174,19 +175,19 @@ class Parser {
 
   bool End(const std::vector<std::string_view>& words) {
     int64_t frame = 0;
-    if (words.size() != 2) return Fail("'end' takes the last frame");
+    if (words.size() != 2) return Reject("'end' takes the last frame");
     if (!Frame(words[1], frame)) return false;
     int64_t last = file_.events.empty() ? 0 : file_.events.back().frame;
     if (frame - last > kMaxFramesAfterLastEvent)
-      return Fail("'end " + std::string(words[1]) + "' lies more than an hour of frames (" +
-                  std::to_string(kMaxFramesAfterLastEvent) + ") past the last event (frame " +
-                  std::to_string(last) + ")");
+      return Reject(fmt::format(
+          "'end {}' lies more than an hour of frames ({}) past the last event (frame {})", words[1],
+          kMaxFramesAfterLastEvent, last));
     file_.endFrame = frame;
     return true;
   }
 
   const std::string& name_;
-  std::string& error_;
+  std::string error_;
   ReplayFile file_;
   int lineNumber_ = 0;
   bool seenSeed_ = false;
@@ -200,9 +201,8 @@ int64_t ReplayFile::LastFrame() const {
   return events.empty() ? 0 : events.back().frame;
 }
 
-std::optional<ReplayFile> ParseReplay(std::istream& in, const std::string& name,
-                                      std::string& error) {
-  return Parser(name, error).Run(in);
+sw::Expected<ReplayFile> ParseReplay(std::istream& in, const std::string& name) {
+  return Parser(name).Run(in);
 }
 
 void WriteReplayHeader(std::ostream& out, const ReplayFile& file) {

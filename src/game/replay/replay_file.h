@@ -31,6 +31,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/engine/expected.h"
 #include "platform/input/input_event.h"
 
 namespace stackway {
@@ -66,10 +67,9 @@ struct ReplayFile {
   [[nodiscard]] int64_t LastFrame() const;
 };
 
-// Parses a whole file. On bad input returns nullopt with `error` naming the file (`name`), the
-// line and what was wrong with it.
-std::optional<ReplayFile> ParseReplay(std::istream& in, const std::string& name,
-                                      std::string& error);
+// Parses a whole file. Bad input fails naming the file (`name`), the line and what was wrong
+// with it.
+sw::Expected<ReplayFile> ParseReplay(std::istream& in, const std::string& name);
 
 // The header lines (magic, seed, scene, ads, settings, prefs), then one line per WriteEvent, then
 // WriteEnd.

@@ -1,5 +1,6 @@
 #include "game/replay/replay_player.h"
 
+#include <fmt/format.h>
 #include <fstream>
 
 #include "platform/engine/log.h"
@@ -7,18 +8,15 @@
 
 namespace stackway {
 
-std::optional<ReplayFile> LoadReplay(const std::string& path, std::string& error) {
+sw::Expected<ReplayFile> LoadReplay(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot be opened";
-    return std::nullopt;
-  }
-  auto file = ParseReplay(in, path, error);
+  if (!in) return sw::Fail(path + ": cannot be opened");
+  sw::Expected<ReplayFile> file = ParseReplay(in, path);
   if (file && !file->endFrame)
-    sw::Debug::LogWarning(path +
-                          " has no 'end' line (the recording may be cut short); playing it "
-                          "to its last event, frame " +
-                          std::to_string(file->LastFrame()));
+    sw::Debug::LogWarning(fmt::format(
+        "{} has no 'end' line (the recording may be cut short); playing it to its last event, "
+        "frame {}",
+        path, file->LastFrame()));
   return file;
 }
 

@@ -2,16 +2,15 @@
 // state at the start of the frame that took it in when it was recorded.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "game/replay/replay_file.h"
 
 namespace stackway {
 
-// Reads and checks a recording; on failure `error` names the file, the line and the fault. A file
-// without its 'end' line is played all the same, with a logged warning.
-std::optional<ReplayFile> LoadReplay(const std::string& path, std::string& error);
+// Reads and checks a recording; a failure names the file, the line and the fault. A file without
+// its 'end' line is played all the same, with a logged warning.
+sw::Expected<ReplayFile> LoadReplay(const std::string& path);
 
 // Queues every recorded event into the scripted input.
 void QueueReplayEvents(const ReplayFile& file);

@@ -19,18 +19,18 @@ std::vector<SettingsOverride> TakeSettingsSnapshot(const std::filesystem::path& 
   return snapshot;
 }
 
-std::string RestoreSettingsSnapshot(const std::vector<SettingsOverride>& snapshot,
-                                    const std::filesystem::path& dataDir) {
+sw::Expected<> RestoreSettingsSnapshot(const std::vector<SettingsOverride>& snapshot,
+                                       const std::filesystem::path& dataDir) {
   for (const SettingsOverride& s : snapshot) {
     // The name becomes a path: only the known files are ever written.
-    if (!sw::sdk::IsSettingsOverride(s.file)) return s.file + " is not a settings file";
+    if (!sw::sdk::IsSettingsOverride(s.file)) return sw::Fail(s.file + " is not a settings file");
     std::filesystem::path path = dataDir / s.file;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << s.text;
     out.close();
-    if (!out) return "cannot write " + path.string();
+    if (!out) return sw::Fail("cannot write " + path.string());
   }
-  return "";
+  return {};
 }
 
 }  // namespace stackway

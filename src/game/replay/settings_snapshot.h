@@ -13,8 +13,8 @@ namespace stackway {
 // Every known override file in `dataDir`, as text, in a fixed order; a missing one is left out.
 std::vector<SettingsOverride> TakeSettingsSnapshot(const std::filesystem::path& dataDir);
 
-// Writes each override into `dataDir`. Returns "" or what could not be written.
-std::string RestoreSettingsSnapshot(const std::vector<SettingsOverride>& snapshot,
-                                    const std::filesystem::path& dataDir);
+// Writes each override into `dataDir`; fails naming what could not be written.
+sw::Expected<> RestoreSettingsSnapshot(const std::vector<SettingsOverride>& snapshot,
+                                       const std::filesystem::path& dataDir);
 
 }  // namespace stackway

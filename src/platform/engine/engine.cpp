@@ -1,5 +1,6 @@
 #include "platform/engine/engine.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cstdlib>
 
@@ -354,14 +355,14 @@ void Engine::UnloadScene() {
   Compact();
 }
 
-std::string Engine::LoadSceneNow(const std::string& name) {
+Expected<> Engine::LoadSceneNow(const std::string& name) {
   std::vector<GameObject*> roots;
   try {
     roots = SceneLoader::BuildScene(name);
   } catch (const LoadError& e) {
-    Debug::LogError(std::string("scene \"") + name + "\" not loaded: " + e.what());
+    Debug::LogError(fmt::format("scene \"{}\" not loaded: {}", name, e.what()));
     Compact();
-    return e.what();
+    return Fail(e.what());
   }
   UnloadScene();
   for (size_t i = 0; i < systems_.size(); ++i)
@@ -376,15 +377,15 @@ std::string Engine::LoadSceneNow(const std::string& name) {
     Register(*r);
   for (GameObject* r : roots)
     if (r->activeInHierarchy()) r->ActivateSubtree();
-  return "";
+  return {};
 }
 
 void Engine::ApplyPendingScene() {
   if (!pendingScene_) return;
   std::string name = std::move(*pendingScene_);
   pendingScene_.reset();
-  std::string error = LoadSceneNow(name);
-  if (!error.empty()) SceneManager::loadFailed().Raise(name, error);
+  if (Expected<> loaded = LoadSceneNow(name); !loaded)
+    SceneManager::loadFailed().Raise(name, loaded.error().message);
 }
 
 }  // namespace sw

@@ -23,6 +23,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/engine/expected.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/project.h"
 #include "platform/engine/resources.h"
@@ -105,8 +106,9 @@ class Engine {
   [[nodiscard]] const ProjectSettings& project() const { return project_; }
   [[nodiscard]] const std::filesystem::path& contentDir() const { return contentDir_; }
 
-  // Loads a scene now, outside the frame (tests and start-up). Returns "" or the error.
-  [[nodiscard]] std::string LoadSceneNow(const std::string& name);
+  // Loads a scene now, outside the frame (tests and start-up). A scene that does not load is
+  // logged and the one before stays.
+  [[nodiscard]] Expected<> LoadSceneNow(const std::string& name);
   void RequestScene(const std::string& name) { pendingScene_ = name; }
   [[nodiscard]] const std::string& activeSceneName() const { return sceneName_; }
   // How many scenes were loaded so far (a reload of the same scene counts too).

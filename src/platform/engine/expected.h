@@ -4,9 +4,8 @@
 #pragma once
 
 #include <string>
-#include <utility>
-
 #include <tl/expected.hpp>
+#include <utility>
 
 namespace sw {
 
@@ -20,6 +19,10 @@ using Expected = tl::expected<T, Error>;
 // `return Fail(message);` from a function that gives an Expected.
 [[nodiscard]] inline tl::unexpected<Error> Fail(std::string message) {
   return tl::unexpected<Error>(Error{std::move(message)});
+}
+// `return Fail(other.error());` passes a failure on.
+[[nodiscard]] inline tl::unexpected<Error> Fail(Error error) {
+  return tl::unexpected<Error>(std::move(error));
 }
 
 }  // namespace sw

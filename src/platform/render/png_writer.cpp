@@ -1,5 +1,6 @@
 #include "platform/render/png_writer.h"
 
+#include <fmt/format.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -32,18 +33,18 @@ std::vector<uint8_t> EncodePng(const RgbaImage& image) {
   return out;
 }
 
-std::string WritePng(const std::string& path, const RgbaImage& image) {
+Expected<> WritePng(const std::string& path, const RgbaImage& image) {
   std::vector<uint8_t> bytes = EncodePng(image);
-  if (bytes.empty()) return path + ": empty or inconsistent image";
+  if (bytes.empty()) return Fail(path + ": empty or inconsistent image");
   std::string temporary = path + ".tmp";
   std::FILE* f = std::fopen(temporary.c_str(), "wb");
-  if (!f) return path + ": cannot write: " + std::strerror(errno);
+  if (!f) return Fail(fmt::format("{}: cannot write: {}", path, std::strerror(errno)));
   bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   written = (std::fclose(f) == 0) && written;
   if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
     std::string why = std::strerror(errno);
     std::remove(temporary.c_str());
-    return path + ": cannot write: " + why;
+    return Fail(fmt::format("{}: cannot write: {}", path, why));
   }
   return {};
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/expected.h"
+
 namespace sw {
 
 struct RgbaImage {
@@ -18,7 +20,7 @@ struct RgbaImage {
 [[nodiscard]] std::vector<uint8_t> EncodePng(const RgbaImage& image);
 
 // Writes through a temporary file and renames it, so a reader never sees half a screenshot.
-// Returns an empty string on success, else what went wrong (naming the path).
-std::string WritePng(const std::string& path, const RgbaImage& image);
+// Fails saying what went wrong, naming the path.
+Expected<> WritePng(const std::string& path, const RgbaImage& image);
 
 }  // namespace sw

@@ -1,5 +1,7 @@
 #include "platform/sdk/ad_settings.h"
 
+#include <fmt/format.h>
+
 #include "platform/engine/random.h"
 #include "platform/sdk/settings_file.h"
 
@@ -17,23 +19,21 @@ std::optional<AdFormat> FormatFromName(const std::string& name) {
 }
 
 // Each reader gets the dotted path of its value, so a problem names the field it is about.
-bool Fail(std::string& problem, const std::string& path, const std::string& what) {
-  problem = path + ": " + what;
-  return false;
+tl::unexpected<Error> Bad(const std::string& path, const std::string& what) {
+  return Fail(fmt::format("{}: {}", path, what));
 }
 
-bool ReadSeconds(const json& j, const std::string& path, const char* key, double& out,
-                 std::string& problem) {
-  if (!j.contains(key)) return true;
+Expected<> ReadSeconds(const json& j, const std::string& path, const char* key, double& out) {
+  if (!j.contains(key)) return {};
   const json& v = j[key];
   if (!v.is_number() || v.get<double>() < 0)
-    return Fail(problem, path + "." + key, "expected seconds (a number >= 0), got " + v.dump());
+    return Bad(path + "." + key, "expected seconds (a number >= 0), got " + v.dump());
   out = v.get<double>();
-  return true;
+  return {};
 }
 
-bool ReadFill(const json& j, const std::string& path, double& out, std::string& problem) {
-  if (!j.contains("fill")) return true;
+Expected<> ReadFill(const json& j, const std::string& path, double& out) {
+  if (!j.contains("fill")) return {};
   const json& v = j["fill"];
   if (v == "always") {
     out = 1;
@@ -42,64 +42,62 @@ bool ReadFill(const json& j, const std::string& path, double& out, std::string& 
   } else if (v.is_number() && v.get<double>() >= 0 && v.get<double>() <= 1) {
     out = v.get<double>();
   } else {
-    return Fail(problem, path + ".fill",
-                "expected \"always\", \"never\" or a chance in [0, 1], got " + v.dump());
+    return Bad(path + ".fill",
+               "expected \"always\", \"never\" or a chance in [0, 1], got " + v.dump());
   }
-  return true;
+  return {};
 }
 
-bool ReadOutcome(const json& j, const std::string& path, ShowOutcome& out, std::string& problem) {
-  if (!j.contains("outcome")) return true;
+Expected<> ReadOutcome(const json& j, const std::string& path, ShowOutcome& out) {
+  if (!j.contains("outcome")) return {};
   for (ShowOutcome o : {ShowOutcome::Finished, ShowOutcome::Skipped, ShowOutcome::Failed}) {
     if (j["outcome"] == OutcomeName(o)) {
       out = o;
-      return true;
+      return {};
     }
   }
-  return Fail(problem, path + ".outcome",
-              "expected \"finished\", \"skipped\" or \"failed\", got " + j["outcome"].dump());
+  return Bad(path + ".outcome",
+             "expected \"finished\", \"skipped\" or \"failed\", got " + j["outcome"].dump());
 }
 
-bool ReadBehaviour(const json& j, const std::string& path, AdBehaviour& out, std::string& problem) {
-  if (!j.is_object()) return Fail(problem, path, "expected an object, got " + j.dump());
+Expected<> ReadBehaviour(const json& j, const std::string& path, AdBehaviour& out) {
+  if (!j.is_object()) return Bad(path, "expected an object, got " + j.dump());
   for (const auto& [key, value] : j.items())
     if (key != "fill" && key != "latency" && key != "length" && key != "outcome")
-      return Fail(problem, path + "." + key, "unknown field");
-  return ReadFill(j, path, out.fill, problem) &&
-         ReadSeconds(j, path, "latency", out.latency, problem) &&
-         ReadSeconds(j, path, "length", out.length, problem) &&
-         ReadOutcome(j, path, out.outcome, problem);
+      return Bad(path + "." + key, "unknown field");
+  return ReadFill(j, path, out.fill)
+      .and_then([&] { return ReadSeconds(j, path, "latency", out.latency); })
+      .and_then([&] { return ReadSeconds(j, path, "length", out.length); })
+      .and_then([&] { return ReadOutcome(j, path, out.outcome); });
 }
 
-bool ReadPlacements(const json& j, const std::string& path, std::map<std::string, AdFormat>& out,
-                    std::string& problem) {
-  if (!j.is_object())
-    return Fail(problem, path, "expected an object of placement: format, got " + j.dump());
+Expected<> ReadPlacements(const json& j, const std::string& path,
+                          std::map<std::string, AdFormat>& out) {
+  if (!j.is_object()) return Bad(path, "expected an object of placement: format, got " + j.dump());
   for (const auto& [placement, format] : j.items()) {
-    if (placement.empty()) return Fail(problem, path, "a placement id is empty");
+    if (placement.empty()) return Bad(path, "a placement id is empty");
     auto f = format.is_string() ? FormatFromName(format.get<std::string>()) : std::nullopt;
     if (!f)
-      return Fail(problem, path + "." + placement,
-                  "expected \"banner\", \"interstitial\" or \"rewarded\", got " + format.dump());
+      return Bad(path + "." + placement,
+                 "expected \"banner\", \"interstitial\" or \"rewarded\", got " + format.dump());
     out[placement] = *f;
   }
-  return true;
+  return {};
 }
 
-bool ReadNetwork(const json& j, const std::string& path, AdNetwork network, AdSettings& out,
-                 std::string& problem) {
-  if (!j.is_object()) return Fail(problem, path, "expected an object, got " + j.dump());
+Expected<> ReadNetwork(const json& j, const std::string& path, AdNetwork network, AdSettings& out) {
+  if (!j.is_object()) return Bad(path, "expected an object, got " + j.dump());
   for (const auto& [key, value] : j.items()) {
-    bool good;
+    Expected<> read;
     if (auto format = FormatFromName(key))
-      good = ReadBehaviour(value, path + "." + key, out.behaviour(network, *format), problem);
+      read = ReadBehaviour(value, path + "." + key, out.behaviour(network, *format));
     else if (key == "placements" && network == AdNetwork::UnityAds)
-      good = ReadPlacements(value, path + "." + key, out.unityPlacements, problem);
+      read = ReadPlacements(value, path + "." + key, out.unityPlacements);
     else
-      good = Fail(problem, path + "." + key, "unknown field");
-    if (!good) return false;
+      read = Bad(path + "." + key, "unknown field");
+    if (!read) return read;
   }
-  return true;
+  return {};
 }
 
 AdSettings& CurrentSettings() {
@@ -123,35 +121,31 @@ const AdBehaviour& AdSettings::behaviour(AdNetwork network, AdFormat format) con
   return behaviours_[static_cast<int>(network)][static_cast<int>(format)];
 }
 
-std::optional<AdSettings> AdSettings::FromJson(const json& document, std::string& problem) {
-  if (!document.is_object()) {
-    Fail(problem, "(document)", "expected an object, got " + document.dump());
-    return std::nullopt;
-  }
+Expected<AdSettings> AdSettings::FromJson(const json& document) {
+  if (!document.is_object()) return Bad("(document)", "expected an object, got " + document.dump());
   AdSettings settings;
   for (const auto& [key, value] : document.items()) {
-    bool good;
+    Expected<> read;
     if (key == "admob")
-      good = ReadNetwork(value, key, AdNetwork::AdMob, settings, problem);
+      read = ReadNetwork(value, key, AdNetwork::AdMob, settings);
     else if (key == "unityads")
-      good = ReadNetwork(value, key, AdNetwork::UnityAds, settings, problem);
+      read = ReadNetwork(value, key, AdNetwork::UnityAds, settings);
     else
-      good = Fail(problem, key, "unknown field");
-    if (!good) return std::nullopt;
+      read = Bad(key, "unknown field");
+    if (!read) return Fail(read.error());
   }
   return settings;
 }
 
 AdSettings AdSettings::Load(const std::filesystem::path& contentDir,
                             const std::filesystem::path& dataDir) {
-  auto check = [](const json& document) {
-    std::string problem;
-    FromJson(document, problem);
-    return problem;
+  auto check = [](const json& document) -> Expected<> {
+    if (Expected<AdSettings> settings = FromJson(document); !settings)
+      return Fail(settings.error());
+    return {};
   };
   json merged = LoadLayeredSettings(kAdSettingsFile, contentDir, dataDir, json::object(), check);
-  std::string problem;
-  return FromJson(merged, problem).value_or(AdSettings{});
+  return FromJson(merged).value_or(AdSettings{});
 }
 
 const AdSettings& AdSettings::Current() {

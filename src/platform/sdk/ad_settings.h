@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/expected.h"
 #include "platform/sdk/ad_kinds.h"
 
 namespace sw::sdk {
@@ -33,8 +34,8 @@ class AdSettings {
   // not listed here is unknown to the network and never becomes ready.
   std::map<std::string, AdFormat> unityPlacements;
 
-  // The settings a document describes, or nullopt with `problem` naming the bad field.
-  static std::optional<AdSettings> FromJson(const nlohmann::json& document, std::string& problem);
+  // The settings a document describes; a failure names the bad field.
+  static Expected<AdSettings> FromJson(const nlohmann::json& document);
   static AdSettings Load(const std::filesystem::path& contentDir,
                          const std::filesystem::path& dataDir);
 

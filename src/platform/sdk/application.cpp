@@ -36,22 +36,22 @@ constexpr std::pair<RuntimePlatform, std::string_view> kPlatforms[] = {
 };
 
 // Empty when `document` holds good settings, else what is wrong.
-std::string Check(const json& document) {
+Expected<> Check(const json& document) {
   for (const auto& [key, value] : document.items()) {
     if (key == "identifier") {
       if (!value.is_string() || value.get<std::string>().empty())
-        return "identifier: expected a non-empty string, got " + value.dump();
+        return Fail("identifier: expected a non-empty string, got " + value.dump());
     } else if (key == "platform") {
       bool known = false;
       for (const auto& [platform, name] : kPlatforms)
         known = known || value == name;
       if (!known)
-        return "platform: expected \"Android\", \"IPhone\" or \"Linux\", got " + value.dump();
+        return Fail("platform: expected \"Android\", \"IPhone\" or \"Linux\", got " + value.dump());
     } else {
-      return key + ": unknown field";
+      return Fail(key + ": unknown field");
     }
   }
-  return "";
+  return {};
 }
 
 }  // namespace

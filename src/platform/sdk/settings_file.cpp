@@ -1,5 +1,6 @@
 #include "platform/sdk/settings_file.h"
 
+#include <fmt/format.h>
 #include <fstream>
 #include <optional>
 
@@ -12,13 +13,14 @@ std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file) {
   std::ifstream in(file);
   if (!in) {
     std::error_code ec;
-    if (std::filesystem::exists(file, ec)) Debug::LogError(file.string() + ": cannot be read");
+    if (std::filesystem::exists(file, ec))
+      Debug::LogError(fmt::format("{}: cannot be read", file.string()));
     return std::nullopt;
   }
   try {
     return nlohmann::json::parse(in);
   } catch (const nlohmann::json::parse_error& e) {
-    Debug::LogError(file.string() + ": not valid JSON: " + e.what() + "; file ignored");
+    Debug::LogError(fmt::format("{}: not valid JSON: {}; file ignored", file.string(), e.what()));
     return std::nullopt;
   }
 }
@@ -30,13 +32,13 @@ nlohmann::json Layer(nlohmann::json base, const std::filesystem::path& file,
   auto patch = ReadJson(file);
   if (!patch) return base;
   if (!patch->is_object()) {
-    Debug::LogError(file.string() + ": expected a JSON object; file ignored");
+    Debug::LogError(fmt::format("{}: expected a JSON object; file ignored", file.string()));
     return base;
   }
   nlohmann::json merged = base;
   merged.merge_patch(*patch);
-  if (std::string problem = check(merged); !problem.empty()) {
-    Debug::LogError(file.string() + ": " + problem + "; file ignored");
+  if (Expected<> checked = check(merged); !checked) {
+    Debug::LogError(fmt::format("{}: {}; file ignored", file.string(), checked.error().message));
     return base;
   }
   return merged;

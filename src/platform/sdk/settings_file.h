@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/expected.h"
+
 namespace sw::sdk {
 
 inline constexpr std::string_view kAdSettingsFile = "ads.json";
@@ -22,9 +24,8 @@ inline constexpr std::array<std::string_view, 2> kSettingsOverrides = {kAdSettin
   return false;
 }
 
-// Checks a settings document; returns an empty string when it is good, else what is wrong
-// ("admob.rewarded.fill: ...").
-using SettingsCheck = std::function<std::string(const nlohmann::json&)>;
+// Checks a settings document; a failure says what is wrong ("admob.rewarded.fill: ...").
+using SettingsCheck = std::function<Expected<>(const nlohmann::json&)>;
 
 // contentDir/sdk/<file> merged with dataDir/<file> (no override with an empty dataDir). A
 // missing file is skipped quietly; a file that does not parse or fails `check` is skipped with a

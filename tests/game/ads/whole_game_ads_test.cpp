@@ -19,6 +19,7 @@
 #include "platform/engine/time.h"
 #include "platform/sdk/ad_screen.h"
 #include "platform/ui/control_tap.h"
+#include "support/expected_assertions.h"
 #include "support/temp_folder.h"
 
 namespace stackway::test {
@@ -46,7 +47,7 @@ class WholeGameAdsTest : public ::testing::Test {
     RuntimeOptions options;
     options.dataDir = dataDir_.path().string();
     game_ = std::make_unique<GameRuntime>(options);
-    ASSERT_EQ(game_->engine().LoadSceneNow("MainMenu"), "");
+    ASSERT_TRUE(Succeeded(game_->engine().LoadSceneNow("MainMenu")));
     Run(3);  // the manager starts the networks and loads its ads
     ASSERT_TRUE(AdsState::Current().manager);
   }

@@ -5,6 +5,7 @@
 #include "game/input/touch_system.h"
 #include "input_fixture.h"
 #include "platform/engine/game_object.h"
+#include "support/expected_assertions.h"
 
 namespace stackway {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 using test::InputTest;
 
 TEST_F(InputTest, TheInputComponentsLoadFromSceneDataWithTheirSettings) {
-  ASSERT_EQ(engine->LoadSceneNow("input"), "");
+  ASSERT_TRUE(Succeeded(engine->LoadSceneNow("input")));
   EXPECT_NE(sw::GameObject::Find("Touch")->GetComponent<TouchSystem>(), nullptr);
   EXPECT_NE(sw::GameObject::Find("SwipeHint")->GetComponent<SwipeScreen>(), nullptr);
   ASSERT_TRUE(InputManager::inst);

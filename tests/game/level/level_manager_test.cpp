@@ -10,6 +10,7 @@
 #include "platform/render/render_settings.h"
 #include "platform/ui/text.h"
 #include "recording_level_cars.h"
+#include "support/expected_assertions.h"
 
 namespace stackway::test {
 namespace {
@@ -149,7 +150,7 @@ TEST_F(LevelManagerTest, SetsTheSkyCopiesTheRivalNamesAndShowsTheStoredCoins) {
 
 TEST_F(LevelManagerTest, SwipeHintShowsOnlyInTheFirstLevel) {
   for (const char* scene : {"0", "1"}) {
-    ASSERT_EQ(engine->LoadSceneNow(scene), "");
+    ASSERT_TRUE(Succeeded(engine->LoadSceneNow(scene)));
     Platform* p0 = MakePlatform("P0", {}, 2);
     FinishPlatform({0, 0, 90});
     sw::GameObject* hint = sw::GameObject::Create("Swipe");

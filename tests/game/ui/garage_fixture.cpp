@@ -13,6 +13,7 @@
 #include "platform/sdk/analytics.h"
 #include "platform/ui/control_tap.h"
 #include "platform/ui/text.h"
+#include "support/expected_assertions.h"
 
 namespace stackway::test {
 
@@ -59,7 +60,7 @@ void GarageTest::Offer(int offered, bool forAd, bool won) {
 }
 
 void GarageTest::Open() {
-  ASSERT_EQ(engine().LoadSceneNow("Garage"), "");
+  ASSERT_TRUE(Succeeded(engine().LoadSceneNow("Garage")));
   engine().Frame();
 }
 

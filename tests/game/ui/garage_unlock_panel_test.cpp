@@ -5,6 +5,7 @@
 #include "game/progress/progress.h"
 #include "garage_fixture.h"
 #include "platform/physics/physics_body.h"
+#include "support/expected_assertions.h"
 
 namespace stackway::test {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 TEST_F(GarageTest, PanelGrantsTheFirstCarNotHad) {
   Player(0);
   Progress::OpenCar(1);
-  ASSERT_EQ(engine().LoadSceneNow("Panel"), "");
+  ASSERT_TRUE(Succeeded(engine().LoadSceneNow("Panel")));
   engine().Frame();
   ASSERT_TRUE(Shown("FreeCar"));
   EXPECT_TRUE(Progress::isOpenedCar(2));
@@ -40,7 +41,7 @@ TEST_F(GarageTest, PanelHidesWhenEveryCarIsHad) {
     Player(0);
     for (int car = 1; car < 4; ++car)
       Progress::OpenCar(car);
-    ASSERT_EQ(engine().LoadSceneNow("Panel"), "");
+    ASSERT_TRUE(Succeeded(engine().LoadSceneNow("Panel")));
     engine().Frame();
     EXPECT_EQ(Shown("FreeCar"), nullptr);
     EXPECT_EQ(sw::GameObject::Find("Stand")->transform().childCount(), 0);

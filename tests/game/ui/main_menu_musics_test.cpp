@@ -3,6 +3,7 @@
 #include "game/progress/progress.h"
 #include "platform/engine/game_object.h"
 #include "sound_fixture.h"
+#include "support/expected_assertions.h"
 
 namespace stackway {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 using test::SoundTest;
 
 void Load(sw::Engine& engine, const std::string& scene) {
-  ASSERT_EQ(engine.LoadSceneNow(scene), "");
+  ASSERT_TRUE(Succeeded(engine.LoadSceneNow(scene)));
   engine.Frame();
 }
 

@@ -37,6 +37,7 @@
 #include "platform/ui/ui_element_types.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_types.h"
+#include "support/expected_assertions.h"
 #include "support/temp_folder.h"
 
 namespace stackway::test {
@@ -85,7 +86,7 @@ class MenuTest : public ::testing::Test {
 
   // Loads `scene` now and runs one frame, so everything in it has started.
   void Load(const std::string& scene) {
-    ASSERT_EQ(engine->LoadSceneNow(scene), "");
+    ASSERT_TRUE(Succeeded(engine->LoadSceneNow(scene)));
     engine->Frame();
   }
   void RunSeconds(double seconds) {

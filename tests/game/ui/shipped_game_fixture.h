@@ -12,6 +12,7 @@
 #include "platform/engine/log.h"
 #include "platform/input/input.h"
 #include "platform/ui/control_tap.h"
+#include "support/expected_assertions.h"
 #include "support/temp_folder.h"
 
 namespace stackway::test {
@@ -35,7 +36,7 @@ class ShippedGameTest : public ::testing::Test {
   sw::Engine& engine() { return runtime->engine(); }
   // Loads `scene` now and runs one frame, so everything in it has started.
   void Load(const std::string& scene) {
-    ASSERT_EQ(engine().LoadSceneNow(scene), "");
+    ASSERT_TRUE(Succeeded(engine().LoadSceneNow(scene)));
     engine().Frame();
   }
   // Taps the named control and runs the frames of the tap.

@@ -3,6 +3,7 @@
 #include "game/feedback/device_vibration.h"
 #include "game/progress/progress.h"
 #include "sound_fixture.h"
+#include "support/expected_assertions.h"
 
 namespace stackway {
 namespace {
@@ -14,7 +15,7 @@ class SoundManagerTest : public SoundTest {
  protected:
   void SetUp() override {
     SoundTest::SetUp();
-    ASSERT_EQ(engine->LoadSceneNow("level"), "");
+    ASSERT_TRUE(Succeeded(engine->LoadSceneNow("level")));
     engine->Frame();
     sounds = SoundManager::Instance();
     ASSERT_NE(sounds, nullptr);

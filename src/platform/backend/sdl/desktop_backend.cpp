@@ -19,20 +19,23 @@ DesktopBackend::~DesktopBackend() {
   window_.reset();
 }
 
-bool DesktopBackend::Open(const DesktopOptions& options, std::string& error) {
+Expected<> DesktopBackend::Open(const DesktopOptions& options) {
   options_ = options;
   window_ = std::make_unique<SdlWindow>();
   WindowOptions w;
   w.width = options.width;
   w.height = options.height;
   w.fullscreen = options.fullscreen;
-  if (!window_->Open(w, error)) return false;
+  if (Expected<> opened = window_->Open(w); !opened) return opened;
   int width, height;
   window_->WindowSize(width, height);
   Input::state().ScreenSize(width, height);
   Input::state().MouseActsAsTouch(true);
   scene_ = std::make_unique<GlSceneRenderer>();
-  return scene_->Init(error);
+  // The GL renderer is the web backend's too, which keeps the string out parameter for now.
+  std::string error;
+  if (!scene_->Init(error)) return Fail(error);
+  return {};
 }
 
 void DesktopBackend::Draw(const DrawList& list) {
@@ -47,8 +50,8 @@ void DesktopBackend::Draw(const DrawList& list) {
   if (screenshotRequested_) {
     screenshotRequested_ = false;
     std::string path = TimestampedScreenshotPath();
-    std::string problem = SaveScreenshot(path);
-    Debug::Log(problem.empty() ? "Screenshot saved: " + path : "Screenshot failed: " + problem);
+    Expected<> saved = SaveScreenshot(path);
+    Debug::Log(saved ? "Screenshot saved: " + path : "Screenshot failed: " + saved.error().message);
   }
 }
 
@@ -75,7 +78,7 @@ void DesktopBackend::Present() {
   window_->Present();
 }
 
-std::string DesktopBackend::SaveScreenshot(const std::string& path) {
+Expected<> DesktopBackend::SaveScreenshot(const std::string& path) {
   int width, height;
   DrawableSize(width, height);
   std::error_code ignored;

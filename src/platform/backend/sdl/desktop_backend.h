@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/expected.h"
 #include "platform/render/render_output.h"
 
 union SDL_Event;
@@ -37,7 +38,8 @@ class DesktopBackend final : public RenderOutput {
   DesktopBackend();
   ~DesktopBackend() override;
 
-  bool Open(const DesktopOptions& options, std::string& error);
+  // Fails naming what could not be had: SDL's video, the window, the GL context or program.
+  Expected<> Open(const DesktopOptions& options);
 
   // RenderOutput: draws the frame into the back buffer (shown at the next Present).
   void Draw(const DrawList& list) override;
@@ -48,8 +50,8 @@ class DesktopBackend final : public RenderOutput {
   void Present();
   [[nodiscard]] bool quitRequested() const { return quitRequested_; }
 
-  // Saves what the last Draw produced; empty string on success, else the reason.
-  std::string SaveScreenshot(const std::string& path);
+  // Saves what the last Draw produced.
+  Expected<> SaveScreenshot(const std::string& path);
   // The file F12 writes: <dataDir>/screenshot-YYYYMMDD-HHMMSS-mmm.png.
   [[nodiscard]] std::string TimestampedScreenshotPath() const;
 

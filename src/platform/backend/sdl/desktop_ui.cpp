@@ -12,6 +12,7 @@
 #include "platform/backend/sdl/font_cache.h"
 #include "platform/backend/sdl/text_entry.h"
 #include "platform/backend/sdl/text_painter.h"
+#include "platform/engine/log.h"
 #include "platform/input/input.h"
 #include "platform/sdk/ad_screen.h"
 #include "platform/sdk/application.h"
@@ -33,15 +34,11 @@ struct DesktopUi::Parts {
 DesktopUi::DesktopUi() : parts_(std::make_unique<Parts>()) {}
 DesktopUi::~DesktopUi() = default;
 
-bool DesktopUi::Attach(DesktopBackend& backend, std::string& error) {
-  std::string fontProblem;
-  parts_->fonts.Open(fontProblem);  // a missing fallback font is reported too
-  if (!fontProblem.empty()) error = fontProblem;
+Expected<> DesktopUi::Attach(DesktopBackend& backend) {
+  if (Expected<> fonts = parts_->fonts.Open(); !fonts) Debug::LogError(fonts.error().message);
+  // The GL painter is the web backend's too, which keeps the string out parameter for now.
   std::string glProblem;
-  if (!parts_->painter.Init(parts_->fonts.atlas(), glProblem)) {
-    error = glProblem;
-    return false;
-  }
+  if (!parts_->painter.Init(parts_->fonts.atlas(), glProblem)) return Fail(glProblem);
   backend.AddOverlay(this);
   backend.AddEventFilter([this](const SDL_Event& e) {
     const InputState& screen = Input::state();
@@ -50,7 +47,7 @@ bool DesktopUi::Attach(DesktopBackend& backend, std::string& error) {
   });
   sdk::AdScreen::WaitForPlayerClose(true);
   Application::UseUrlOpener("xdg-open");
-  return true;
+  return {};
 }
 
 void DesktopUi::Draw(int width, int height, float scale) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/backend/sdl/desktop_backend.h"
+#include "platform/engine/expected.h"
 
 namespace sw {
 
@@ -19,10 +20,10 @@ class DesktopUi final : public OverlayPass {
   DesktopUi& operator=(const DesktopUi&) = delete;
   ~DesktopUi() override;
 
-  // Builds the GL side in the backend's context and plugs into its frame and its events. Text
-  // needs the DejaVu fonts: without them `error` says so and everything but text still draws.
-  // False only when the GL program cannot be built.
-  bool Attach(DesktopBackend& backend, std::string& error);
+  // Builds the GL side in the backend's context and plugs into its frame and its events. A
+  // font file that is missing is logged and the rest draws (without a style's fonts, no text).
+  // Fails only when the GL program cannot be built.
+  Expected<> Attach(DesktopBackend& backend);
 
   void Draw(int width, int height, float scale) override;
   // Calls the last Draw issued.

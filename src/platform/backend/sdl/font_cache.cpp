@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -49,19 +50,19 @@ FontCache::~FontCache() {
   freeType_.reset();
 }
 
-bool FontCache::Open(std::string& error) {
-  if (!OpenFonts(error)) return false;
+Expected<> FontCache::Open() {
+  Expected<> fonts = OpenFonts();
   atlas_.Create();
-  return true;
+  return fonts;
 }
 
-bool FontCache::OpenFonts(std::string& error) {
+Expected<> FontCache::OpenFonts() {
   freeType_ = std::make_unique<FreeType>();
   if (FT_Init_FreeType(&freeType_->library) != 0) {
     freeType_->library = nullptr;
-    error = "FreeType does not start";
-    return false;
+    return Fail("FreeType does not start");
   }
+  std::string missing;  // the first font file that did not open
   std::map<std::string, uint16_t> opened;
   for (FontStyle style : {FontStyle::Normal, FontStyle::Bold}) {
     std::vector<FontFace*> chain;
@@ -69,27 +70,26 @@ bool FontCache::OpenFonts(std::string& error) {
     for (const FontFile& file : Chain(style)) {
       auto found = opened.find(file.path);
       if (found == opened.end()) {
-        std::string problem;
-        std::unique_ptr<FontFace> face =
-            std::filesystem::exists(file.path)
-                ? FontFace::Open(freeType_->library, file.path, problem)
-                : nullptr;
+        Expected<std::unique_ptr<FontFace>> face =
+            std::filesystem::exists(file.path) ? FontFace::Open(freeType_->library, file.path)
+                                               : Fail("no such file");
         if (!face) {
-          if (error.empty())
-            error = std::string("font file missing or unreadable: ") + file.path +
-                    " (Debian package " + file.package + ")";
+          if (missing.empty())
+            missing = fmt::format("font file missing or unreadable: {} (Debian package {})",
+                                  file.path, file.package);
           continue;
         }
         found = opened.emplace(file.path, static_cast<uint16_t>(faces_.size())).first;
-        faces_.push_back(std::move(face));
+        faces_.push_back(std::move(*face));
       }
       chain.push_back(faces_[found->second].get());
       ids.push_back(found->second);
     }
-    if (chain.empty()) return false;
+    if (chain.empty()) return Fail(missing);
     shapers_[style] = std::make_unique<TextShaper>(std::move(chain), std::move(ids));
   }
-  return true;
+  if (!missing.empty()) return Fail(missing);
+  return {};
 }
 
 int FontCache::RasterSize(float pixelSize) {

@@ -37,13 +37,13 @@ class FontCache {
   FontCache& operator=(const FontCache&) = delete;
   ~FontCache();
 
-  // Needs a current GL context. False with `error` naming the missing font file and its Debian
-  // package when a style has no face at all (the caller then draws no text); true with `error`
-  // set when only a fallback is missing (its characters then show as replacement marks).
-  bool Open(std::string& error);
+  // Needs a current GL context. Fails naming the first font file that is missing or unreadable
+  // and its Debian package; the faces that opened are used all the same (a style with no face
+  // at all draws no text, a missing fallback's characters show as replacement marks).
+  Expected<> Open();
   // The fonts alone, as Open finds them, without the atlas (no GL context needed): enough to
   // shape and lay out text.
-  bool OpenFonts(std::string& error);
+  Expected<> OpenFonts();
 
   // The style's chain shaping at `pixelSize`.
   TextShaper::Sized At(FontStyle style, float pixelSize);

@@ -46,18 +46,14 @@ GlyphBitmap ShrinkBgra(const FT_Bitmap& b, float scale) {
 
 }  // namespace
 
-std::unique_ptr<FontFace> FontFace::Open(FT_Library library, const std::string& path,
-                                         std::string& error) {
+Expected<std::unique_ptr<FontFace>> FontFace::Open(FT_Library library, const std::string& path) {
   FT_Face face = nullptr;
-  if (FT_New_Face(library, path.c_str(), 0, &face) != 0) {
-    error = "FreeType cannot read the font " + path;
-    return nullptr;
-  }
+  if (FT_New_Face(library, path.c_str(), 0, &face) != 0)
+    return Fail("FreeType cannot read the font " + path);
   hb_blob_t* blob = hb_blob_create_from_file_or_fail(path.c_str());
   if (!blob) {
     FT_Done_Face(face);
-    error = "HarfBuzz cannot read the font " + path;
-    return nullptr;
+    return Fail("HarfBuzz cannot read the font " + path);
   }
   hb_face_t* shapingFace = hb_face_create(blob, 0);
   hb_blob_destroy(blob);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/expected.h"
+
 typedef struct FT_LibraryRec_* FT_Library;
 typedef struct FT_FaceRec_* FT_Face;
 typedef struct hb_font_t hb_font_t;
@@ -25,9 +27,8 @@ struct GlyphBitmap {
 
 class FontFace {
  public:
-  // Nullptr with `error` naming the file when FreeType or HarfBuzz cannot read it.
-  static std::unique_ptr<FontFace> Open(FT_Library library, const std::string& path,
-                                        std::string& error);
+  // Fails naming the file when FreeType or HarfBuzz cannot read it.
+  static Expected<std::unique_ptr<FontFace>> Open(FT_Library library, const std::string& path);
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;
   ~FontFace();

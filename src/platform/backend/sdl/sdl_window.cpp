@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/sdl_window.h"
 
 #include <epoxy/gl.h>
+#include <fmt/format.h>
 
 namespace sw {
 namespace {
@@ -29,27 +30,23 @@ SdlWindow::~SdlWindow() {
   if (window_ || context_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = std::string("cannot start video: ") + SDL_GetError();
-    return false;
-  }
+Expected<> SdlWindow::Open(const WindowOptions& options) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    return Fail(fmt::format("cannot start video: {}", SDL_GetError()));
   // Smooth edges where the display offers multisampling; plain where it does not.
   window_ = CreateWindow(options, true);
   if (!window_) window_ = CreateWindow(options, false);
   if (!window_) {
-    error = std::string("cannot open a window: ") + SDL_GetError();
+    std::string why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return false;
+    return Fail(fmt::format("cannot open a window: {}", why));
   }
   context_ = SDL_GL_CreateContext(window_);
-  if (!context_ || epoxy_gl_version() < 33) {
-    error = std::string("cannot get an OpenGL 3.3 core context: ") + SDL_GetError();
-    return false;
-  }
+  if (!context_ || epoxy_gl_version() < 33)
+    return Fail(fmt::format("cannot get an OpenGL 3.3 core context: {}", SDL_GetError()));
   vsync_ = SDL_GL_SetSwapInterval(1) == 0;
   lastPresent_ = SDL_GetPerformanceCounter();
-  return true;
+  return {};
 }
 
 void SdlWindow::Present() {

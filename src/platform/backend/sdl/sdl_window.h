@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/engine/expected.h"
+
 namespace sw {
 
 struct WindowOptions {
@@ -23,8 +25,8 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
   ~SdlWindow();
 
-  // False with `error` set when SDL, the window or the GL context cannot be had.
-  bool Open(const WindowOptions& options, std::string& error);
+  // Fails naming what could not be had: SDL's video, the window or the GL context.
+  Expected<> Open(const WindowOptions& options);
   void Present();
 
   // Size in pixels of what GL draws into (larger than the window size on high-DPI screens).
