@@ -7,6 +7,7 @@
 #include "platform/audio/wav.h"
 #include "soundsynth/clips.h"
 #include "soundsynth/synth.h"
+#include "support/expected_assertions.h"
 
 namespace {
 
@@ -61,8 +62,8 @@ TEST(SoundSynthTest, CommittedClipsAreReadable) {
   const char* content = std::getenv("STACKWAY_CONTENT_DIR");
   if (!content) content = STACKWAY_DEFAULT_CONTENT_DIR;
   for (const auto& clip : soundsynth::GameClips()) {
-    sw::WavDecoding d = sw::ReadWavFile(std::string(content) + "/sounds/" + clip.name + ".wav");
-    EXPECT_TRUE(d.sound) << d.error;
+    EXPECT_TRUE(
+        sw::Succeeded(sw::ReadWavFile(std::string(content) + "/sounds/" + clip.name + ".wav")));
   }
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/expected_assertions.h"
+
 namespace sw {
 namespace {
 
@@ -51,29 +53,29 @@ Bytes Riff(const std::vector<Bytes>& chunks) {
 TEST(WavTest, EncodedSoundsDecodeToTheSameSamples) {
   for (int channels : {1, 2}) {
     PcmSound sound{22050, channels, {0, 1, -1, 32767, -32768, 1234}};
-    WavDecoding decoded = DecodeWav(EncodeWav(sound));
-    ASSERT_TRUE(decoded.sound) << decoded.error;
-    EXPECT_EQ(decoded.sound->sampleRate, 22050);
-    EXPECT_EQ(decoded.sound->channels, channels);
-    EXPECT_EQ(decoded.sound->samples, sound.samples);
-    EXPECT_EQ(decoded.sound->frameCount(), 6 / channels);
+    Expected<PcmSound> decoded = DecodeWav(EncodeWav(sound));
+    ASSERT_TRUE(Succeeded(decoded));
+    EXPECT_EQ(decoded->sampleRate, 22050);
+    EXPECT_EQ(decoded->channels, channels);
+    EXPECT_EQ(decoded->samples, sound.samples);
+    EXPECT_EQ(decoded->frameCount(), 6 / channels);
   }
 }
 
 TEST(WavTest, EightBitSamplesAreCentredAndWidened) {
   Bytes wav = Riff({Chunk("fmt ", Fmt(1, 1, 8000, 8)), Chunk("data", {0, 128, 255})});
-  WavDecoding decoded = DecodeWav(wav);
-  ASSERT_TRUE(decoded.sound) << decoded.error;
-  EXPECT_EQ(decoded.sound->samples, (std::vector<int16_t>{-32768, 0, 32512}));
-  EXPECT_DOUBLE_EQ(decoded.sound->duration(), 3.0 / 8000);
+  Expected<PcmSound> decoded = DecodeWav(wav);
+  ASSERT_TRUE(Succeeded(decoded));
+  EXPECT_EQ(decoded->samples, (std::vector<int16_t>{-32768, 0, 32512}));
+  EXPECT_DOUBLE_EQ(decoded->duration(), 3.0 / 8000);
 }
 
 TEST(WavTest, OtherChunksAreSkippedWithTheirPadding) {
   Bytes wav = Riff({Chunk("LIST", {'a', 'b', 'c'}), Chunk("fmt ", Fmt(1, 1, 44100, 16)),
                     Chunk("fact", {1, 2, 3, 4}), Chunk("data", {0x34, 0x12})});
-  WavDecoding decoded = DecodeWav(wav);
-  ASSERT_TRUE(decoded.sound) << decoded.error;
-  EXPECT_EQ(decoded.sound->samples, (std::vector<int16_t>{0x1234}));
+  Expected<PcmSound> decoded = DecodeWav(wav);
+  ASSERT_TRUE(Succeeded(decoded));
+  EXPECT_EQ(decoded->samples, (std::vector<int16_t>{0x1234}));
 }
 
 TEST(WavTest, BadFilesAreRefusedWithTheReason) {
@@ -107,16 +109,17 @@ TEST(WavTest, BadFilesAreRefusedWithTheReason) {
       {"half a sample", Riff({fmt16, Chunk("data", {0, 0, 0})}), "ends inside a sample frame"},
   };
   for (const Case& c : cases) {
-    WavDecoding decoded = DecodeWav(c.bytes);
-    EXPECT_FALSE(decoded.sound) << c.name;
-    EXPECT_NE(decoded.error.find(c.error), std::string::npos) << c.name << ": " << decoded.error;
+    Expected<PcmSound> decoded = DecodeWav(c.bytes);
+    ASSERT_FALSE(decoded) << c.name;
+    EXPECT_NE(decoded.error().message.find(c.error), std::string::npos)
+        << c.name << ": " << decoded.error().message;
   }
 }
 
 TEST(WavTest, MissingFileIsNamed) {
-  WavDecoding decoded = ReadWavFile("/nonexistent/x.wav");
-  EXPECT_FALSE(decoded.sound);
-  EXPECT_EQ(decoded.error, "/nonexistent/x.wav: cannot open the file");
+  Expected<PcmSound> decoded = ReadWavFile("/nonexistent/x.wav");
+  ASSERT_FALSE(decoded);
+  EXPECT_EQ(decoded.error().message, "/nonexistent/x.wav: cannot open the file");
 }
 
 }  // namespace

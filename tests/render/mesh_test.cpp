@@ -4,6 +4,7 @@
 
 #include "platform/render/mesh.h"
 #include "platform/render/obj_reader.h"
+#include "support/expected_assertions.h"
 
 namespace sw::test {
 namespace {
@@ -87,15 +88,15 @@ TEST(MeshTest, AppendPlacesPartsAndKeepsMirroredPartsFacingOut) {
 
 TEST(ObjReaderTest, MirrorsRightHandedFilesIntoTheLeftHandedWorld) {
   // A quad facing +z in a right-handed file faces -z here, winding and normal alike.
-  ObjResult r = ReadObj(
+  Expected<MeshData> r = ReadObj(
       "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\n"
       "vn 0 0 1\nf 1/1/1 2/2/1 3/3/1 4/4/1\n",
       "quad.obj");
-  ASSERT_TRUE(r.ok()) << r.error;
-  ASSERT_EQ(r.mesh.triangleCount(), 2u);
-  EXPECT_EQ(r.mesh.vertices.size(), 4u) << "corners with the same indices share a vertex";
-  const auto& v = r.mesh.vertices;
-  const auto& i = r.mesh.indices;
+  ASSERT_TRUE(Succeeded(r));
+  ASSERT_EQ(r->triangleCount(), 2u);
+  EXPECT_EQ(r->vertices.size(), 4u) << "corners with the same indices share a vertex";
+  const auto& v = r->vertices;
+  const auto& i = r->indices;
   Vector3 face =
       Vector3::Cross(v[i[1]].position - v[i[0]].position, v[i[2]].position - v[i[0]].position);
   EXPECT_LT(face.z, 0);
@@ -104,10 +105,10 @@ TEST(ObjReaderTest, MirrorsRightHandedFilesIntoTheLeftHandedWorld) {
 }
 
 TEST(ObjReaderTest, NegativeIndicesAndMissingNormalsGiveFlatFaces) {
-  ObjResult r = ReadObj("o tri\nv 0 0 0\nv 0 1 0\nv 1 0 0\nf -3 -2 -1\n", "tri.obj");
-  ASSERT_TRUE(r.ok()) << r.error;
-  ASSERT_EQ(r.mesh.triangleCount(), 1u);
-  for (const Vertex& v : r.mesh.vertices)
+  Expected<MeshData> r = ReadObj("o tri\nv 0 0 0\nv 0 1 0\nv 1 0 0\nf -3 -2 -1\n", "tri.obj");
+  ASSERT_TRUE(Succeeded(r));
+  ASSERT_EQ(r->triangleCount(), 1u);
+  for (const Vertex& v : r->vertices)
     EXPECT_NEAR(std::fabs(v.normal.z), 1, 1e-5f);
 }
 
@@ -124,9 +125,9 @@ TEST(ObjReaderTest, BadFilesNameTheLineAndTheProblem) {
       {"# nothing\n", "t.obj: line 2: no faces"},
   };
   for (const auto& c : cases) {
-    ObjResult r = ReadObj(c.text, "t.obj");
-    EXPECT_EQ(r.error, c.error) << c.text;
-    EXPECT_TRUE(r.mesh.indices.empty() || !r.ok());
+    Expected<MeshData> r = ReadObj(c.text, "t.obj");
+    ASSERT_FALSE(r) << c.text;
+    EXPECT_EQ(r.error().message, c.error) << c.text;
   }
 }
 

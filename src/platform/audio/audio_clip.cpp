@@ -1,5 +1,7 @@
 #include "platform/audio/audio_clip.h"
 
+#include <fmt/format.h>
+
 #include "platform/engine/load_context.h"
 
 namespace sw {
@@ -9,9 +11,10 @@ AudioClip::AudioClip(std::string name, PcmSound sound) : sound_(std::move(sound)
 }
 
 std::unique_ptr<Asset> AudioClip::LoadFromContent(const std::string& name) {
-  WavDecoding decoding = ReadWavFile(Resources::ContentPath("sounds/" + name + ".wav").string());
-  if (!decoding.sound) throw LoadError("audio clip '" + name + "': " + decoding.error);
-  return std::make_unique<AudioClip>(name, std::move(*decoding.sound));
+  Expected<PcmSound> sound =
+      ReadWavFile(Resources::ContentPath("sounds/" + name + ".wav").string());
+  if (!sound) throw LoadError(fmt::format("audio clip '{}': {}", name, sound.error().message));
+  return std::make_unique<AudioClip>(name, std::move(*sound));
 }
 
 }  // namespace sw

@@ -1,7 +1,9 @@
 #include "platform/audio/wav.h"
 
+#include <fmt/format.h>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace sw {
 namespace {
@@ -42,29 +44,26 @@ struct Format {
   int bitsPerSample = 0;
 };
 
-WavDecoding Fail(std::string error) {
-  return {std::nullopt, std::move(error)};
-}
-
-// Checks the fmt chunk; returns an error text, empty when the format is one we play.
-std::string ParseFormat(std::span<const uint8_t> chunk, Format& format) {
-  if (chunk.size() < kFmtMinSize) return "fmt chunk is too short";
+// Reads the fmt chunk; fails unless the format is one we play.
+Expected<Format> ParseFormat(std::span<const uint8_t> chunk) {
+  if (chunk.size() < kFmtMinSize) return Fail("fmt chunk is too short");
   uint16_t tag = ReadU16(chunk, 0);
   if (tag != kFormatPcm)
-    return "unsupported sample format " + std::to_string(tag) + " (only integer PCM)";
+    return Fail(fmt::format("unsupported sample format {} (only integer PCM)", tag));
+  Format format;
   format.channels = ReadU16(chunk, 2);
   format.sampleRate = int(ReadU32(chunk, 4));
   uint16_t blockAlign = ReadU16(chunk, 12);
   format.bitsPerSample = ReadU16(chunk, 14);
   if (format.channels != 1 && format.channels != 2)
-    return "unsupported channel count " + std::to_string(format.channels) + " (1 or 2)";
+    return Fail(fmt::format("unsupported channel count {} (1 or 2)", format.channels));
   if (format.bitsPerSample != 8 && format.bitsPerSample != 16)
-    return "unsupported sample size " + std::to_string(format.bitsPerSample) + " bits (8 or 16)";
+    return Fail(fmt::format("unsupported sample size {} bits (8 or 16)", format.bitsPerSample));
   if (format.sampleRate < 8000 || format.sampleRate > 192000)
-    return "unsupported sample rate " + std::to_string(format.sampleRate);
+    return Fail(fmt::format("unsupported sample rate {}", format.sampleRate));
   if (blockAlign != format.channels * format.bitsPerSample / 8)
-    return "block alignment " + std::to_string(blockAlign) + " does not match the format";
-  return {};
+    return Fail(fmt::format("block alignment {} does not match the format", blockAlign));
+  return format;
 }
 
 std::vector<int16_t> ConvertSamples(std::span<const uint8_t> data, int bitsPerSample) {
@@ -84,7 +83,7 @@ std::vector<int16_t> ConvertSamples(std::span<const uint8_t> data, int bitsPerSa
 
 }  // namespace
 
-WavDecoding DecodeWav(std::span<const uint8_t> bytes) {
+Expected<PcmSound> DecodeWav(std::span<const uint8_t> bytes) {
   if (bytes.size() < kRiffHeaderSize || !HasId(bytes, 0, "RIFF") || !HasId(bytes, 8, "WAVE"))
     return Fail("not a RIFF/WAVE file");
   std::optional<Format> format;
@@ -95,9 +94,9 @@ WavDecoding DecodeWav(std::span<const uint8_t> bytes) {
     if (size > bytes.size() - body) return Fail("chunk runs past the end of the file");
     std::span<const uint8_t> chunk = bytes.subspan(body, size);
     if (HasId(bytes, at, "fmt ")) {
-      Format parsed;
-      if (std::string error = ParseFormat(chunk, parsed); !error.empty()) return Fail(error);
-      format = parsed;
+      Expected<Format> parsed = ParseFormat(chunk);
+      if (!parsed) return Fail(parsed.error());
+      format = *parsed;
     } else if (HasId(bytes, at, "data")) {
       if (!format) return Fail("data chunk before the fmt chunk");
       size_t frameBytes = size_t(format->channels) * format->bitsPerSample / 8;
@@ -106,7 +105,7 @@ WavDecoding DecodeWav(std::span<const uint8_t> bytes) {
       sound.sampleRate = format->sampleRate;
       sound.channels = format->channels;
       sound.samples = ConvertSamples(chunk, format->bitsPerSample);
-      return {std::move(sound), {}};
+      return sound;
     }
     // Chunks are padded to an even size.
     at = body + size + (size & 1);
@@ -114,14 +113,14 @@ WavDecoding DecodeWav(std::span<const uint8_t> bytes) {
   return Fail(format ? "no data chunk" : "no fmt chunk");
 }
 
-WavDecoding ReadWavFile(const std::string& path) {
+Expected<PcmSound> ReadWavFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return Fail(path + ": cannot open the file");
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                              std::istreambuf_iterator<char>());
-  WavDecoding decoding = DecodeWav(bytes);
-  if (!decoding.sound) decoding.error = path + ": " + decoding.error;
-  return decoding;
+  Expected<PcmSound> sound = DecodeWav(bytes);
+  if (!sound) return Fail(fmt::format("{}: {}", path, sound.error().message));
+  return sound;
 }
 
 std::vector<uint8_t> EncodeWav(const PcmSound& sound) {

@@ -3,10 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "platform/engine/expected.h"
 
 namespace sw {
 
@@ -19,15 +20,10 @@ struct PcmSound {
   double duration() const { return sampleRate > 0 ? double(frameCount()) / sampleRate : 0; }
 };
 
-// Either a sound or the reason the bytes are not one.
-struct WavDecoding {
-  std::optional<PcmSound> sound;
-  std::string error;
-};
-
-WavDecoding DecodeWav(std::span<const uint8_t> bytes);
-// Reads and decodes a file; errors start with the path.
-[[nodiscard]] WavDecoding ReadWavFile(const std::string& path);
+// The sound, or a failure saying why the bytes are not one.
+[[nodiscard]] Expected<PcmSound> DecodeWav(std::span<const uint8_t> bytes);
+// Reads and decodes a file; failures start with the path.
+[[nodiscard]] Expected<PcmSound> ReadWavFile(const std::string& path);
 
 [[nodiscard]] std::vector<uint8_t> EncodeWav(const PcmSound& sound);
 

@@ -19,9 +19,9 @@ void Mesh::Build() {
     if (!in) throw LoadError(label + ": obj '" + obj_ + "': no such file");
     std::stringstream text;
     text << in.rdbuf();
-    ObjResult obj = ReadObj(text.str(), obj_);
-    if (!obj.ok()) throw LoadError(label + ": " + obj.error);
-    data_ = std::move(obj.mesh);
+    Expected<MeshData> obj = ReadObj(text.str(), obj_);
+    if (!obj) throw LoadError(label + ": " + obj.error().message);
+    data_ = std::move(*obj);
   }
   for (size_t i = 0; i < parts_.size(); ++i) {
     const MeshPart& p = parts_[i];

@@ -2,12 +2,12 @@
 
 #include "platform/engine/number_parse.h"
 
+#include <fmt/format.h>
 #include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <tuple>
 
 namespace sw {
@@ -30,17 +30,18 @@ class Reader {
  public:
   explicit Reader(std::string_view source) : source_(source) {}
 
-  ObjResult Run(std::string_view text) {
+  Expected<MeshData> Run(std::string_view text) {
     size_t start = 0;
-    while (start <= text.size() && result_.ok()) {
+    while (start <= text.size() && error_.empty()) {
       size_t end = text.find('\n', start);
       if (end == std::string_view::npos) end = text.size();
       ++line_;
       Line(text.substr(start, end - start));
       start = end + 1;
     }
-    if (result_.ok() && result_.mesh.indices.empty()) Fail("no faces");
-    return std::move(result_);
+    if (error_.empty() && mesh_.indices.empty()) Reject("no faces");
+    if (!error_.empty()) return Fail(std::move(error_));
+    return std::move(mesh_);
   }
 
  private:
@@ -53,13 +54,13 @@ class Reader {
       Vector3 p;
       if (words.size() < 4 || !ParseFloat(words[1], p.x) || !ParseFloat(words[2], p.y) ||
           !ParseFloat(words[3], p.z))
-        return Fail("'" + std::string(key) + "' needs three numbers");
+        return Reject(fmt::format("'{}' needs three numbers", key));
       p.z = -p.z;
       (key == "v" ? positions_ : normals_).push_back(p);
     } else if (key == "vt") {
       Vector2 t;
       if (words.size() < 3 || !ParseFloat(words[1], t.x) || !ParseFloat(words[2], t.y))
-        return Fail("'vt' needs two numbers");
+        return Reject("'vt' needs two numbers");
       uvs_.push_back(t);
     } else if (key == "f") {
       return Face(words);
@@ -69,7 +70,7 @@ class Reader {
   }
 
   bool Face(const std::vector<std::string_view>& words) {
-    if (words.size() < 4) return Fail("a face needs at least three corners");
+    if (words.size() < 4) return Reject("a face needs at least three corners");
     std::vector<uint32_t> corners;
     bool flat = false;
     for (size_t i = 1; i < words.size(); ++i) {
@@ -80,7 +81,7 @@ class Reader {
     }
     // Fan, with the winding reversed for the mirrored z.
     for (size_t i = 1; i + 1 < corners.size(); ++i) {
-      auto& idx = result_.mesh.indices;
+      auto& idx = mesh_.indices;
       idx.insert(idx.end(), {corners[0], corners[i + 1], corners[i]});
       if (flat) FlatNormal(corners[0], corners[i + 1], corners[i]);
     }
@@ -110,7 +111,7 @@ class Reader {
     int iv = 0, it = 0, in = 0;
     size_t v = 0, t = SIZE_MAX, nn = SIZE_MAX;
     auto bad = [&](const char* what) {
-      Fail("bad " + std::string(what) + " index in '" + std::string(word) + "'");
+      Reject(fmt::format("bad {} index in '{}'", what, word));
       return std::nullopt;
     };
     if (!ParseIndex(parts[0], iv) || !Resolve(iv, positions_.size(), v)) return bad("vertex");
@@ -126,14 +127,14 @@ class Reader {
     }
     Vertex vertex{positions_[v], hasNormal ? normals_[nn] : Vector3{}, {}};
     if (t != SIZE_MAX) vertex.uv = uvs_[t];
-    auto index = static_cast<uint32_t>(result_.mesh.vertices.size());
-    result_.mesh.vertices.push_back(vertex);
+    auto index = static_cast<uint32_t>(mesh_.vertices.size());
+    mesh_.vertices.push_back(vertex);
     if (hasNormal) shared_.emplace(key, index);
     return CornerVertex{index, hasNormal};
   }
 
   void FlatNormal(uint32_t a, uint32_t b, uint32_t c) {
-    auto& v = result_.mesh.vertices;
+    auto& v = mesh_.vertices;
     Vector3 n = Vector3::Cross(v[b].position - v[a].position, v[c].position - v[a].position);
     for (uint32_t i : {a, b, c})
       v[i].normal = (v[i].normal + n).normalized();
@@ -153,12 +154,9 @@ class Reader {
     return words;
   }
 
-  bool Fail(const std::string& what) {
-    if (result_.ok()) {
-      std::ostringstream os;
-      os << source_ << ": line " << line_ << ": " << what;
-      result_.error = os.str();
-    }
+  // Keeps the first problem, naming the source and the line; always false.
+  bool Reject(std::string_view what) {
+    if (error_.empty()) error_ = fmt::format("{}: line {}: {}", source_, line_, what);
     return false;
   }
 
@@ -167,12 +165,13 @@ class Reader {
   std::vector<Vector3> positions_, normals_;
   std::vector<Vector2> uvs_;
   std::map<std::tuple<size_t, size_t, size_t>, uint32_t> shared_;
-  ObjResult result_;
+  MeshData mesh_;
+  std::string error_;
 };
 
 }  // namespace
 
-ObjResult ReadObj(std::string_view text, std::string_view sourceName) {
+Expected<MeshData> ReadObj(std::string_view text, std::string_view sourceName) {
   return Reader(sourceName).Run(text);
 }
 

@@ -5,16 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/expected.h"
 #include "platform/render/mesh.h"
 
 namespace sw {
 
-struct ObjResult {
-  MeshData mesh;
-  std::string error;  // empty on success, else "<source>: line N: <what is wrong>"
-  [[nodiscard]] bool ok() const { return error.empty(); }
-};
-
-[[nodiscard]] ObjResult ReadObj(std::string_view text, std::string_view sourceName);
+// The mesh, or a failure "<source>: line N: <what is wrong>".
+[[nodiscard]] Expected<MeshData> ReadObj(std::string_view text, std::string_view sourceName);
 
 }  // namespace sw
