@@ -1,5 +1,8 @@
 #include "shot_script.h"
 
+#include "game/cars/cars_context.h"
+#include "game/ui/ui_context.h"
+#include "platform/engine/engine.h"
 #include "game/cars/car.h"
 #include "game/ui/menu_state.h"
 #include "game/ui/panel_manager.h"
@@ -47,8 +50,8 @@ void ShotScript::BeginFrame() {
 }
 
 bool ShotScript::Holds() const {
-  Car* car = Car::ourcar.get();
-  PanelManager* panels = PanelManager::Instance();
+  Car* car = sw::SceneService<CarsContext>().player.get();
+  PanelManager* panels = sw::SceneService<UiContext>().panels.get();
   switch (*moment_) {
     case ShotMoment::Stack:
       return car && !car->InBridge() && car->GetBricksCount() >= kStackBricks;

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "game/bot/autoplay.h"
+#include "game/cars/cars_context.h"
+#include "platform/engine/engine.h"
 #include "game/cars/car.h"
 #include "game/replay/hash_reporter.h"
 #include "game/replay/player_line.h"
@@ -86,7 +88,7 @@ void Frame() {
 // For the browser tests: the way the player's car faces, in degrees as the desktop's player line
 // gives it (Module._stackway_player_heading()); NaN when no car is on the road.
 extern "C" EMSCRIPTEN_KEEPALIVE float stackway_player_heading() {
-  stackway::Car* car = stackway::Car::ourcar.get();
+  stackway::Car* car = sw::SceneService<stackway::CarsContext>().player.get();
   if (!car || !car->gameObject().activeInHierarchy()) return std::nanf("");
   return stackway::HeadingDegrees(car->transform().forward());
 }

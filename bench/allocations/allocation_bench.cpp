@@ -6,6 +6,8 @@
 #include <string>
 
 #include "game/bot/autoplay.h"
+#include "game/ui/ui_context.h"
+#include "platform/engine/engine.h"
 #include "game/runtime/game_runtime.h"
 #include "game/ui/panel_manager.h"
 #include "platform/engine/log.h"
@@ -35,7 +37,8 @@ void CountFrames(benchmark::State& state, const std::string& scene, bool bot) {
   sw::testing::Allocations total, worst;
   double frames = 0, allocating = 0;
   for (auto _ : state) {
-    if (stackway::PanelManager::finished) {
+    const stackway::PanelManager* panels = sw::SceneService<stackway::UiContext>().panels.get();
+    if (panels && panels->finished) {
       state.SkipWithError("the level ended before the benchmark had enough frames");
       break;
     }

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "game/cars/cars_context.h"
+#include "game/ui/ui_context.h"
+#include "platform/engine/engine.h"
 #include "game/cars/car.h"
 #include "game/core/car_complete.h"
 #include "game/progress/progress.h"
@@ -93,7 +96,7 @@ void Autoplay::BeginFrame() {
 }
 
 void Autoplay::InLevel() {
-  PanelManager* panels = PanelManager::Instance();
+  PanelManager* panels = sw::SceneService<UiContext>().panels.get();
   if (panels) {
     bool won = Showing(panels->levelCompletePanel), lost = Showing(panels->levelLostPanel);
     if (won || lost) LevelEnded(won ? "won" : "lost");
@@ -130,7 +133,7 @@ void Autoplay::InLevel() {
     done_ = true;
     return;
   }
-  if (Car* car = Car::ourcar.get(); car && car->gameObject().activeInHierarchy()) {
+  if (Car* car = sw::SceneService<CarsContext>().player.get(); car && car->gameObject().activeInHierarchy()) {
     driver_.Drive(*car);
   }
 }

@@ -3,12 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "game/level/level_context.h"
+#include "platform/engine/engine.h"
 #include "game/cars/car.h"
 #include "game/level/brick.h"
 #include "game/level/bridge.h"
 #include "game/level/level_manager.h"
 #include "game/level/platform.h"
-#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/input/input.h"
@@ -86,7 +87,7 @@ void LevelDriver::Drive(Car& car) {
     lastPosition_ = position;
     return;
   }
-  LevelManager* level = LevelManager::instance.get();
+  LevelManager* level = sw::SceneService<LevelContext>().level.get();
   if (!level || car.PlatformIndex() >= static_cast<int>(level->platforms.size())) return;
   Platform* platform = level->platforms[static_cast<size_t>(car.PlatformIndex())].get();
   if (!platform) return;
@@ -121,7 +122,7 @@ void LevelDriver::VisibleBricks(const Platform& platform, GameColors color) {
   visible_.clear();
   for (const sw::Ref<Brick>& b : platform.cells())
     if (b && Takes(*b, color)) visible_.push_back(b->transform().position());
-  for (const sw::Ref<Brick>& b : Platform::looseBricks)
+  for (const sw::Ref<Brick>& b : sw::SceneService<LevelContext>().looseBricks)
     if (b && TakesLoose(platform, *b)) visible_.push_back(b->transform().position());
 }
 

@@ -2,7 +2,8 @@
 
 #include "game/cars/base_car.h"
 #include "game/feedback/car_feedback.h"
-#include "game/level/platform.h"
+#include "game/level/level_context.h"
+#include "platform/engine/engine.h"
 #include "platform/render/particle_system.h"
 
 namespace stackway {
@@ -23,6 +24,7 @@ void AutoDestroy::SetTarget(BaseCar* target, PowerType power, sw::GameObject* pa
 }
 
 void AutoDestroy::OnStart() {
+  level_ = &sw::SceneService<LevelContext>();
   StartRoutine(Destroying());
 }
 
@@ -52,9 +54,9 @@ void AutoDestroy::EndPower() {
   if (car) car->power().End(kind);
   // The platforms may place a pickup of this kind again.
   if (kind == PowerType::Destroy) {
-    Platform::hasDestroyPower = false;
+    level_->hasDestroyPower = false;
   } else {
-    Platform::hasNoDestroyPower = false;
+    level_->hasNoDestroyPower = false;
   }
 }
 

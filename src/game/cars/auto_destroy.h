@@ -9,6 +9,7 @@
 namespace stackway {
 
 class BaseCar;
+class LevelContext;
 
 class AutoDestroy final : public sw::Behaviour {
  public:
@@ -29,6 +30,7 @@ class AutoDestroy final : public sw::Behaviour {
   void EndPower();
 
   float time = 10;  // seconds of the power, blinking excluded
+  LevelContext* level_ = nullptr;  // the scene's: which powers are out
   sw::Ref<BaseCar> car;
   PowerType kind = PowerType::Destroy;
 };

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "game/cars/cars_context.h"
+#include "game/level/level_context.h"
+#include "platform/engine/engine.h"
 #include "game/cars/car_effects.h"
 #include "game/core/car_complete.h"
 #include "game/level/brick.h"
@@ -33,6 +36,9 @@ sw::Vector3 BaseCar::_CarTurnPoint() const {
 }
 
 void BaseCar::OnCreate() {
+  level_ = &sw::SceneService<LevelContext>();
+  cars_ = &sw::SceneService<CarsContext>();
+  stack_.Level(*level_);
   rigidbody = GetComponent<sw::PhysicsBody>();
   effects = gameObject().GetComponentInChildren<CarEffects>();
   if (CarTurnPoint && rigidbody) rigidbody->centerOfMass(CarTurnPoint->localPosition());
@@ -76,7 +82,7 @@ void BaseCar::GetSpeed(int id) {
   speed_.Configure(e.speed, e.accelerationTime, e.load);
   if (!e.onlyOneColor || !IsPlayerCar()) return;
   myColor = e.gameColor;
-  ColorManager* colors = ColorManager::Instance();
+  ColorManager* colors = level_->colors.get();
   auto slot = static_cast<size_t>(e.gameColor);
   if (colors && colors->materialCar && slot < colors->textureCars.size())
     colors->materialCar->SetTexture(sw::Material::kBaseMap, colors->textureCars[slot].get());
@@ -104,7 +110,7 @@ void BaseCar::PickUpPower(PowerObject& power) {
   power.UsePower(transform());
   if (!brick) return;
   if (brick->oldColor == GameColors::None) brick->oldColor = myColor;
-  if (Platform* platform = LevelManager::PlatformAt(onPlatformIndex))
+  if (Platform* platform = level_->PlatformAt(onPlatformIndex))
     platform->GetBrickPos(brick->oldColor);
   brick->Hide();
 }

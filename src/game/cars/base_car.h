@@ -19,7 +19,6 @@
 #include "game/core/game_colors.h"
 #include "game/level/bridge.h"
 #include "platform/engine/behaviour.h"
-#include "platform/engine/event.h"
 #include "platform/engine/game_object.h"
 #include "platform/math/vector3.h"
 #include "platform/physics/physics_body.h"
@@ -28,21 +27,13 @@ namespace stackway {
 
 class Brick;
 class CarEffects;
+struct CarsContext;
+class LevelContext;
 class PowerObject;
 
-// Handlers of BaseCar::CarHasStopped take nothing and return nothing.
-using CarHasStopEventHandler = sw::Event<>;
-
+// Raises the cars' events of CarsContext.
 class BaseCar : public sw::Behaviour {
  public:
-  // Raised once, when the player's car completes the level's last bridge.
-  static inline CarHasStopEventHandler CarHasStopped;
-  // Raised when the player's car has crossed a bridge onto the next platform (the panel room
-  // opens its bridge-complete panel).
-  static inline sw::Event<> PlayerCrossedBridge;
-  // Raised when a rival completes the last bridge first: the player has lost.
-  static inline sw::Event<> RivalFinishedFirst;
-
   sw::Ref<sw::PhysicsBody> rigidbody;
   GameColors myColor = GameColors::Blue;
   sw::Ref<sw::Transform> leftFrontTire;
@@ -133,6 +124,9 @@ class BaseCar : public sw::Behaviour {
   bool gameFinished = false;
   bool isPlaying = true;  // false once the car has hit the final multiplier
   float throwSpeed = 0;
+  // The scene's, taken when the car is created.
+  LevelContext* level_ = nullptr;
+  CarsContext* cars_ = nullptr;
 
  private:
   // The laying routine: one brick per 1.1 units of forward travel.

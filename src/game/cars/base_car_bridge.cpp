@@ -1,6 +1,8 @@
 // Bridge driving: moving along the bridge, turning back, and the routine that lays one brick of
 // the stack on each tile the car reaches.
 #include "game/cars/base_car.h"
+#include "game/cars/cars_context.h"
+#include "game/level/level_context.h"
 #include "game/cars/finish_script.h"
 #include "game/feedback/car_feedback.h"
 #include "game/level/brick.h"
@@ -42,7 +44,7 @@ void BaseCar::MoveInBridge() {
 }
 
 bool BaseCar::TakesBridge(const Bridge& bridge) const {
-  const Platform* platform = LevelManager::PlatformAt(onPlatformIndex);
+  const Platform* platform = level_->PlatformAt(onPlatformIndex);
   return platform && platform->Leaves(bridge);
 }
 
@@ -110,7 +112,7 @@ void BaseCar::LaidBrickFeedback() {
 
 void BaseCar::BridgeCompleted() {
   SetLayer("Car");
-  LevelManager* level = LevelManager::instance.get();
+  LevelManager* level = level_->level.get();
   if (level && onPlatformIndex + 1 < static_cast<int>(level->platforms.size())) {
     CrossToNextPlatform();
   } else {
@@ -121,11 +123,11 @@ void BaseCar::BridgeCompleted() {
 void BaseCar::CrossToNextPlatform() {
   stack_.Release();  // the brick laid on the last tile
   ++onPlatformIndex;
-  Platform* next = LevelManager::PlatformAt(onPlatformIndex);
+  Platform* next = level_->PlatformAt(onPlatformIndex);
   if (next) next->GetBrickPos(myColor, next->brickCountPerCar);
   run_.StopLaying();
   run_.Exit();
-  if (Platform* left = LevelManager::PlatformAt(onPlatformIndex - 1))
+  if (Platform* left = level_->PlatformAt(onPlatformIndex - 1))
     left->ResetBridges(onPlatformIndex - 1);
   if (!IsPlayerCar()) {
     if (next) bridgeId = next->GetRandomBridge();
@@ -135,22 +137,22 @@ void BaseCar::CrossToNextPlatform() {
   speed_.RunAt(speed_.TopSpeed());
   sw::Transform& t = transform();
   sw::Tween::MoveZ(t, t.position().z + kArrivalRun, kArrivalRunTime);
-  PlayerCrossedBridge.Raise();
+  cars_->playerCrossedBridge.Raise();
 }
 
 void BaseCar::CompleteLastBridge() {
   if (!IsPlayerCar()) {
     // A rival got there first: the player has lost.
-    if (CameraManager* camera = CameraManager::instance.get())
+    if (CameraManager* camera = level_->camera.get())
       camera->ChangeFollowObjectWithout(transform());
-    RivalFinishedFirst.Raise();
+    cars_->rivalFinishedFirst.Raise();
     return;
   }
   // The brick on the last tile stays on the stack: the finish run spends it first.
   gameFinished = true;
   run_.Exit();
-  if (FinishScript* finish = FinishScript::Instance()) finish->SelectCar(*this);
-  CarHasStopped.Raise();
+  if (FinishScript* finish = cars_->finish.get()) finish->SelectCar(*this);
+  cars_->carHasStopped.Raise();
 }
 
 }  // namespace stackway

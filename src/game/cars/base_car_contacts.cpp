@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/cars/base_car.h"
+#include "game/level/level_context.h"
 #include "game/cars/bump_rule.h"
 #include "game/cars/car_effects.h"
 #include "game/feedback/car_feedback.h"
@@ -94,7 +95,7 @@ void BaseCar::CollisionFeedback() {
   if (!IsPlayerCar()) return;
   feedback::PlayNormal(&SoundManager::collisionCar);
   feedback::Vibrate();
-  if (CameraManager* camera = CameraManager::instance.get()) camera->Shake(kBumpShake);
+  if (CameraManager* camera = level_->camera.get()) camera->Shake(kBumpShake);
 }
 
 void BaseCar::FinishXContact() {
@@ -103,7 +104,7 @@ void BaseCar::FinishXContact() {
   sw::Transform& t = transform();
   sw::Tween::KillAll(t);
   sw::Ref<sw::GameObject> confetti;
-  LevelManager* level = LevelManager::instance.get();
+  LevelManager* level = level_->level.get();
   if (level && level->confettiObject) {
     confetti = sw::Instantiate(*level->confettiObject);
     confetti->transform().position(t.position() + sw::Vector3::forward() * (throwSpeed / 11) +
@@ -112,7 +113,7 @@ void BaseCar::FinishXContact() {
   float slideTime = throwSpeed / 10 * 0.2f;
   sw::Tween::MoveZ(t, t.position().z + throwSpeed / 5, slideTime).OnComplete([this, confetti] {
     int n = FinishPoint();
-    if (LevelManager* level = LevelManager::instance.get())
+    if (LevelManager* level = level_->level.get())
       level->PlayCurrencyEffect(confetti.get(), transform().position().z, n);
     if (sw::Transform* collector = stack_.Collector())
       sw::Tween::Scale(*collector, sw::Vector3::zero(), 0.2f);

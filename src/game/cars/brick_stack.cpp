@@ -4,8 +4,9 @@
 #include "game/cars/car_effects.h"
 #include "game/level/brick.h"
 #include "game/level/brick_creator.h"
-#include "game/level/level_manager.h"
+#include "game/level/level_context.h"
 #include "game/level/platform.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/random.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_body.h"
@@ -29,12 +30,12 @@ constexpr float kSettleTime = 0.1f;
 
 bool BrickStack::PickUp(Brick& brick, GameColors colour, int platformIndex, CarEffects* effects) {
   if (brick.myColor != colour && brick.myColor != GameColors::None) return false;
-  BrickCreator* creator = BrickCreator::ins.get();
+  BrickCreator* creator = level_->bricks.get();
   if (!creator || !creator->brickObject || !collector_) return false;
   if (brick.myColor == GameColors::None) {
     // A neutral brick belongs to the share of the colour it had; the field gets that share back.
     if (brick.oldColor == GameColors::None) brick.oldColor = colour;
-    if (Platform* platform = LevelManager::PlatformAt(platformIndex))
+    if (Platform* platform = level_->PlatformAt(platformIndex))
       platform->GetBrickPos(brick.oldColor);
   }
   brick.Hide();
@@ -42,7 +43,7 @@ bool BrickStack::PickUp(Brick& brick, GameColors colour, int platformIndex, CarE
   if (bricks_.capacity() == 0) {
     // With the creator's stock, at the first pick-up: room for the tallest stack, so stacking
     // in play allocates nothing.
-    const int room = BrickCreator::BricksTheLevelTakes();
+    const int room = creator->BricksTheLevelTakes();
     bricks_.reserve(static_cast<size_t>(room));
     collector_->ReserveChildren(room);
   }
@@ -60,7 +61,7 @@ bool BrickStack::PickUp(Brick& brick, GameColors colour, int platformIndex, CarE
   }
   if (auto* box = clone->GetComponent<sw::BoxCollider>()) box->enabled(false);
   bricks_.emplace_back(clone);
-  if (effects) effects->BrickTaken(t, StackColour(colour));
+  if (effects) effects->BrickTaken(t, StackColour(*level_, colour));
   return true;
 }
 
@@ -106,7 +107,9 @@ void BrickStack::Shed(sw::GameObject& brick, BaseCar& car) {
       .OnComplete([owner = sw::Ref<BaseCar>(&car), &brick] {
         if (auto* fallen = brick.GetComponent<sw::PhysicsBody>()) sw::Destroy(fallen);
         if (owner) {
-          if (Platform* platform = LevelManager::PlatformAt(owner->PlatformIndex()))
+          // The tween dies with the brick, so the scene is still the brick's.
+          if (Platform* platform =
+                  sw::SceneService<LevelContext>().PlatformAt(owner->PlatformIndex()))
             sw::Tween::MoveY(brick.transform(), platform->transform().position().y + kFieldHeight,
                              kSettleTime);
         }
@@ -114,7 +117,7 @@ void BrickStack::Shed(sw::GameObject& brick, BaseCar& car) {
       });
   if (component) {
     component->SetNoneColor();
-    Platform::AddLoose(*component);
+    level_->AddLoose(*component);
   }
 }
 
@@ -129,7 +132,7 @@ void BrickStack::ParkAll() {
 }
 
 void BrickStack::Park(sw::GameObject& brick) {
-  BrickCreator* creator = BrickCreator::ins.get();
+  BrickCreator* creator = level_->bricks.get();
   if (creator && brick.GetComponent<Brick>()) {
     creator->ParkBrick(brick);
   } else {

@@ -14,6 +14,7 @@ namespace stackway {
 class BaseCar;
 class Brick;
 class CarEffects;
+class LevelContext;
 
 class BrickStack {
  public:
@@ -24,6 +25,8 @@ class BrickStack {
   [[nodiscard]] sw::GameObject* Top() const { return bricks_.empty() ? nullptr : At(Count() - 1); }
   [[nodiscard]] sw::Transform* Collector() const { return collector_.get(); }
   void Collector(sw::Transform* collector) { collector_ = collector; }
+  // The level whose bricks the stack takes and gives back; set before any pickup.
+  void Level(LevelContext& level) { level_ = &level; }
 
   // The pickup rule: a field brick of `colour`, or a neutral one, joins the stack (a neutral
   // brick's share goes back to the field of platform `platformIndex`); a brick of another colour
@@ -49,12 +52,13 @@ class BrickStack {
   }
 
  private:
-  static void Shed(sw::GameObject& brick, BaseCar& car);
+  void Shed(sw::GameObject& brick, BaseCar& car);
   // Back to the level's BrickCreator, or destroyed.
-  static void Park(sw::GameObject& brick);
+  void Park(sw::GameObject& brick);
 
   std::vector<sw::Ref<sw::GameObject>> bricks_;
   sw::Ref<sw::Transform> collector_;  // the stacked bricks are its children
+  LevelContext* level_ = nullptr;
 };
 
 }  // namespace stackway

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "game/cars/cars_context.h"
+#include "game/input/input_context.h"
+#include "game/level/level_context.h"
+#include "platform/engine/engine.h"
 #include "game/cars/finish_script.h"
 #include "game/core/car_complete.h"
 #include "game/core/scene_creator.h"
@@ -47,8 +51,7 @@ constexpr float kSharpTurn = 1;  // a change of heading over 60 degrees
 constexpr float kHeldHeadingSlack = 3;
 constexpr sw::Freeze kFreeOnPlatform = sw::Freeze::RotationX | sw::Freeze::RotationZ;
 
-void PaintCar(GameColors color) {
-  ColorManager* colors = ColorManager::Instance();
+void PaintCar(ColorManager* colors, GameColors color) {
   auto slot = static_cast<size_t>(color);
   if (colors && colors->materialCar && slot < colors->textureCars.size())
     colors->materialCar->SetTexture(sw::Material::kBaseMap, colors->textureCars[slot].get());
@@ -58,27 +61,22 @@ void PaintCar(GameColors color) {
 void Car::OnStart() {
   lastBridge = -1;
   myColor = static_cast<GameColors>(PlayValues::Color());
-  PaintCar(myColor);
-  TouchSystem::Touching.Add(this, &Car::OnTouching);
-  TouchSystem::TouchDowned.Add(this, &Car::OnTouchDown);
-  TouchSystem::TouchUpped.Add(this, &Car::OnTouchUp);
+  PaintCar(level_->colors.get(), myColor);
+  InputContext& input = sw::SceneService<InputContext>();
+  touching_ = input.touching.Connect(this, &Car::OnTouching);
+  touchDown_ = input.touchDown.Connect(this, &Car::OnTouchDown);
+  touchUp_ = input.touchUp.Connect(this, &Car::OnTouchUp);
   GetSpeed(PlayValues::Car(static_cast<int>(ConfigAsset<CarComplete>().carEdits.size())));
   speed_.ScaleTopSpeed(ConfigAsset<SceneCreator>().CarSpeedPercent);
-  if (Platform* platform = LevelManager::PlatformAt(onPlatformIndex))
+  if (Platform* platform = level_->PlatformAt(onPlatformIndex))
     platform->GetBrickPos(myColor, platform->brickCountPerCar);
-  if (CameraManager* camera = CameraManager::instance.get()) {
+  if (CameraManager* camera = level_->camera.get()) {
     camera->PlayerTransform = &transform();
     camera->SetOffSet();
   }
   SolveAngle();
-  ourcar = this;
+  cars_->player = this;
   CreateCollideForBricks();
-}
-
-void Car::OnDestroyed() {
-  TouchSystem::Touching.Remove(this, &Car::OnTouching);
-  TouchSystem::TouchDowned.Remove(this, &Car::OnTouchDown);
-  TouchSystem::TouchUpped.Remove(this, &Car::OnTouchUp);
 }
 
 void Car::OnTouchDown() {
@@ -179,7 +177,7 @@ void Car::OnPhysicsStep() {
 
 void Car::FinishRun() {
   float dt = sw::Time::fixedDeltaTime();
-  CameraManager* camera = CameraManager::instance.get();
+  CameraManager* camera = level_->camera.get();
   if (isThrowing) {
     if (camera) camera->Stop();
     // Gravity acts through the body, which the throw switched on.
@@ -245,7 +243,7 @@ void Car::OnTriggerEnter(sw::Collider& other) {
   } else if (auto* entered = o.GetComponent<Bridge>()) {
     EnterBridgeTrigger(*entered);
   } else if (o.CompareTag("Finish")) {
-    if (FinishScript* finish = FinishScript::Instance()) finish->NextObject();
+    if (FinishScript* finish = cars_->finish.get()) finish->NextObject();
   }
 }
 
@@ -262,7 +260,7 @@ void Car::EnterBridgeTrigger(Bridge& entered) {
     if (rigidbody) rigidbody->constraints(sw::Freeze::Rotation);
   }
   if (rigidbody) sw::Tween::MoveX(*rigidbody, entered.transform().position().x, kOntoBridgeTime);
-  if (Platform* platform = LevelManager::PlatformAt(onPlatformIndex))
+  if (Platform* platform = level_->PlatformAt(onPlatformIndex))
     lastBridge = platform->GetBridgeId(entered);
 }
 

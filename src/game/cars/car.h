@@ -6,6 +6,7 @@
 #pragma once
 
 #include "game/cars/base_car.h"
+#include "platform/engine/event.h"
 #include "platform/math/vector3.h"
 #include "platform/tween/tween.h"
 
@@ -25,9 +26,6 @@ class Car : public BaseCar {
   sw::Ref<sw::Text> nameText;
   // Index, in the current platform's bridge list, of the bridge entered last; -1: none.
   int lastBridge = -1;
-  // The player's car of the current level; set when it starts, never cleared.
-  static inline sw::Ref<Car> ourcar;
-
  private:
   bool noRot = false;
   sw::Vector3 newPosition;  // the steering target
@@ -38,6 +36,10 @@ class Car : public BaseCar {
   // The stick's direction (x, 0, z) of the last steering move of the finger still down; zero
   // when it has not steered or steered with the stick at rest.
   sw::Vector3 heldAim_;
+  // To the scene's touch events, from the car's start.
+  sw::Connection touching_;
+  sw::Connection touchDown_;
+  sw::Connection touchUp_;
   float turnSpeed = 0.7f;  // seconds of the steering turn
 
  public:
@@ -57,7 +59,6 @@ class Car : public BaseCar {
   void OnPhysicsStep() override;
   void OnTriggerEnter(sw::Collider& other) override;
   void OnTriggerExit(sw::Collider& other) override;
-  void OnDestroyed() override;
 
   template <class Info>
   static void Describe(Info& t) {

@@ -2,6 +2,8 @@
 
 #include "game/cars/base_car.h"
 #include "game/level/brick_creator.h"
+#include "game/level/level_context.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/tween/tween.h"
 
@@ -15,8 +17,8 @@ constexpr int kSparkCount = 14;
 constexpr float kTrailAlpha = 0.55f;
 }  // namespace
 
-sw::Color StackColour(GameColors c) {
-  BrickCreator* creator = BrickCreator::ins.get();
+sw::Color StackColour(const LevelContext& level, GameColors c) {
+  const BrickCreator* creator = level.bricks.get();
   auto slot = static_cast<size_t>(c);
   if (!creator || c == GameColors::None || slot >= creator->brickMaterials.size() ||
       !creator->brickMaterials[slot])
@@ -37,6 +39,10 @@ void CarEffects::Bumped(sw::Vector3 where) {
   if (sparks) sparks->EmitAt(where, kSparkCount);
 }
 
+void CarEffects::OnCreate() {
+  level_ = &sw::SceneService<LevelContext>();
+}
+
 void CarEffects::OnFrame() {
   if (!car_) {
     // The player's car starts with a rival body too, which the level start removes: the body
@@ -52,7 +58,7 @@ void CarEffects::OnFrame() {
 void CarEffects::PaintTrail() {
   painted_ = car_->myColor;
   if (!trail) return;
-  sw::Color c = StackColour(painted_);
+  sw::Color c = StackColour(*level_, painted_);
   c.a = kTrailAlpha;
   trail->startColor(c);
 }

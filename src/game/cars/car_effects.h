@@ -14,6 +14,7 @@
 namespace stackway {
 
 class BaseCar;
+class LevelContext;
 
 class CarEffects final : public sw::Behaviour {
  public:
@@ -26,6 +27,7 @@ class CarEffects final : public sw::Behaviour {
   void BrickTaken(sw::Transform& stacked, sw::Color colour);
   void Bumped(sw::Vector3 where);
 
+  void OnCreate() override;
   void OnFrame() override;
 
   template <class Info>
@@ -40,10 +42,11 @@ class CarEffects final : public sw::Behaviour {
   void PaintTrail();
 
   sw::Ref<BaseCar> car_;
+  LevelContext* level_ = nullptr;  // the scene's, for the stack's colours
   GameColors painted_ = GameColors::None;
 };
 
 // The colour a car of colour `c` stacks its bricks in (white when the level has none).
-sw::Color StackColour(GameColors c);
+sw::Color StackColour(const LevelContext& level, GameColors c);
 
 }  // namespace stackway

@@ -3,7 +3,9 @@
 #include "game/cars/auto_destroy.h"
 #include "game/cars/base_car.h"
 #include "game/cars/car.h"
+#include "game/cars/cars_context.h"
 #include "game/cars/enemy.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 
 namespace stackway {
@@ -21,7 +23,8 @@ void CarsForLevel::SetRivalBridge(Enemy& rival, int bridge) {
 }
 
 int CarsForLevel::PlayerLastBridge() const {
-  return Car::ourcar ? Car::ourcar->lastBridge : -1;
+  const Car* player = sw::SceneService<CarsContext>().player.get();
+  return player ? player->lastBridge : -1;
 }
 
 void CarsForLevel::GivePower(sw::GameObject& aura, sw::Transform& car, PowerType kind) {
@@ -31,7 +34,7 @@ void CarsForLevel::GivePower(sw::GameObject& aura, sw::Transform& car, PowerType
 }
 
 void CarsForLevel::LevelStarting() {
-  Enemy::colorIndex = 0;
+  sw::SceneService<CarsContext>().rivalsStarted = 0;
 }
 
 }  // namespace stackway

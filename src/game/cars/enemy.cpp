@@ -5,11 +5,13 @@
 #include <numbers>
 
 #include "game/cars/car.h"
+#include "game/cars/cars_context.h"
 #include "game/core/distance_script.h"
 #include "game/core/scene_creator.h"
 #include "game/level/brick.h"
 #include "game/level/bridge.h"
 #include "game/level/color_manager.h"
+#include "game/level/level_context.h"
 #include "game/level/level_manager.h"
 #include "game/level/platform.h"
 #include "game/level/power_object.h"
@@ -62,12 +64,12 @@ GameColors RivalColor(int playerColor, int started) {
 }  // namespace
 
 Platform* Enemy::CurrentPlatform() const {
-  return LevelManager::PlatformAt(onPlatformIndex);
+  return level_->PlatformAt(onPlatformIndex);
 }
 
 void Enemy::OnStart() {
-  ++colorIndex;
-  myColor = RivalColor(PlayValues::Color(), colorIndex);
+  ++cars_->rivalsStarted;
+  myColor = RivalColor(PlayValues::Color(), cars_->rivalsStarted);
   Paint();
   speed_.Accelerate(true);
   collectingCarBricks = sw::Random::Range(kCollectMin, kCollectMax);
@@ -76,16 +78,12 @@ void Enemy::OnStart() {
   GetSpeed(id);
   speed_.ScaleTopSpeed(ConfigAsset<SceneCreator>().EnemySpeedPercent);
   Decide();
-  CarHasStopped.Add(this, &Enemy::OnCarStopped);
-  if (LevelManager* level = LevelManager::instance.get()) level->enemies.emplace_back(this);
-}
-
-void Enemy::OnDestroyed() {
-  CarHasStopped.Remove(this, &Enemy::OnCarStopped);
+  carHasStopped_ = cars_->carHasStopped.Connect(this, &Enemy::OnCarStopped);
+  if (LevelManager* level = level_->level.get()) level->enemies.emplace_back(this);
 }
 
 void Enemy::Paint() {
-  ColorManager* colors = ColorManager::Instance();
+  ColorManager* colors = level_->colors.get();
   auto slot = static_cast<size_t>(myColor);
   if (!colors || slot >= colors->textureCars.size()) return;
   // Each renderer's own copy: painting one rival leaves the shared car material alone.
@@ -139,7 +137,7 @@ void Enemy::ChangeBridge() {
   Platform* platform = CurrentPlatform();
   int count = platform ? static_cast<int>(platform->bridges.size()) : 0;
   if (count < 2) return;
-  int taken = Car::ourcar ? Car::ourcar->lastBridge : -1;
+  int taken = cars_->player ? cars_->player->lastBridge : -1;
   for (int draw = 0; draw < kBridgeDraws; ++draw) {
     bridgeId = sw::Random::Range(0, count);
     if (bridgeId != taken) return;
@@ -156,7 +154,7 @@ void Enemy::DecideBackward() {
 }
 
 void Enemy::OnFrame() {
-  Car* player = Car::ourcar.get();
+  Car* player = cars_->player.get();
   if (player && bridgeId == player->lastBridge && onPlatformIndex == player->PlatformIndex())
     ChangeBridge();
 }

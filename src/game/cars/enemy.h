@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/cars/base_car.h"
+#include "platform/engine/event.h"
 #include "platform/math/vector3.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/tween/tween.h"
@@ -31,8 +32,6 @@ class Enemy : public BaseCar {
   std::vector<sw::Ref<sw::MeshRenderer>> carModels;  // the car body's renderers to paint
 
  public:
-  // Rivals started since the level began; the level start resets it.
-  static inline int colorIndex = 0;
   // False once the player has completed the last bridge: the rival is no longer driven.
   bool move = true;
 
@@ -74,7 +73,6 @@ class Enemy : public BaseCar {
   void OnPhysicsStep() override;
   void OnTriggerEnter(sw::Collider& other) override;
   void OnTriggerExit(sw::Collider& other) override;
-  void OnDestroyed() override;
 
   template <class Info>
   static void Describe(Info& t) {
@@ -98,6 +96,7 @@ class Enemy : public BaseCar {
   sw::Tween leftWheelTurn;
   sw::Tween rightWheelTurn;
   bool wheelsStraightening = false;
+  sw::Connection carHasStopped_;
 };
 
 // Registers the rival type and gives the level world its handles on the rivals.

@@ -1,8 +1,10 @@
 #include "game/cars/finish_script.h"
 
 #include "game/cars/base_car.h"
+#include "game/cars/cars_context.h"
 #include "game/cars/finish_x.h"
 #include "game/feedback/car_feedback.h"
+#include "platform/engine/engine.h"
 #include "platform/tween/tween.h"
 
 namespace stackway {
@@ -11,7 +13,8 @@ namespace {
 constexpr float kRise = 5;
 }  // namespace
 
-void FinishScript::OnRegistered() {
+void FinishScript::OnCreate() {
+  sw::SceneService<CarsContext>().finish = this;
   // Gives the kept list its room before play.
   gameObject().GetComponentsInChildren(multipliers_, true);
 }

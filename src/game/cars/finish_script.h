@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "game/core/singleton_script.h"
+#include "platform/engine/behaviour.h"
 #include "platform/engine/game_object.h"
 
 namespace stackway {
@@ -13,7 +13,7 @@ namespace stackway {
 class BaseCar;
 class FinishX;
 
-class FinishScript final : public SingletonScript<FinishScript> {
+class FinishScript final : public sw::Behaviour {
  public:
   // In the order they appear; hidden in the level until their turn.
   std::vector<sw::Ref<sw::GameObject>> finishObjects;
@@ -24,7 +24,10 @@ class FinishScript final : public SingletonScript<FinishScript> {
   void NextObject();
   void ThrowCar();
   // The player's car has begun its finish run.
-  bool Running() const { return static_cast<bool>(car); }
+  [[nodiscard]] bool Running() const { return static_cast<bool>(car); }
+
+  // Becomes the level's finish run (CarsContext).
+  void OnCreate() override;
 
   template <class Info>
   static void Describe(Info& t) {
@@ -34,8 +37,6 @@ class FinishScript final : public SingletonScript<FinishScript> {
   }
 
  private:
-  void OnRegistered() override;
-
   std::vector<FinishX*> multipliers_;  // kept: armed at the finish run
   int finishObjectId = 0;              // how many finish objects have appeared
   sw::Ref<BaseCar> car;

@@ -17,11 +17,4 @@ void RegisterCarTypes() {
   RegisterEnemyType();
 }
 
-void ResetCarState() {
-  Enemy::colorIndex = 0;
-  BaseCar::CarHasStopped.Clear();
-  BaseCar::PlayerCrossedBridge.Clear();
-  BaseCar::RivalFinishedFirst.Clear();
-}
-
 }  // namespace stackway

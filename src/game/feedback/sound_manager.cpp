@@ -1,8 +1,14 @@
 #include "game/feedback/sound_manager.h"
 
+#include "game/feedback/feedback_context.h"
 #include "game/progress/progress.h"
+#include "platform/engine/engine.h"
 
 namespace stackway {
+
+void SoundManager::OnCreate() {
+  sw::SceneService<FeedbackContext>().sounds = this;
+}
 
 void SoundManager::PlayNormalSound(sw::AudioClip* clip) {
   PlayOn(source.get(), clip);

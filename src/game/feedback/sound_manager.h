@@ -3,14 +3,14 @@
 // what it played: a normal sound and an effect overlap, two effects do not.
 #pragma once
 
-#include "game/core/singleton_script.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/engine/behaviour.h"
 #include "platform/engine/object.h"
 
 namespace stackway {
 
-class SoundManager final : public SingletonScript<SoundManager> {
+class SoundManager final : public sw::Behaviour {
  public:
   sw::Ref<sw::AudioClip> collectBrick;      // effects: the player's car picks up a brick
   sw::Ref<sw::AudioClip> putBrick;          // effects: it lays a brick on a bridge tile
@@ -28,6 +28,9 @@ class SoundManager final : public SingletonScript<SoundManager> {
 
   void PlayNormalSound(sw::AudioClip* clip);
   void PlayEffectWSound(sw::AudioClip* clip);
+
+  // Becomes the scene's sound player (FeedbackContext).
+  void OnCreate() override;
 
   template <class Info>
   static void Describe(Info& t) {

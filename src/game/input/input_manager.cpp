@@ -1,5 +1,7 @@
 #include "game/input/input_manager.h"
 
+#include "game/input/input_context.h"
+#include "platform/engine/engine.h"
 #include "platform/input/input.h"
 #include "platform/sdk/application.h"
 #include "platform/ui/pointer_over_control.h"
@@ -7,7 +9,7 @@
 namespace stackway {
 
 void InputManager::OnCreate() {
-  inst = this;
+  sw::SceneService<InputContext>().input = this;
   touchId = NO_TOUCH;
   const sw::RuntimePlatform platform = sw::Application::platform();
   touchControls =

@@ -17,8 +17,6 @@ namespace stackway {
 
 class InputManager final : public sw::Behaviour {
  public:
-  static inline sw::Ref<InputManager> inst;  // the last InputManager created
-
   sw::Vector2 dir;           // never longer than dirMax
   sw::Vector2 deltaDir;      // change of dir since the last frame while tracking, else (0, 0)
   bool isTouchDown = false;  // tracking began this frame

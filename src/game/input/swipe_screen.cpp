@@ -1,17 +1,14 @@
 #include "game/input/swipe_screen.h"
 
-#include "game/input/touch_system.h"
+#include "game/input/input_context.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 
 namespace stackway {
 
 void SwipeScreen::OnStart() {
   Invoke("DeActive", 5.5f);
-  TouchSystem::TouchDowned.Add(this, &SwipeScreen::OnTouchDown);
-}
-
-void SwipeScreen::OnDestroyed() {
-  TouchSystem::TouchDowned.Remove(this, &SwipeScreen::OnTouchDown);
+  touchDown_ = sw::SceneService<InputContext>().touchDown.Connect(this, &SwipeScreen::OnTouchDown);
 }
 
 void SwipeScreen::OnTouchDown() {

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "platform/engine/behaviour.h"
+#include "platform/engine/event.h"
 
 namespace stackway {
 
 class SwipeScreen final : public sw::Behaviour {
  public:
   void OnStart() override;
-  void OnDestroyed() override;
 
   void OnTouchDown();
   void DeActive();
@@ -18,6 +18,9 @@ class SwipeScreen final : public sw::Behaviour {
   static void Describe(Info& t) {
     t.Method("DeActive", &SwipeScreen::DeActive);
   }
+
+ private:
+  sw::Connection touchDown_;
 };
 
 }  // namespace stackway

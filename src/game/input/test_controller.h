@@ -10,6 +10,8 @@
 
 namespace stackway {
 
+struct InputContext;
+
 class TestController final : public sw::Behaviour {
  public:
   sw::Ref<sw::PhysicsBody> rb;  // taken when the component starts
@@ -39,6 +41,9 @@ class TestController final : public sw::Behaviour {
     t.Field("curretSpeed", &TestController::currentSpeed);
     t.Field("horizontalSpeed", &TestController::horizontalSpeed);
   }
+
+ private:
+  InputContext* input_ = nullptr;  // the scene's, for its stick
 };
 
 }  // namespace stackway

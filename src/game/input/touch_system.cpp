@@ -1,5 +1,6 @@
 #include "game/input/touch_system.h"
 
+#include "platform/engine/engine.h"
 #include "platform/input/input.h"
 
 namespace stackway {
@@ -9,22 +10,26 @@ sw::Vector3 TouchSystem::TouchPosition() {
   return static_cast<sw::Vector3>(sw::Input::GetTouch(0).position);
 }
 
+void TouchSystem::OnCreate() {
+  context_ = &sw::SceneService<InputContext>();
+}
+
 void TouchSystem::MobileControl() {
   if (sw::Input::touchCount() == 0) return;
   switch (sw::Input::GetTouch(0).phase) {
     case sw::TouchPhase::Began:
       firstPos = secondPos = firstClick = TouchPosition();
-      TouchDowned.Raise();
+      context_->touchDown.Raise();
       break;
     case sw::TouchPhase::Ended:
-      TouchUpped.Raise();
+      context_->touchUp.Raise();
       break;
     case sw::TouchPhase::Moved:
       // Set before raising, so the handlers already read the new distances.
       firstPos = TouchPosition();
       distancePosTwoFrame = firstPos - secondPos;
       distancePosFirstActive = firstPos - firstClick;
-      Touching.Raise();
+      context_->touching.Raise();
       break;
     case sw::TouchPhase::Stationary:
     case sw::TouchPhase::Canceled:

@@ -16,8 +16,4 @@ void RegisterInputTypes() {
   sw::RegisterComponent<TestController>("TestController");
 }
 
-void ResetInputState() {
-  TouchSystem::ResetDistances();
-}
-
 }  // namespace stackway

@@ -4,7 +4,9 @@
 
 #include "game/level/brick.h"
 #include "game/level/bridge.h"
+#include "game/level/level_context.h"
 #include "game/level/level_manager.h"
+#include "platform/engine/engine.h"
 #include "game/level/platform.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/mesh_renderer.h"
@@ -44,9 +46,14 @@ void LikeNew(sw::GameObject& brick, const sw::GameObject& original, sw::Transfor
 
 // The bricks a level's play takes: each tile laid keeps its brick, and about as many again are
 // carried or knocked off on the way (a fallen brick that is taken is not seen again).
-int BrickCreator::BricksTheLevelTakes() {
+void BrickCreator::OnCreate() {
+  context_ = &sw::SceneService<LevelContext>();
+  context_->bricks = this;
+}
+
+int BrickCreator::BricksTheLevelTakes() const {
   int tiles = 0;
-  if (const LevelManager* level = LevelManager::instance.get())
+  if (const LevelManager* level = context_->level.get())
     for (const auto& platform : level->platforms)
       for (int i = 0; platform && i < static_cast<int>(platform->bridges.size()); ++i)
         if (const Bridge* bridge = platform->BridgeAt(i)) tiles += std::max(bridge->capacity, 0);

@@ -13,10 +13,10 @@
 
 namespace stackway {
 
+class LevelContext;
+
 class BrickCreator final : public sw::Behaviour {
  public:
-  static inline sw::Ref<BrickCreator> ins;
-
   sw::Ref<sw::GameObject> brickObject;
   sw::Ref<sw::GameObject> brickDestroyPower;
   sw::Ref<sw::GameObject> brickNonDestroyPower;
@@ -33,9 +33,10 @@ class BrickCreator final : public sw::Behaviour {
   void ParkBrick(sw::GameObject& brick);
   // The bricks a level's play takes (the stock made at its first pick-up): more than any one
   // car stacks at a time.
-  static int BricksTheLevelTakes();
+  [[nodiscard]] int BricksTheLevelTakes() const;
 
-  void OnCreate() override { ins = this; }
+  // Becomes the level's brick creator (LevelContext).
+  void OnCreate() override;
 
   template <class Info>
   static void Describe(Info& t) {
@@ -46,6 +47,7 @@ class BrickCreator final : public sw::Behaviour {
   }
 
  private:
+  LevelContext* context_ = nullptr;  // the scene's
   std::vector<sw::Ref<sw::GameObject>> parked_;
   bool stocked_ = false;  // the level's bricks were made
 };

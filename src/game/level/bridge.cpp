@@ -2,8 +2,9 @@
 
 #include "game/level/brick.h"
 #include "game/level/brick_creator.h"
-#include "game/level/level_manager.h"
+#include "game/level/level_context.h"
 #include "game/level/platform.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/tween/tween.h"
@@ -17,6 +18,10 @@ constexpr float kSinkDepth = 5;
 constexpr float kSinkTime = 1;
 constexpr float kFlashTime = 0.8f;
 }  // namespace
+
+void Bridge::OnCreate() {
+  context_ = &sw::SceneService<LevelContext>();
+}
 
 void Bridge::OnStart() {
   colorList.assign(static_cast<size_t>(std::max(capacity, 0)), GameColors::None);
@@ -37,7 +42,7 @@ bool Bridge::AddWay(Brick& brick, int value, int onPlatformIndex, bool& finished
   slot = brick.myColor;
   LayTile(brick, value);
   tiles[value] = &brick.gameObject();
-  if (Platform* platform = LevelManager::PlatformAt(onPlatformIndex))
+  if (Platform* platform = context_->PlatformAt(onPlatformIndex))
     platform->GetBrickPos(brick.myColor);
   Flash(brick);
   if (value >= capacity - 1) finished = true;
@@ -47,8 +52,8 @@ bool Bridge::AddWay(Brick& brick, int value, int onPlatformIndex, bool& finished
 void Bridge::SinkTile(sw::GameObject& tile) {
   sw::Transform& t = tile.transform();
   // Sunk, the brick leaves play; the tween dies with the tile if the level goes first.
-  sw::Tween::MoveY(t, t.position().y - kSinkDepth, kSinkTime).OnComplete([&tile] {
-    if (BrickCreator* creator = BrickCreator::ins.get()) {
+  sw::Tween::MoveY(t, t.position().y - kSinkDepth, kSinkTime).OnComplete([&tile, context = context_] {
+    if (BrickCreator* creator = context->bricks.get()) {
       creator->ParkBrick(tile);
     } else {
       sw::Destroy(&tile);

@@ -10,6 +10,8 @@
 
 namespace stackway {
 
+class LevelContext;
+
 class Brick;
 
 class Bridge final : public sw::Behaviour {
@@ -32,6 +34,7 @@ class Bridge final : public sw::Behaviour {
   // run to its end.
   bool AddWay(Brick& brick, int value, int onPlatformIndex, bool& finished);
 
+  void OnCreate() override;
   void OnStart() override;
 
   template <class Info>
@@ -48,6 +51,8 @@ class Bridge final : public sw::Behaviour {
   void SinkTile(sw::GameObject& tile);
   void LayTile(Brick& brick, int value);
   static void Flash(Brick& brick);
+
+  LevelContext* context_ = nullptr;  // the scene's
 
   std::vector<GameColors> colorList;
 };

@@ -1,5 +1,7 @@
 #include "game/level/camera_manager.h"
 
+#include "game/level/level_context.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/time.h"
 #include "platform/render/camera.h"
 #include "platform/tween/tween.h"
@@ -17,8 +19,7 @@ constexpr float kLookTurnTime = 0.1f;
 }  // namespace
 
 void CameraManager::OnCreate() {
-  instance = this;
-  _rotation = transform().eulerAngles();
+  sw::SceneService<LevelContext>().camera = this;
 }
 
 void CameraManager::FollowObject(Transform* value) {

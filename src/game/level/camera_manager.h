@@ -12,10 +12,6 @@ namespace stackway {
 
 class CameraManager final : public sw::Behaviour {
  public:
-  static inline sw::Ref<CameraManager> instance;
-  // The rig's rotation angles when it was created.
-  static inline sw::Vector3 _rotation;
-
   sw::Ref<sw::Transform> PlayerTransform;
   float cameraRotAngle = 10;
   float cameraTurnTime = 1;
@@ -33,6 +29,7 @@ class CameraManager final : public sw::Behaviour {
   // wherever it follows to.
   void Shake(float strength) { shake_.Kick(strength); }
 
+  // Becomes the level's camera rig (LevelContext).
   void OnCreate() override;
   void OnPhysicsStep() override;
 

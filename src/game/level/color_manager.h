@@ -1,17 +1,17 @@
 // The garage bars' colour gradient and the car body textures per colour, with the shared car
-// material whose "_BaseMap" the cars set.
+// material whose "_BaseMap" the cars set. The scene's parts find it in LevelContext.
 #pragma once
 
 #include <vector>
 
-#include "game/core/singleton_script.h"
+#include "platform/engine/behaviour.h"
 #include "platform/math/color.h"
 #include "platform/render/material.h"
 #include "platform/render/texture.h"
 
 namespace stackway {
 
-class ColorManager final : public SingletonScript<ColorManager> {
+class ColorManager final : public sw::Behaviour {
  public:
   sw::Color minValue;
   sw::Color maxValue;
@@ -21,7 +21,10 @@ class ColorManager final : public SingletonScript<ColorManager> {
   sw::Ref<sw::Material> materialCar;
 
   // The gradient: minValue at 0, midValue at 0.5, maxValue at 1 (clamped beyond).
-  sw::Color GetColor(float index) const;
+  [[nodiscard]] sw::Color GetColor(float index) const;
+
+  // Becomes the scene's colour manager (LevelContext).
+  void OnCreate() override;
 
   template <class Info>
   static void Describe(Info& t) {

@@ -6,9 +6,11 @@
 #include "game/core/scene_creator.h"
 #include "game/level/bridge.h"
 #include "game/level/level_cars.h"
+#include "game/level/level_context.h"
 #include "game/level/platform.h"
 #include "game/progress/play_values.h"
 #include "game/progress/progress.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/reflection.h"
 #include "platform/engine/scene_manager.h"
@@ -46,16 +48,8 @@ void RemoveRivalBehaviour(sw::GameObject& car) {
 }
 }  // namespace
 
-Platform* LevelManager::PlatformAt(int index) {
-  LevelManager* level = instance.get();
-  if (level && index >= 0 && index < static_cast<int>(level->platforms.size()) &&
-      level->platforms[index])
-    return level->platforms[index].get();
-  sw::Debug::LogError("LevelManager: no platform " + std::to_string(index) + " in this level");
-  return nullptr;
-}
-
 void LevelManager::OnCreate() {
+  context_ = &sw::SceneService<LevelContext>();
   ReportContentFaults();
   StackPlatforms();
   RaiseFinishPlatform();
@@ -64,8 +58,8 @@ void LevelManager::OnCreate() {
   if (swipeScreen) swipeScreen->SetActive(sw::SceneManager::activeSceneName() == kSwipeHintScene);
   const SceneCreator& tuning = ConfigAsset<SceneCreator>();
   sw::RenderSettings::skybox(tuning.skybox.get());
-  instance = this;
-  carNames = tuning.carNames;
+  context_->level = this;
+  context_->carNames = tuning.carNames;
   CreatePlayerCar();
   if (LevelCars* cars = LevelCars::Find()) cars->LevelStarting();
   if (coinText) coinText->text(std::to_string(Progress::CoinCount()));

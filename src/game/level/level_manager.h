@@ -1,7 +1,8 @@
-// The controller of one level: when created it stacks the platforms to the heights of their
-// bridges, raises the finish platform and some side walls, sets the sky, copies the rival-name
-// pool, places the player's car on the first platform and shows the stored coins. For the rest of
-// the level it is where cars, bridges and platforms find the platforms and the rival cars.
+// The controller of one level: when created it becomes the level context's manager, stacks the
+// platforms to the heights of their bridges, raises the finish platform and some side walls, sets
+// the sky, copies the rival-name pool, places the player's car on the first platform and shows the
+// stored coins. For the rest of the level it is where cars, bridges and platforms find the
+// platforms (LevelContext::PlatformAt) and the rival cars.
 #pragma once
 
 #include <optional>
@@ -9,7 +10,6 @@
 #include <vector>
 
 #include "platform/engine/behaviour.h"
-#include "platform/engine/event.h"
 #include "platform/engine/game_object.h"
 #include "platform/math/vector3.h"
 #include "platform/render/animation.h"
@@ -18,16 +18,11 @@
 namespace stackway {
 
 class Enemy;
+class LevelContext;
 class Platform;
 
 class LevelManager final : public sw::Behaviour {
  public:
-  static inline sw::Ref<LevelManager> instance;
-  // The rival-name pool of the current level; name labels take names out of it.
-  static inline std::vector<std::string> carNames;
-  // Raised by OpenWinMenu once its delay is over (the panel room opens the level-complete panel).
-  static inline sw::Event<> WinMenuDue;
-
   sw::Ref<sw::GameObject> confettiObject;
   sw::Ref<sw::GameObject> coinObject;
   sw::Ref<sw::GameObject> swipeScreen;
@@ -40,15 +35,12 @@ class LevelManager final : public sw::Behaviour {
   // In driving order; entry 0 is the start platform.
   std::vector<sw::Ref<Platform>> platforms;
 
-  // Platform `index` of the current level, or nullptr (logged) when there is none.
-  static Platform* PlatformAt(int index);
-
   // The thrown car has landed: `confettiObjectN` is the confetti it made, `z` its z after the
   // landing slide, `no` the multiplier read there. Pays (CoinValue / 20) * no coins.
   void PlayCurrencyEffect(sw::GameObject* confettiObjectN, float z, int no);
   // One more confetti burst where the last one went off, on the ground.
   void CreateNewConfetti();
-  // Raises WinMenuDue two seconds of game time from now.
+  // Raises the context's winMenuDue two seconds of game time from now.
   sw::Routine OpenWinMenu();
 
   void OnCreate() override;
@@ -77,8 +69,12 @@ class LevelManager final : public sw::Behaviour {
   void CreatePlayerCar();
   void BurstConfetti(sw::GameObject* confetti, float z);
 
+  LevelContext* context_ = nullptr;  // the scene's
   // Position of the last confetti burst.
   sw::Vector3 pos;
+  // The landing's confetti and z, for the burst once the count-up ends.
+  sw::Ref<sw::GameObject> landingConfetti_;
+  float landingZ_ = 0;
 };
 
 }  // namespace stackway

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/feedback/car_feedback.h"
+#include "game/level/level_context.h"
 #include "game/level/level_manager.h"
 #include "game/progress/progress.h"
 #include "platform/render/particle_system.h"
@@ -28,13 +29,12 @@ void LevelManager::PlayCurrencyEffect(sw::GameObject* confettiObjectN, float z, 
   auto show = [this](int counter) {
     if (coinText) coinText->text(std::to_string(counter));
   };
-  // The tween is linked to this manager, so the callbacks never outlive it; the burst finds
-  // the manager again through `instance`, which leaves the capture room for the confetti.
+  // The tween is linked to this manager, so the callbacks never outlive it.
+  landingConfetti_ = confettiObjectN;
+  landingZ_ = z;
   sw::Tween::To([start] { return start; }, show, end, kCountUpTime)
       .SetTarget(*this)
-      .OnComplete([confetti = sw::Ref<sw::GameObject>(confettiObjectN), z] {
-        if (LevelManager* level = instance.get()) level->BurstConfetti(confetti.get(), z);
-      });
+      .OnComplete([this] { BurstConfetti(landingConfetti_.get(), landingZ_); });
   // Stored now, not when the count-up ends: leaving the level meanwhile keeps the coins.
   Progress::SetCoinCount(end);
   feedback::PlayNormal(&SoundManager::collectCoin);
@@ -62,7 +62,7 @@ void LevelManager::CreateNewConfetti() {
 
 sw::Routine LevelManager::OpenWinMenu() {
   co_await sw::WaitSeconds(kWinMenuDelay);
-  WinMenuDue.Raise();
+  context_->winMenuDue.Raise();
 }
 
 }  // namespace stackway

@@ -7,7 +7,9 @@
 #include "game/level/brick_creator.h"
 #include "game/level/bridge.h"
 #include "game/level/level_cars.h"
+#include "game/level/level_context.h"
 #include "game/level/level_manager.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 
@@ -25,19 +27,11 @@ bool RolledPower() {
 }
 }  // namespace
 
-void Platform::AddLoose(Brick& brick) {
-  std::erase_if(looseBricks, [](const sw::Ref<Brick>& b) { return !b; });
-  auto made = [](const sw::Ref<Brick>& b, const Brick* x) {
-    return b->gameObject().instanceId() < x->gameObject().instanceId();
-  };
-  auto at = std::lower_bound(looseBricks.begin(), looseBricks.end(), &brick, made);
-  if (at == looseBricks.end() || at->get() != &brick) looseBricks.emplace(at, &brick);
-}
-
 void Platform::OnCreate() {
-  hasDestroyPower = false;
-  hasNoDestroyPower = false;
-  looseBricks.clear();
+  context_ = &sw::SceneService<LevelContext>();
+  context_->hasDestroyPower = false;
+  context_->hasNoDestroyPower = false;
+  context_->looseBricks.clear();
   SetRowsAndColumns();
   CreateBricks();
 }
@@ -122,15 +116,15 @@ int Platform::ShownCount(GameColors col) const {
 }
 
 bool Platform::TryPlacePower(Brick& cell, GameColors col) {
-  BrickCreator* creator = BrickCreator::ins.get();
-  if (!hasDestroyPower && RolledPower() &&
+  BrickCreator* creator = context_->bricks.get();
+  if (!context_->hasDestroyPower && RolledPower() &&
       PlacePower(creator ? creator->BrickDestroyPower() : nullptr, cell, col)) {
-    hasDestroyPower = true;
+    context_->hasDestroyPower = true;
     return true;
   }
-  if (!hasNoDestroyPower && RolledPower() &&
+  if (!context_->hasNoDestroyPower && RolledPower() &&
       PlacePower(creator ? creator->BrickNonDestroyPower() : nullptr, cell, col)) {
-    hasNoDestroyPower = true;
+    context_->hasNoDestroyPower = true;
     return true;
   }
   return false;
@@ -151,7 +145,7 @@ bool Platform::PlacePower(sw::GameObject* power, Brick& cell, GameColors col) {
     brick->effected = true;
     brick->ShowParts(true);
     brick->visible = true;
-    AddLoose(*brick);
+    context_->AddLoose(*brick);
   }
   return true;
 }
@@ -231,7 +225,7 @@ int Platform::GetRandomBridge() {
 }
 
 void Platform::ResetBridges(int id) {
-  LevelManager* level = LevelManager::instance.get();
+  LevelManager* level = context_->level.get();
   LevelCars* cars = LevelCars::Find();
   if (!level || !cars) return;
   const auto& rivals = level->enemies;

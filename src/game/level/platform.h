@@ -15,18 +15,10 @@ namespace stackway {
 
 class Brick;
 class Bridge;
+class LevelContext;
 
 class Platform final : public sw::Behaviour {
  public:
-  // A power pickup of each kind is out somewhere in the level (shared by all platforms).
-  static inline bool hasDestroyPower = false;
-  static inline bool hasNoDestroyPower = false;
-  // Bricks lying loose in the level, off every grid (knocked off cars, power pickups), in the
-  // order their objects were made; any car may take one wherever it lies.
-  static inline std::vector<sw::Ref<Brick>> looseBricks;
-  // Lists a brick that has just come loose; dead ones leave the list here too.
-  static void AddLoose(Brick& brick);
-
   int brickCount = 10;
   // The number of cars the grid is sized for.
   int carCount = 3;
@@ -95,6 +87,7 @@ class Platform final : public sw::Behaviour {
   const std::vector<Brick*>& Cells(bool (*keep)(const Brick&, GameColors), GameColors col) const;
   sw::Vector3 RandomCellPosition(const std::vector<Brick*>& cells) const;
 
+  LevelContext* context_ = nullptr;  // the scene's: the powers out and the loose bricks
   std::vector<sw::Ref<Brick>> bricks;
   mutable std::vector<Brick*> picked_;  // kept for its room: cells are picked on every reveal
   int row = 0;

@@ -3,9 +3,9 @@
 // object name, with an empty holder object named after it plus "s" ("Coin" -> "Coins") under
 // which new clones go.
 //
-// Pools live for the run while their objects belong to a scene, so a scene load leaves a pool
-// with a dead holder and dead parked objects: the holder is replaced on the next use and dead
-// objects are dropped instead of being handed out. Parking one object twice is not detected.
+// The level's pools live in its context (LevelContext::pools), one set per scene. A holder or a
+// parked object destroyed meanwhile is not relied on: the holder is replaced on the next use and
+// dead objects are dropped instead of being handed out. Parking one object twice is not detected.
 #pragma once
 
 #include <memory>
@@ -22,13 +22,13 @@ class PoolSystem {
  public:
   // A parked object of obj's name, activated and taken out of its pool (it keeps its parent),
   // or else a clone of obj's object under the pool's holder, named exactly like the original.
-  static sw::GameObject* InstantiatePool(const IPoolObject& obj);
+  sw::GameObject* InstantiatePool(const IPoolObject& obj);
   // Parks obj's object in the pool for its name and deactivates it.
-  static void DestroyPool(const IPoolObject& obj);
+  void DestroyPool(const IPoolObject& obj);
   // The pool for `type` (exact name), made with its holder if absent.
-  static PoolClass& FindPoolClass(const std::string& type);
+  PoolClass& FindPoolClass(const std::string& type);
 
-  static inline std::vector<std::unique_ptr<PoolClass>> pools;
+  std::vector<std::unique_ptr<PoolClass>> pools;
 };
 
 }  // namespace stackway

@@ -9,7 +9,6 @@
 #include "game/level/level_theme.h"
 #include "game/level/material_manager.h"
 #include "game/level/platform.h"
-#include "game/level/pool_system.h"
 #include "game/level/power_object.h"
 #include "platform/engine/codecs.h"
 
@@ -26,16 +25,6 @@ void RegisterLevelTypes() {
   sw::RegisterComponent<Bridge>("Bridge");
   sw::RegisterComponent<PowerObject>("PowerObject");
   sw::RegisterComponent<CameraManager>("CameraManager");
-}
-
-void ResetLevelState() {
-  Platform::hasDestroyPower = false;
-  Platform::hasNoDestroyPower = false;
-  Platform::looseBricks.clear();
-  LevelManager::carNames.clear();
-  LevelManager::WinMenuDue.Clear();
-  PoolSystem::pools.clear();
-  CameraManager::_rotation = {};
 }
 
 }  // namespace stackway

@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <numbers>
 
+#include "game/cars/cars_context.h"
+#include "game/ui/ui_context.h"
+#include "platform/engine/engine.h"
 #include "game/cars/car.h"
 #include "game/ui/panel_manager.h"
 #include "platform/engine/scene_manager.h"
@@ -12,7 +15,7 @@ namespace stackway {
 namespace {
 
 bool PausePanelUp() {
-  PanelManager* panels = PanelManager::Instance();
+  PanelManager* panels = sw::SceneService<UiContext>().panels.get();
   return panels && panels->pauseDialogPanel && panels->pauseDialogPanel->activeInHierarchy();
 }
 
@@ -25,7 +28,7 @@ float HeadingDegrees(sw::Vector3 forward) {
 
 std::string PlayerLine() {
   std::string line = "player scene=" + sw::SceneManager::activeSceneName();
-  Car* car = Car::ourcar.get();
+  Car* car = sw::SceneService<CarsContext>().player.get();
   char fields[160];
   if (car) {
     sw::Vector3 at = car->transform().position();

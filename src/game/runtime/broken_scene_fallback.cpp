@@ -19,12 +19,8 @@ void BackToMainMenu(const std::string& scene, const std::string& reason) {
 
 }  // namespace
 
-void StartBrokenSceneFallback() {
-  sw::SceneManager::loadFailed().Add(&BackToMainMenu);
-}
-
-void StopBrokenSceneFallback() {
-  sw::SceneManager::loadFailed().Remove(&BackToMainMenu);
+sw::Connection StartBrokenSceneFallback() {
+  return sw::SceneManager::loadFailed().Connect(&BackToMainMenu);
 }
 
 }  // namespace stackway

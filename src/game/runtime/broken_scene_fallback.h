@@ -3,10 +3,11 @@
 // line naming the scene and the reason. A main menu that cannot load itself is only logged.
 #pragma once
 
+#include "platform/engine/event.h"
+
 namespace stackway {
 
-// Listens for failed scene loads until StopBrokenSceneFallback.
-void StartBrokenSceneFallback();
-void StopBrokenSceneFallback();
+// Listens for failed scene loads while the connection lives.
+[[nodiscard]] sw::Connection StartBrokenSceneFallback();
 
 }  // namespace stackway

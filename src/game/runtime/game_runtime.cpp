@@ -56,13 +56,6 @@ void RegisterAllTypes() {
   RegisterGarageTypes();
 }
 
-void ResetGameState() {
-  ResetInputState();
-  ResetLevelState();
-  ResetCarState();
-  ResetUiState();
-}
-
 void InstallGameState(sw::Engine& engine) {
   engine.Install<FeedbackState>();
   engine.Install<AdsState>();
@@ -70,7 +63,6 @@ void InstallGameState(sw::Engine& engine) {
 }
 
 GameRuntime::GameRuntime(const RuntimeOptions& options) {
-  ResetGameState();
   sw::Random::InitState(options.seed);
   RegisterAllTypes();
   // The store opens before any scene runs, so even a short run leaves (or repairs) it.
@@ -90,11 +82,10 @@ GameRuntime::GameRuntime(const RuntimeOptions& options) {
   engine_->Install<CarsForLevel>();
   InstallGameState(*engine_);
   engine_->Install<sw::sdk::SdkSystem>(sw::sdk::Folders{engine_->contentDir(), dataDir_});
-  StartBrokenSceneFallback();
+  brokenSceneFallback_ = StartBrokenSceneFallback();
 }
 
 GameRuntime::~GameRuntime() {
-  StopBrokenSceneFallback();
   engine_.reset();
   sw::Preferences::Close();
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/event.h"
 
 namespace stackway {
 
@@ -29,6 +30,7 @@ class GameRuntime {
  private:
   std::filesystem::path dataDir_;
   std::unique_ptr<sw::Engine> engine_;
+  sw::Connection brokenSceneFallback_;
 };
 
 // Registers every component and asset type of the platform and the game (idempotent).
@@ -36,8 +38,4 @@ void RegisterAllTypes();
 // Installs in `engine` the game's state that outlives a scene: the feedback's (FeedbackState),
 // the ads' (AdsState) and the menus' (MenuState). A fresh engine so starts as a new app run.
 void InstallGameState(sw::Engine& engine);
-// Puts every game room's class-wide fields back to their initial values, bottom up: the one
-// reset point, so a second run in one process (and every test) starts as the first.
-void ResetGameState();
-
 }  // namespace stackway

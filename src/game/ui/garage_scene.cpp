@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/level/level_context.h"
+#include "platform/engine/engine.h"
 #include "game/analytics/firebase_log_sender.h"
 #include "game/core/car_complete.h"
 #include "game/level/color_manager.h"
@@ -39,7 +41,7 @@ void SetBar(const sw::Ref<sw::RectTransform>& bar, float width) {
   if (!bar) return;
   bar->sizeDelta({width, bar->sizeDelta().y});
   auto* image = bar->GetComponent<sw::Image>();
-  if (ColorManager* colors = ColorManager::Instance(); image && colors)
+  if (ColorManager* colors = sw::SceneService<LevelContext>().colors.get(); image && colors)
     image->color(colors->GetColor(width / kFullBar));
 }
 

@@ -1,6 +1,8 @@
 // The garage's colour choice: one shared car material takes the colour's body texture, so every
 // model in the showroom shows it; a fixed-colour car shows only its own colour's button.
 #include "game/core/car_complete.h"
+#include "game/level/level_context.h"
+#include "platform/engine/engine.h"
 #include "game/level/color_manager.h"
 #include "game/progress/progress.h"
 #include "game/ui/garage_scene.h"
@@ -20,7 +22,7 @@ void GarageScene::ChangeColor(int id) {
 }
 
 void GarageScene::ChangeColor(int id, bool saveProgress) {
-  ColorManager* colors = ColorManager::Instance();
+  ColorManager* colors = sw::SceneService<LevelContext>().colors.get();
   if (colors && colors->materialCar && id >= 0 && id < static_cast<int>(colors->textureCars.size()))
     colors->materialCar->mainTexture(colors->textureCars[id].get());
   MovePointer(id, sw::EventSystem::currentSelectedGameObject() != nullptr);

@@ -1,13 +1,18 @@
 #include "game/ui/joystick_gate.h"
 
+#include "game/cars/cars_context.h"
 #include "game/cars/finish_script.h"
 #include "game/ui/panel_manager.h"
+#include "game/ui/ui_context.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 
 namespace stackway {
 
 void JoystickGate::OnStart() {
   stick = GetComponent<sw::Joystick>();
+  ui_ = &sw::SceneService<UiContext>();
+  cars_ = &sw::SceneService<CarsContext>();
   OnFrame();
 }
 
@@ -18,10 +23,10 @@ void JoystickGate::OnFrame() {
   if (s->enabled() != wanted) s->enabled(wanted);
 }
 
-bool JoystickGate::StickUnwanted() {
-  if (const PanelManager* panels = PanelManager::Instance(); panels && panels->AnyPanelShowing())
+bool JoystickGate::StickUnwanted() const {
+  if (const PanelManager* panels = ui_->panels.get(); panels && panels->AnyPanelShowing())
     return true;
-  const FinishScript* finish = FinishScript::Instance();
+  const FinishScript* finish = cars_->finish.get();
   return finish && finish->Running();
 }
 

@@ -10,16 +10,22 @@
 
 namespace stackway {
 
+struct CarsContext;
+struct UiContext;
+
 class JoystickGate final : public sw::Behaviour {
  public:
   void OnStart() override;
   void OnFrame() override;
 
   // True while the stick must stay away (see above).
-  static bool StickUnwanted();
+  [[nodiscard]] bool StickUnwanted() const;
 
  private:
   sw::Ref<sw::Joystick> stick;  // on this object
+  // The scene's, taken at the start.
+  const UiContext* ui_ = nullptr;
+  const CarsContext* cars_ = nullptr;
 };
 
 }  // namespace stackway

@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include "game/feedback/feedback_context.h"
+#include "game/ui/ui_context.h"
+#include "platform/engine/engine.h"
 #include "game/ads/ad_pacing.h"
 #include "game/ads/ads_state.h"
 #include "game/analytics/firebase_log_sender.h"
@@ -33,7 +36,7 @@ void LevelComplete::OnStart() {
   std::optional<int> level = ActiveLevelIndex(kWhat);
   if (!level) return;  // not a level scene: there is no flow to run
   GetCar();
-  if (SoundManager* sounds = SoundManager::Instance())
+  if (SoundManager* sounds = sw::SceneService<FeedbackContext>().sounds.get())
     sounds->PlayNormalSound(win ? sounds->win.get() : sounds->fail.get());
   FirebaseLogSender::LogSend(FirebaseLogSender::LevelEvent(*level, win ? "Completed" : "Failed"));
 }
@@ -115,7 +118,7 @@ void LevelComplete::GoNextLevelWithPanels() {
 }
 
 sw::Routine LevelComplete::GoNextLevelWithPanelsRoutine() {
-  PanelManager* panels = PanelManager::Instance();
+  PanelManager* panels = sw::SceneService<UiContext>().panels.get();
   // With the prompt open the flow waits for its continue-later button.
   if (win && panels && panels->OpenRate()) co_return;
   co_await sw::WaitRealSeconds(kGarageDelay);
@@ -160,7 +163,7 @@ void LevelComplete::ContinueLaterRate() {
 }
 
 void LevelComplete::GoNextLevelFromPanel(bool) {
-  PanelManager* panels = PanelManager::Instance();
+  PanelManager* panels = sw::SceneService<UiContext>().panels.get();
   if (!panels || !panels->OpenRate()) NextLevel();
 }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "game/cars/cars_context.h"
+#include "game/level/level_context.h"
+#include "platform/engine/engine.h"
 #include "game/cars/car.h"
 #include "game/cars/enemy.h"
 #include "game/level/level_manager.h"
@@ -34,6 +37,8 @@ constexpr float kStartDot = 26;
 }  // namespace
 
 void LevelHud::OnStart() {
+  level_ = &sw::SceneService<LevelContext>();
+  carsContext_ = &sw::SceneService<CarsContext>();
   std::optional<int> level = ActiveLevelIndex("LevelHud");
   if (levelText && level) levelText->text("LEVEL " + std::to_string(*level + 1));
   OnFrame();
@@ -41,14 +46,14 @@ void LevelHud::OnStart() {
 
 void LevelHud::CollectCars() {
   cars_.clear();
-  if (const Car* player = Car::ourcar.get()) cars_.push_back(player);
-  if (const LevelManager* level = LevelManager::instance.get())
+  if (const Car* player = carsContext_->player.get()) cars_.push_back(player);
+  if (const LevelManager* level = level_->level.get())
     for (const auto& rival : level->enemies)
       if (const Enemy* e = rival.get()) cars_.push_back(e);
 }
 
-float LevelHud::Progress(const BaseCar& car) {
-  const LevelManager* level = LevelManager::instance.get();
+float LevelHud::Progress(const BaseCar& car) const {
+  const LevelManager* level = level_->level.get();
   int last = level ? static_cast<int>(level->platforms.size()) - 1 : 0;
   if (last <= 0) return 0;
   return std::clamp(static_cast<float>(car.PlatformIndex()) / static_cast<float>(last), 0.0f, 1.0f);
@@ -57,7 +62,7 @@ float LevelHud::Progress(const BaseCar& car) {
 void LevelHud::OnFrame() {
   CollectCars();
   const std::vector<const BaseCar*>& cars = cars_;
-  const Car* player = Car::ourcar.get();
+  const Car* player = carsContext_->player.get();
   if (stackText) stackText->text(std::to_string(player ? player->GetBricksCount() : 0));
   for (size_t i = 0; i < rows.size(); ++i) {
     bool shown = i < cars.size();

@@ -13,6 +13,8 @@
 namespace stackway {
 
 class BaseCar;
+struct CarsContext;
+class LevelContext;
 
 class LevelHud final : public sw::Behaviour {
  public:
@@ -28,7 +30,7 @@ class LevelHud final : public sw::Behaviour {
   void OnFrame() override;
 
   // The share of the level's platforms `car` has reached, 0 to 1.
-  static float Progress(const BaseCar& car);
+  [[nodiscard]] float Progress(const BaseCar& car) const;
 
   template <class Info>
   static void Describe(Info& t) {
@@ -44,6 +46,9 @@ class LevelHud final : public sw::Behaviour {
   void CollectCars();
 
   std::vector<const BaseCar*> cars_;
+  // The scene's, taken at the start.
+  const LevelContext* level_ = nullptr;
+  const CarsContext* carsContext_ = nullptr;
 };
 
 }  // namespace stackway

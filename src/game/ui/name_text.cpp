@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/level/level_context.h"
+#include "platform/engine/engine.h"
 #include "game/cars/car.h"
 #include "game/level/level_manager.h"
 #include "game/progress/progress.h"
@@ -35,7 +37,7 @@ void NameText::OnStart() {
     player->nameText = text;
     return;
   }
-  std::vector<std::string>& names = LevelManager::carNames;
+  std::vector<std::string>& names = sw::SceneService<LevelContext>().carNames;
   if (names.empty()) {
     sw::Debug::LogError("NameText: no rival name left for " + car.name() +
                         "; the level needs a name for every rival");

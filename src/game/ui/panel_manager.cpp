@@ -1,9 +1,11 @@
 #include "game/ui/panel_manager.h"
 
-#include "game/cars/base_car.h"
-#include "game/level/level_manager.h"
+#include "game/cars/cars_context.h"
+#include "game/level/level_context.h"
 #include "game/progress/progress.h"
 #include "game/ui/menu_state.h"
+#include "game/ui/ui_context.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/input/input.h"
@@ -25,28 +27,29 @@ bool Showing(const sw::Ref<sw::GameObject>& panel) {
 
 }  // namespace
 
-void PanelManager::OnRegistered() {
-  LevelManager::WinMenuDue.Add(this, &PanelManager::OnWinMenuDue);
-  BaseCar::RivalFinishedFirst.Add(this, &PanelManager::OnRivalFinishedFirst);
-  BaseCar::PlayerCrossedBridge.Add(this, &PanelManager::OnPlayerCrossedBridge);
+void PanelManager::OnCreate() {
+  sw::SceneService<UiContext>().panels = this;
+  winMenuDue_ = sw::SceneService<LevelContext>().winMenuDue.Connect(this, &PanelManager::OnWinMenuDue);
+  CarsContext& cars = sw::SceneService<CarsContext>();
+  rivalFinishedFirst_ = cars.rivalFinishedFirst.Connect(this, &PanelManager::OnRivalFinishedFirst);
+  playerCrossedBridge_ =
+      cars.playerCrossedBridge.Connect(this, &PanelManager::OnPlayerCrossedBridge);
 }
 
-void PanelManager::OnDestroyed() {
-  LevelManager::WinMenuDue.Remove(this, &PanelManager::OnWinMenuDue);
-  BaseCar::RivalFinishedFirst.Remove(this, &PanelManager::OnRivalFinishedFirst);
-  BaseCar::PlayerCrossedBridge.Remove(this, &PanelManager::OnPlayerCrossedBridge);
+bool PanelManager::IsTheScenes() const {
+  return sw::SceneService<UiContext>().panels.get() == this;
 }
 
 void PanelManager::OnWinMenuDue() {
-  if (Instance() == this) OpenLevelCompleteMenu();
+  if (IsTheScenes()) OpenLevelCompleteMenu();
 }
 
 void PanelManager::OnRivalFinishedFirst() {
-  if (Instance() == this) OpenLostMenu();
+  if (IsTheScenes()) OpenLostMenu();
 }
 
 void PanelManager::OnPlayerCrossedBridge() {
-  if (Instance() == this) OpenBridgeCompleteMenu();
+  if (IsTheScenes()) OpenBridgeCompleteMenu();
 }
 
 void PanelManager::OnStart() {

@@ -6,15 +6,18 @@
 // opens the pause menu while the level plays and, with the pause menu up, resumes.
 #pragma once
 
-#include "game/core/singleton_script.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/event.h"
 #include "platform/engine/game_object.h"
 
 namespace stackway {
 
-class PanelManager final : public SingletonScript<PanelManager> {
+// Becomes the scene's panels (UiContext) when created, and listens from then on to the level's
+// and the cars' events that open panels.
+class PanelManager final : public sw::Behaviour {
  public:
-  // An end panel has opened in the current level.
-  static inline bool finished = false;
+  // An end panel has opened in this level.
+  bool finished = false;
 
   sw::Ref<sw::GameObject> levelCompletePanel;
   sw::Ref<sw::GameObject> pauseDialogPanel;
@@ -22,8 +25,8 @@ class PanelManager final : public SingletonScript<PanelManager> {
   sw::Ref<sw::GameObject> RateUsPanel;
   sw::Ref<sw::GameObject> BridgeCompletedPanel;
 
+  void OnCreate() override;
   void OnStart() override;
-  void OnDestroyed() override;
   void OnFrame() override;
 
   void OpenLevelCompleteMenu();
@@ -59,16 +62,17 @@ class PanelManager final : public SingletonScript<PanelManager> {
     t.Method("RestartLevel", &PanelManager::RestartLevel);
   }
 
- protected:
-  // Listens to the level's and the cars' events that open panels.
-  void OnRegistered() override;
-
  private:
   sw::Routine LostRoutine();
   // The handlers of those events: only the scene's instance opens its panels.
   void OnWinMenuDue();
   void OnRivalFinishedFirst();
   void OnPlayerCrossedBridge();
+  [[nodiscard]] bool IsTheScenes() const;
+
+  sw::Connection winMenuDue_;
+  sw::Connection rivalFinishedFirst_;
+  sw::Connection playerCrossedBridge_;
 };
 
 }  // namespace stackway

@@ -11,7 +11,6 @@
 #include "game/ui/level_button.h"
 #include "game/ui/level_hud.h"
 #include "game/ui/name_text.h"
-#include "game/ui/panel_manager.h"
 #include "game/ui/play_button.h"
 #include "game/ui/rate.h"
 #include "game/ui/settings_menu.h"
@@ -39,10 +38,6 @@ void RegisterUiTypes() {
   sw::RegisterComponent<LevelHud>("LevelHud");
   sw::RegisterComponent<CoinFlight>("CoinFlight");
   sw::RegisterComponent<SkipLevelButton>("SkipLevelButton");
-}
-
-void ResetUiState() {
-  PanelManager::finished = false;
 }
 
 }  // namespace stackway

@@ -6,8 +6,4 @@ namespace stackway {
 
 void RegisterUiTypes();
 
-// Puts the level panels' class-wide flag back to its declared initial value, as at process
-// start; the menus' state that outlives a scene is MenuState's, fresh with each engine.
-void ResetUiState();
-
 }  // namespace stackway

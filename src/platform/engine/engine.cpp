@@ -64,6 +64,7 @@ Engine::~Engine() {
   // Persistent objects go last, with their hooks.
   for (auto& o : objects_)
     if (o && o->registered_ && !o->destroyed() && !o->transform().parent()) DestroyTree(*o);
+  sceneServices_.Clear();
   for (auto& r : routines_)
     if (r.handle) r.handle.destroy();
   routines_.clear();
@@ -353,6 +354,7 @@ void Engine::UnloadScene() {
   ProcessDestroys();
   std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.target; });
   Compact();
+  sceneServices_.Clear();
 }
 
 Expected<> Engine::LoadSceneNow(const std::string& name) {
@@ -385,7 +387,7 @@ void Engine::ApplyPendingScene() {
   std::string name = std::move(*pendingScene_);
   pendingScene_.reset();
   if (Expected<> loaded = LoadSceneNow(name); !loaded)
-    SceneManager::loadFailed().Raise(name, loaded.error().message);
+    SceneManager::ReportLoadFailure(name, loaded.error().message);
 }
 
 }  // namespace sw

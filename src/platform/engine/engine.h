@@ -1,8 +1,9 @@
 // The engine: owns every object, runs the frame loop and the systems plugged into it.
 //
 // One frame, in this order:
-//  1. a requested scene load happens (old scene destroyed, new scene created, the physics
-//     accumulator emptied so a scene's steps always fall on the same frames);
+//  1. a requested scene load happens (old scene destroyed, then its scene services, new scene
+//     created, the physics accumulator emptied so a scene's steps always fall on the same
+//     frames);
 //  2. systems' BeginFrame (input);
 //  3. pending OnStart hooks of components that are active and enabled;
 //  4. physics steps, while the accumulator of scaled time holds one: OnPhysicsStep hooks,
@@ -28,6 +29,7 @@
 #include "platform/engine/project.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/scene_services.h"
 
 namespace sw {
 
@@ -102,6 +104,9 @@ class Engine {
     AddSystem(&ref);
     return ref;
   }
+
+  // The current scene's plain objects (scene_services.h); emptied as a scene unloads.
+  [[nodiscard]] SceneServices& sceneServices() { return sceneServices_; }
 
   [[nodiscard]] const ProjectSettings& project() const { return project_; }
   [[nodiscard]] const std::filesystem::path& contentDir() const { return contentDir_; }
@@ -217,6 +222,8 @@ class Engine {
   std::vector<std::unique_ptr<System>> ownedSystems_;
   std::unique_ptr<Caches> caches_;
 
+  SceneServices sceneServices_;
+
   std::optional<std::string> pendingScene_;
   std::string sceneName_;
   int sceneLoads_ = 0;
@@ -224,5 +231,11 @@ class Engine {
   friend class GameObject;
   friend class Transform;
 };
+
+// The current engine's scene's T (made on first ask): cache it where it is read often.
+template <class T>
+[[nodiscard]] T& SceneService() {
+  return Engine::current().sceneServices().Get<T>();
+}
 
 }  // namespace sw

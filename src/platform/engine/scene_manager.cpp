@@ -13,7 +13,7 @@ void SceneManager::LoadScene(int buildIndex) {
   std::string name = SceneNameAt(buildIndex);
   if (name.empty()) {
     Debug::LogError("scene number " + std::to_string(buildIndex) + " is not in the build list");
-    loadFailed().Raise(std::to_string(buildIndex), "not in the build list");
+    ReportLoadFailure(std::to_string(buildIndex), "not in the build list");
     return;
   }
   LoadScene(name);
@@ -40,9 +40,13 @@ std::string SceneManager::SceneNameAt(int buildIndex) {
   return scenes[static_cast<size_t>(buildIndex)];
 }
 
-Event<const std::string&, const std::string&>& SceneManager::loadFailed() {
-  static Event<const std::string&, const std::string&> event;
+SceneManager::LoadFailedEvent& SceneManager::loadFailed() {
+  static LoadFailedEvent event;
   return event;
+}
+
+void SceneManager::ReportLoadFailure(const std::string& scene, const std::string& reason) {
+  loadFailed().Raise(scene, reason);
 }
 
 }  // namespace sw

@@ -19,9 +19,14 @@ class SceneManager {
   // The name at `buildIndex`, or "" when out of range.
   static std::string SceneNameAt(int buildIndex);
 
+  using LoadFailedEvent = Event<SceneManager, const std::string&, const std::string&>;
   // Raised with the scene name and the reason when a requested scene cannot be loaded; the
   // previous scene then stays.
-  static Event<const std::string&, const std::string&>& loadFailed();
+  [[nodiscard]] static LoadFailedEvent& loadFailed();
+
+ private:
+  friend class Engine;  // reports the loads that fail as they happen
+  static void ReportLoadFailure(const std::string& scene, const std::string& reason);
 };
 
 }  // namespace sw
