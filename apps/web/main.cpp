@@ -14,9 +14,8 @@
 #include <vector>
 
 #include "game/bot/autoplay.h"
-#include "game/cars/cars_context.h"
-#include "platform/engine/engine.h"
 #include "game/cars/car.h"
+#include "game/cars/cars_context.h"
 #include "game/replay/hash_reporter.h"
 #include "game/replay/player_line.h"
 #include "game/runtime/game_runtime.h"
@@ -26,6 +25,7 @@
 #include "platform/backend/web/browser_storage.h"
 #include "platform/backend/web/web_audio_device.h"
 #include "platform/backend/web/web_backend.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/render/render_system.h"

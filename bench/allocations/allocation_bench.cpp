@@ -6,10 +6,10 @@
 #include <string>
 
 #include "game/bot/autoplay.h"
-#include "game/ui/ui_context.h"
-#include "platform/engine/engine.h"
 #include "game/runtime/game_runtime.h"
 #include "game/ui/panel_manager.h"
+#include "game/ui/ui_context.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
 #include "support/counting_allocator.h"

@@ -9,9 +9,12 @@
 #include <string>
 
 #include "game/bot/autoplay.h"
+#include "game/cars/cars_context.h"
 #include "game/cars/finish_script.h"
 #include "game/runtime/game_runtime.h"
 #include "game/ui/panel_manager.h"
+#include "game/ui/ui_context.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
@@ -36,12 +39,18 @@ class SteadyFrameTest : public ::testing::Test {
   }
   void TearDown() override { sw::Debug::SetEcho(true); }
 
+  // An end panel has opened in the level on screen.
+  static bool LevelEnded() {
+    const PanelManager* panels = sw::SceneService<UiContext>().panels.get();
+    return panels && panels->finished;
+  }
+
   // Runs `count` frames, or fewer if a level ends, and describes those that allocated (the first
   // ten of them).
   static std::string AllocatingFrames(sw::Engine& engine, int count) {
     std::ostringstream out;
     int allocating = 0;
-    for (int i = 0; i < count && !PanelManager::finished; ++i) {
+    for (int i = 0; i < count && !LevelEnded(); ++i) {
       Allocations before = AllocatedSoFar();
       engine.Frame();
       Allocations made = AllocatedSoFar() - before;
@@ -78,8 +87,8 @@ TEST_F(SteadyFrameTest, LevelFramesWithTheBotAllocateNothing) {
 
   EXPECT_EQ(AllocatingFrames(engine, 2 * kFrames), "");
   // The frames counted reach the finish run, where the most objects come and go.
-  ASSERT_NE(FinishScript::Instance(), nullptr);
-  EXPECT_TRUE(FinishScript::Instance()->Running() || PanelManager::finished);
+  ASSERT_NE(sw::SceneService<CarsContext>().finish.get(), nullptr);
+  EXPECT_TRUE(sw::SceneService<CarsContext>().finish->Running() || LevelEnded());
 }
 
 }  // namespace

@@ -7,13 +7,16 @@
 
 #include "content_fixture.h"
 #include "game/cars/auto_destroy.h"
+#include "game/cars/cars_context.h"
 #include "game/cars/finish_script.h"
 #include "game/level/brick.h"
 #include "game/level/brick_creator.h"
 #include "game/level/color_manager.h"
+#include "game/level/level_context.h"
 #include "game/level/level_manager.h"
 #include "game/level/platform.h"
 #include "game/level/power_object.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/animation.h"
 #include "platform/render/mesh_renderer.h"
@@ -58,7 +61,7 @@ int Multiplier(const std::string& name) {
 
 void CheckScene(const std::string& scene, std::vector<std::string>& breaches) {
   std::string where = "scene " + scene;
-  FinishScript* finish = FinishScript::Instance();
+  FinishScript* finish = sw::SceneService<CarsContext>().finish.get();
   if (!finish) {
     breaches.push_back(where + ": no FinishScript");
     return;
@@ -84,7 +87,7 @@ void CheckScene(const std::string& scene, std::vector<std::string>& breaches) {
                          "' has no Animation on its child 0's child 0");
   }
   if (multipliers == 0) breaches.push_back(where + ": no multiplier objects named \"<n>x\"");
-  BrickCreator* bricks = BrickCreator::ins.get();
+  BrickCreator* bricks = sw::SceneService<LevelContext>().bricks.get();
   if (!bricks) {
     breaches.push_back(where + ": no BrickCreator");
     return;
@@ -96,11 +99,11 @@ void CheckScene(const std::string& scene, std::vector<std::string>& breaches) {
              where + ": BrickCreator.brickNonDestroyPower", breaches);
   if (bricks->brickMaterials.size() != 4)
     breaches.push_back(where + ": BrickCreator needs a stack material per colour");
-  ColorManager* colors = ColorManager::Instance();
+  ColorManager* colors = sw::SceneService<LevelContext>().colors.get();
   if (!colors || colors->textureCars.size() != 4 || !colors->materialCar)
     breaches.push_back(where +
                        ": ColorManager needs a car texture per colour and the car material");
-  for (const auto& p : LevelManager::instance->platforms) {
+  for (const auto& p : sw::SceneService<LevelContext>().level->platforms) {
     CheckBrick(p->brickObject.get(), where + " " + p->gameObject().name() + ".brickObject",
                breaches);
     if (p->brickMaterials.size() != 4)

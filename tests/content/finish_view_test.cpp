@@ -9,8 +9,10 @@
 #include "game/cars/enemy.h"
 #include "game/cars/finish_x.h"
 #include "game/level/camera_manager.h"
+#include "game/level/level_context.h"
 #include "game/level/level_manager.h"
 #include "game/level/platform.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
@@ -41,7 +43,7 @@ TEST_F(ContentTest, TheFinishViewShowsTheSignBesideTheLandingBelowTheCounters) {
     ASSERT_TRUE(Succeeded(engine().LoadSceneNow(scene)));
     engine().Frame();
     std::vector<float> lanes;
-    for (const auto& bridge : LevelManager::instance->platforms.back()->bridges)
+    for (const auto& bridge : sw::SceneService<LevelContext>().level->platforms.back()->bridges)
       lanes.push_back(bridge->transform().position().x);
     for (float lane : lanes) {
       ASSERT_TRUE(Succeeded(engine().LoadSceneNow(scene)));
@@ -65,7 +67,7 @@ TEST_F(ContentTest, TheFinishViewShowsTheSignBesideTheLandingBelowTheCounters) {
         return a->position().z < b->position().z;
       });
       sw::GameObject* landed = sw::GameObject::Create("Landed");
-      CameraManager& rig = *CameraManager::instance;
+      CameraManager& rig = *sw::SceneService<LevelContext>().camera;
       rig.FollowObject(&landed->transform());
       rig.Stop();
       for (sw::Transform* sign : signs) {

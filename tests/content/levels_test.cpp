@@ -11,10 +11,13 @@
 
 #include "content_fixture.h"
 #include "game/cars/car.h"
+#include "game/cars/cars_context.h"
 #include "game/cars/enemy.h"
 #include "game/level/bridge.h"
+#include "game/level/level_context.h"
 #include "game/level/level_manager.h"
 #include "game/level/platform.h"
+#include "platform/engine/engine.h"
 
 namespace stackway::test {
 namespace {
@@ -78,7 +81,7 @@ class LevelScenes : public ContentTest {
     }
     for (const std::string& c : TakeComplaints())
       breaches.push_back("scene " + scene + ": " + c);
-    LevelManager* level = LevelManager::instance.get();
+    LevelManager* level = sw::SceneService<LevelContext>().level.get();
     if (!level) {
       breaches.push_back("scene " + scene + ": no LevelManager");
       return;
@@ -133,7 +136,7 @@ class LevelScenes : public ContentTest {
       ++rivals;
     }
     engine().Frame();
-    Car* car = Car::ourcar.get();
+    Car* car = sw::SceneService<CarsContext>().player.get();
     if (!car) {
       breaches.push_back("scene " + scene + ": no player car after the first frame");
       return;

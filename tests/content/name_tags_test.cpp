@@ -7,8 +7,10 @@
 
 #include "content_fixture.h"
 #include "game/cars/car.h"
+#include "game/cars/cars_context.h"
 #include "game/cars/enemy.h"
 #include "game/ui/name_text.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics_body.h"
@@ -40,7 +42,7 @@ ScreenBox Shown(const sw::RectTransform& plate, const sw::Camera& camera) {
 TEST_F(ContentTest, NameTagsOfCarsSideBySideStayApartAndReadable) {
   ASSERT_TRUE(Succeeded(engine().LoadSceneNow("0")));
   engine().RunFrames(90);  // the cars have dropped onto the platform and the camera settled
-  Car* player = Car::ourcar.get();
+  Car* player = sw::SceneService<CarsContext>().player.get();
   ASSERT_NE(player, nullptr);
   Enemy* rival = nullptr;
   engine().ForEachObject([&](sw::GameObject& o) {

@@ -15,8 +15,10 @@
 #include "game/cars/car.h"
 #include "game/cars/enemy.h"
 #include "game/level/bridge.h"
+#include "game/level/level_context.h"
 #include "game/level/level_manager.h"
 #include "game/level/platform.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/project.h"
 #include "platform/math/quaternion.h"
 #include "platform/physics/box_collider.h"
@@ -137,7 +139,7 @@ class WallsTest : public ContentTest {
 
   // The car's starting points for an anchor on one side (+1 right, -1 left), at floor height.
   static std::vector<sw::Vector3> Anchors(Anchor a, float side) {
-    auto& platforms = LevelManager::instance->platforms;
+    auto& platforms = sw::SceneService<LevelContext>().level->platforms;
     Platform& first = *platforms[0];
     const sw::Vector3 onFloor{0, kFloorTop + 0.2f, 0};
     std::vector<sw::Vector3> at;

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "game/level/brick.h"
+#include "game/level/level_context.h"
 #include "game/level/level_manager.h"
 #include "game/level/platform.h"
 #include "game/runtime/game_runtime.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/reflection.h"
 #include "platform/engine/time.h"
@@ -49,7 +51,7 @@ TEST_F(LevelRunTest, FirstLevelRunsFiveSecondsWithThePlayersCarInPlace) {
   GameRuntime game(options);
   ASSERT_TRUE(Succeeded(game.engine().LoadSceneNow("0")));
 
-  LevelManager* level = LevelManager::instance.get();
+  LevelManager* level = sw::SceneService<LevelContext>().level.get();
   ASSERT_NE(level, nullptr);
   ASSERT_FALSE(level->platforms.empty());
   sw::GameObject* car = nullptr;

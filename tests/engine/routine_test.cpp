@@ -1,5 +1,4 @@
 #include "engine_fixture.h"
-#include "platform/engine/event.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 
@@ -105,52 +104,6 @@ TEST_F(EngineTest, DelayedCallOfUnknownMethodIsLogged) {
   p->Invoke("Nope", 0);
   engine->RunFrames(2);
   EXPECT_TRUE(Debug::CapturedContains("cannot call 'Nope'"));
-}
-
-struct Listener {
-  std::vector<std::string>* out;
-  std::string name;
-  void A() { out->push_back(name + ".A"); }
-  void B() { out->push_back(name + ".B"); }
-};
-
-TEST(EventTest, RemovingTakesTheMostRecentMatchingRegistration) {
-  std::vector<std::string> out;
-  Listener x{&out, "x"}, y{&out, "y"};
-  Event<> e;
-  e.Add(&x, &Listener::A);
-  e.Add(&y, &Listener::A);
-  e.Add(&x, &Listener::A);
-  e.Add(&x, &Listener::B);
-  e.Remove(&x, &Listener::A);
-  e.Raise();
-  EXPECT_THAT(out, ElementsAre("x.A", "y.A", "x.B"));
-  e.Remove(&y, &Listener::B);  // not registered: nothing happens
-  EXPECT_EQ(e.size(), 3u);
-}
-
-TEST(EventTest, RaisingUsesTheListAsItWasWhenRaisingBegan) {
-  std::vector<std::string> out;
-  Event<> e;
-  Listener late{&out, "late"};
-  struct Mutator {
-    Event<>* e;
-    Listener* late;
-    std::vector<std::string>* out;
-    void Run() {
-      out->push_back("mutator");
-      e->Add(late, &Listener::A);
-      e->Remove(this, &Mutator::Run);
-    }
-  } m{&e, &late, &out};
-  Listener after{&out, "after"};
-  e.Add(&m, &Mutator::Run);
-  e.Add(&after, &Listener::A);
-  e.Raise();
-  EXPECT_THAT(out, ElementsAre("mutator", "after.A"));
-  out.clear();
-  e.Raise();
-  EXPECT_THAT(out, ElementsAre("after.A", "late.A"));
 }
 
 }  // namespace

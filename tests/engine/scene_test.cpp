@@ -72,10 +72,11 @@ TEST_F(EngineTest, BrokenSceneKeepsTheOldOneAndReportsWhy) {
       *reason = r;
     }
   } catcher{&failedScene, &reason};
-  SceneManager::loadFailed().Add(&catcher, &Catcher::On);
-  SceneManager::LoadScene("broken");
-  engine->Frame();
-  SceneManager::loadFailed().Remove(&catcher, &Catcher::On);
+  {
+    Connection listening = SceneManager::loadFailed().Connect(&catcher, &Catcher::On);
+    SceneManager::LoadScene("broken");
+    engine->Frame();
+  }
   EXPECT_EQ(failedScene, "broken");
   EXPECT_EQ(reason,
             "scenes/broken.json: object 'Bad': component 'Probe': field 'speed': expected a "

@@ -5,8 +5,10 @@
 #include <regex>
 
 #include "game/cars/car.h"
+#include "game/cars/cars_context.h"
 #include "game/ui/application_events.h"
 #include "game_fixture.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/scene_manager.h"
 
 namespace stackway {
@@ -62,7 +64,7 @@ TEST_F(BadContentTest, ALevelThatCannotLoadSendsThePlayerBackToTheMainMenu) {
     }
     // Play goes on: the next level plays.
     Play("0", 60);
-    EXPECT_NE(Car::ourcar.get(), nullptr);
+    EXPECT_NE(sw::SceneService<CarsContext>().player.get(), nullptr);
   }
 }
 
@@ -93,7 +95,7 @@ TEST_F(BadContentTest, AMissingOrBrokenConfigurationAssetPlaysOnItsDefaults) {
     Play("MainMenu", 30);
     Play("0", 120);
     EXPECT_EQ(sw::SceneManager::activeSceneName(), "0");
-    EXPECT_NE(Car::ourcar.get(), nullptr);
+    EXPECT_NE(sw::SceneService<CarsContext>().player.get(), nullptr);
     for (const std::string& fragment : c.logged)
       EXPECT_GE(CountLogged(fragment), 1) << "nothing logged with '" << fragment << "'";
   }

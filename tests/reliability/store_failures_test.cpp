@@ -10,9 +10,11 @@
 #include <functional>
 
 #include "game/cars/car.h"
+#include "game/cars/cars_context.h"
 #include "game/progress/progress.h"
 #include "game/ui/menu_state.h"
 #include "game_fixture.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/sdk/analytics.h"
 #include "platform/sdk/worker.h"
@@ -31,7 +33,7 @@ class StoreFailuresTest : public testing::GameTest {
     Play("MainMenu", 30);
     Play("0", 300);
     EXPECT_EQ(sw::SceneManager::activeSceneName(), "0");
-    EXPECT_NE(Car::ourcar.get(), nullptr);
+    EXPECT_NE(sw::SceneService<CarsContext>().player.get(), nullptr);
   }
   // Play pressed twice, each a "Level1Start" event.
   void StartsLevelsFromTheMenu() {
@@ -165,7 +167,7 @@ TEST_F(StoreFailuresTest, AFullDiskFailsEachWriteWithItsKeyAndPlayGoesOn) {
   EXPECT_EQ(CountLogged("error: prefs: could not store name: "), 1);
   EXPECT_EQ(Progress::CoinCount(), 1049);
   EXPECT_EQ(Progress::PlayerName(), "Ada");
-  EXPECT_NE(Car::ourcar.get(), nullptr);
+  EXPECT_NE(sw::SceneService<CarsContext>().player.get(), nullptr);
 }
 
 TEST_F(StoreFailuresTest, AnalyticsThatCannotRunOrWriteSayItOnceAndPlayGoesOn) {

@@ -1,8 +1,10 @@
 // Stored choices outside their range: play uses colour 0, car 0 and level 0 and logs it once;
 // the stored value stays until the player picks another.
 #include "game/cars/car.h"
+#include "game/cars/cars_context.h"
 #include "game/ui/application_events.h"
 #include "game_fixture.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/storage/preferences_store.h"
 #include "platform/ui/text.h"
@@ -33,7 +35,7 @@ TEST_F(StoredValuesTest, ColourOrCarOutsideTheirRangePlaysAsZeroAndStaysStored) 
     Play("0", 120);
     Play("0", 120);  // a second level start logs nothing new
 
-    Car* car = Car::ourcar.get();
+    Car* car = sw::SceneService<CarsContext>().player.get();
     ASSERT_NE(car, nullptr);
     EXPECT_EQ(car->myColor, GameColors::Blue);
     EXPECT_EQ(CountLogged(c.logged), 1);
@@ -53,7 +55,7 @@ TEST_F(StoredValuesTest, ANegativeLevelPlaysLevelZeroAndStaysStored) {
   menu->PlayLastLevel();
   engine().RunFrames(30);
   EXPECT_EQ(sw::SceneManager::activeSceneName(), "0");
-  EXPECT_NE(Car::ourcar.get(), nullptr);
+  EXPECT_NE(sw::SceneService<CarsContext>().player.get(), nullptr);
   EXPECT_EQ(CountLogged("prefs: stored level=-3 is outside 0..0; playing with 0"), 1);
   EXPECT_EQ(sw::PreferencesStore(data()).GetInt("level"), -3);
 }

@@ -16,9 +16,11 @@
 #include <vector>
 
 #include "game/cars/car.h"
+#include "game/cars/cars_context.h"
 #include "game/replay/player_line.h"
 #include "game/runtime/game_runtime.h"
 #include "platform/backend/sdl/sdl_input.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/input/input.h"
 #include "support/expected_assertions.h"
@@ -112,7 +114,7 @@ class WindowSteeringTest : public ::testing::TestWithParam<Drag> {
   // press point) in a frame. A bridge takes the steering (the car backs off it when its stack
   // runs out), so the turn back onto the stick gets its 0.7 s again once the car is off.
   void Watch(float stickX, float stickY, int framesSinceSlide) {
-    Car* car = Car::ourcar.get();
+    Car* car = sw::SceneService<CarsContext>().player.get();
     ASSERT_NE(car, nullptr);
     framesOff_ = car->InBridge() ? 0 : framesOff_ + 1;
     if (std::min(framesSinceSlide, framesOff_) < kSettle * kFps) return;

@@ -4,14 +4,14 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "game/cars/cars_context.h"
-#include "game/ui/ui_context.h"
-#include "platform/engine/engine.h"
 #include "game/cars/car.h"
+#include "game/cars/cars_context.h"
 #include "game/core/car_complete.h"
 #include "game/progress/progress.h"
 #include "game/ui/menu_state.h"
 #include "game/ui/panel_manager.h"
+#include "game/ui/ui_context.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
@@ -133,7 +133,8 @@ void Autoplay::InLevel() {
     done_ = true;
     return;
   }
-  if (Car* car = sw::SceneService<CarsContext>().player.get(); car && car->gameObject().activeInHierarchy()) {
+  if (Car* car = sw::SceneService<CarsContext>().player.get();
+      car && car->gameObject().activeInHierarchy()) {
     driver_.Drive(*car);
   }
 }

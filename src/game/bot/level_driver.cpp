@@ -3,13 +3,13 @@
 #include <cmath>
 #include <limits>
 
-#include "game/level/level_context.h"
-#include "platform/engine/engine.h"
 #include "game/cars/car.h"
 #include "game/level/brick.h"
 #include "game/level/bridge.h"
+#include "game/level/level_context.h"
 #include "game/level/level_manager.h"
 #include "game/level/platform.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/input/input.h"

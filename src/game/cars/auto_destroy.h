@@ -29,7 +29,7 @@ class AutoDestroy final : public sw::Behaviour {
   void Blink(float alpha);
   void EndPower();
 
-  float time = 10;  // seconds of the power, blinking excluded
+  float time = 10;                 // seconds of the power, blinking excluded
   LevelContext* level_ = nullptr;  // the scene's: which powers are out
   sw::Ref<BaseCar> car;
   PowerType kind = PowerType::Destroy;

@@ -26,6 +26,7 @@ class Car : public BaseCar {
   sw::Ref<sw::Text> nameText;
   // Index, in the current platform's bridge list, of the bridge entered last; -1: none.
   int lastBridge = -1;
+
  private:
   bool noRot = false;
   sw::Vector3 newPosition;  // the steering target

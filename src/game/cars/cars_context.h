@@ -14,7 +14,7 @@ class Car;
 class FinishScript;
 
 struct CarsContext {
-  sw::Ref<Car> player;          // set when the player's car starts
+  sw::Ref<Car> player;           // set when the player's car starts
   sw::Ref<FinishScript> finish;  // the last one made in the scene
   int rivalsStarted = 0;         // rivals started since the level began; picks their colours
 

@@ -52,13 +52,14 @@ bool Bridge::AddWay(Brick& brick, int value, int onPlatformIndex, bool& finished
 void Bridge::SinkTile(sw::GameObject& tile) {
   sw::Transform& t = tile.transform();
   // Sunk, the brick leaves play; the tween dies with the tile if the level goes first.
-  sw::Tween::MoveY(t, t.position().y - kSinkDepth, kSinkTime).OnComplete([&tile, context = context_] {
-    if (BrickCreator* creator = context->bricks.get()) {
-      creator->ParkBrick(tile);
-    } else {
-      sw::Destroy(&tile);
-    }
-  });
+  sw::Tween::MoveY(t, t.position().y - kSinkDepth, kSinkTime)
+      .OnComplete([&tile, context = context_] {
+        if (BrickCreator* creator = context->bricks.get()) {
+          creator->ParkBrick(tile);
+        } else {
+          sw::Destroy(&tile);
+        }
+      });
 }
 
 void Bridge::LayTile(Brick& brick, int value) {

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <numbers>
 
+#include "game/cars/car.h"
 #include "game/cars/cars_context.h"
+#include "game/ui/panel_manager.h"
 #include "game/ui/ui_context.h"
 #include "platform/engine/engine.h"
-#include "game/cars/car.h"
-#include "game/ui/panel_manager.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/math/functions.h"
 

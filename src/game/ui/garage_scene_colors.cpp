@@ -1,11 +1,11 @@
 // The garage's colour choice: one shared car material takes the colour's body texture, so every
 // model in the showroom shows it; a fixed-colour car shows only its own colour's button.
 #include "game/core/car_complete.h"
-#include "game/level/level_context.h"
-#include "platform/engine/engine.h"
 #include "game/level/color_manager.h"
+#include "game/level/level_context.h"
 #include "game/progress/progress.h"
 #include "game/ui/garage_scene.h"
+#include "platform/engine/engine.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/event_system.h"
 

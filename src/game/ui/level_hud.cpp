@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "game/cars/cars_context.h"
-#include "game/level/level_context.h"
-#include "platform/engine/engine.h"
 #include "game/cars/car.h"
+#include "game/cars/cars_context.h"
 #include "game/cars/enemy.h"
+#include "game/level/level_context.h"
 #include "game/level/level_manager.h"
 #include "game/ui/level_numbers.h"
+#include "platform/engine/engine.h"
 
 namespace stackway {
 namespace {

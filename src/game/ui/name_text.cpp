@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "game/level/level_context.h"
-#include "platform/engine/engine.h"
 #include "game/cars/car.h"
+#include "game/level/level_context.h"
 #include "game/level/level_manager.h"
 #include "game/progress/progress.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"

@@ -29,7 +29,8 @@ bool Showing(const sw::Ref<sw::GameObject>& panel) {
 
 void PanelManager::OnCreate() {
   sw::SceneService<UiContext>().panels = this;
-  winMenuDue_ = sw::SceneService<LevelContext>().winMenuDue.Connect(this, &PanelManager::OnWinMenuDue);
+  winMenuDue_ =
+      sw::SceneService<LevelContext>().winMenuDue.Connect(this, &PanelManager::OnWinMenuDue);
   CarsContext& cars = sw::SceneService<CarsContext>();
   rivalFinishedFirst_ = cars.rivalFinishedFirst.Connect(this, &PanelManager::OnRivalFinishedFirst);
   playerCrossedBridge_ =

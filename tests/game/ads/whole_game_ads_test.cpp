@@ -8,6 +8,8 @@
 #include <string>
 
 #include "game/ads/ad_pacing.h"
+#include "game/ui/ui_context.h"
+#include "platform/engine/engine.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/ads_state.h"
 #include "game/progress/progress.h"
@@ -32,9 +34,6 @@ class WholeGameAdsTest : public ::testing::Test {
   void SetUp() override {
     sw::Debug::SetEcho(false);
     sw::Debug::ClearCapture();
-    // The level panels' flag as a new app run has it; the ads' and the menus' state comes fresh
-    // with each game's engine.
-    PanelManager::finished = false;
   }
   void TearDown() override {
     game_.reset();
@@ -56,7 +55,7 @@ class WholeGameAdsTest : public ::testing::Test {
   int EndLevel(bool win) {
     sw::SceneManager::LoadScene("0");
     Run(2);
-    PanelManager* panels = PanelManager::Instance();
+    PanelManager* panels = sw::SceneService<UiContext>().panels.get();
     EXPECT_NE(panels, nullptr);
     if (!panels) return -1;
     if (win) {
@@ -92,8 +91,8 @@ class WholeGameAdsTest : public ::testing::Test {
   void EnterGarageOffer() {
     sw::SceneManager::LoadScene("1");
     Run(2);
-    ASSERT_NE(PanelManager::Instance(), nullptr);
-    PanelManager::Instance()->OpenLevelCompleteMenu();
+    ASSERT_NE(sw::SceneService<UiContext>().panels.get(), nullptr);
+    sw::SceneService<UiContext>().panels.get()->OpenLevelCompleteMenu();
     ASSERT_TRUE(game_->engine().RunUntil(
         [] { return sw::SceneManager::activeSceneName() == "Garage" && !AdScreen::Showing(); },
         60 * 20));

@@ -4,7 +4,9 @@
 #include "car_fixture.h"
 #include "game/level/brick.h"
 #include "game/level/color_manager.h"
+#include "game/level/level_context.h"
 #include "game/level/power_object.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
 #include "platform/physics/box_collider.h"
@@ -62,7 +64,7 @@ TEST_F(CarTest, GetSpeedLoadsTheCatalogueEntryByPosition) {
 }
 
 TEST_F(CarTest, OnlyThePlayersCarTakesTheColourOfASingleColourModel) {
-  sw::Material* paint = ColorManager::Instance()->materialCar.get();
+  sw::Material* paint = sw::SceneService<LevelContext>().colors->materialCar.get();
   BodyProbe* rival = MakeBody({}, GameColors::Red);
   rival->GetSpeed(1);
   EXPECT_EQ(rival->myColor, GameColors::Red);
@@ -74,7 +76,7 @@ TEST_F(CarTest, OnlyThePlayersCarTakesTheColourOfASingleColourModel) {
   player->GetSpeed(1);
   EXPECT_EQ(player->myColor, GameColors::Green);
   EXPECT_EQ(paint->GetTexture(sw::Material::kBaseMap),
-            ColorManager::Instance()->textureCars[3].get());
+            sw::SceneService<LevelContext>().colors->textureCars[3].get());
 }
 
 TEST_F(CarTest, GetSpeedOutsideTheCatalogueKeepsTheValuesAndSaysWhy) {
@@ -155,7 +157,8 @@ TEST_F(CarTest, WhichFieldBricksABlueCarTakes) {
       {"neutral, shed by a red car", GameColors::None, GameColors::Red, true, GameColors::Red},
   };
   MakeLevel();
-  Platform::hasDestroyPower = Platform::hasNoDestroyPower = true;  // plain reveals only
+  sw::SceneService<LevelContext>().hasDestroyPower =
+      sw::SceneService<LevelContext>().hasNoDestroyPower = true;  // plain reveals only
   for (const PickupCase& c : cases) {
     BodyProbe* car = MakeBody();
     Brick* b = FieldBrick({1, 4.5f, 1}, c.brick, c.oldColor);
@@ -191,7 +194,8 @@ TEST_F(CarTest, APowerPickupGivesItsPowerAndTheFieldGetsTheShareBack) {
   MakeLevel();
   BodyProbe* car = MakeBody({}, GameColors::Yellow);
   sw::GameObject* pickup = sw::Instantiate(*Template("DestroyPower"), {3, 4.5f, 3}, {});
-  Platform::hasDestroyPower = Platform::hasNoDestroyPower = true;  // plain reveals only
+  sw::SceneService<LevelContext>().hasDestroyPower =
+      sw::SceneService<LevelContext>().hasNoDestroyPower = true;  // plain reveals only
   car->PickUpPower(*pickup->GetComponent<PowerObject>());
   EXPECT_TRUE(car->power().Holds(PowerType::Destroy));
   EXPECT_FALSE(car->power().Holds(PowerType::NonDestroy));

@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "car_fixture.h"
+#include "game/cars/cars_context.h"
 #include "game/cars/finish_script.h"
 #include "game/level/brick.h"
 #include "game/level/bridge.h"
 #include "game/level/camera_manager.h"
+#include "game/level/level_context.h"
 #include "game/level/level_manager.h"
 #include "game/ui/panel_manager.h"
+#include "game/ui/ui_context.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/time.h"
 #include "platform/physics/physics_body.h"
 #include "platform/sdk/vibration.h"
@@ -147,7 +151,8 @@ TEST_F(BridgeDrivingTest, ThePlayerCrossingToTheNextPlatformSpendsExactlyTheLaid
   sw::GameObject* panels = Prepare("Panels");
   panels->AddComponent<PanelManager>()->BridgeCompletedPanel = panel;
   Create(panels);
-  Platform::hasDestroyPower = Platform::hasNoDestroyPower = true;
+  sw::SceneService<LevelContext>().hasDestroyPower =
+      sw::SceneService<LevelContext>().hasNoDestroyPower = true;
   BodyProbe* player = OnBridge(5, 0, true);
   ASSERT_TRUE(StepUntil([&] { return player->onPlatformIndex == 1; }));
   EXPECT_EQ(player->GetBricksCount(), 2);
@@ -189,7 +194,7 @@ TEST_F(BridgeDrivingTest, ARivalCompletingTheLastBridgeLosesTheLevelForThePlayer
   EXPECT_FALSE(lost->activeSelf());
   Run(1.1f);
   EXPECT_TRUE(lost->activeSelf());
-  EXPECT_TRUE(PanelManager::finished);
+  EXPECT_TRUE(sw::SceneService<UiContext>().panels->finished);
 }
 
 int stopped = 0;
@@ -204,7 +209,7 @@ TEST_F(BridgeDrivingTest, ThePlayerCompletingTheLastBridgeStopsTheRivalsAndStart
   script->finishObjects.emplace_back(Prepare("Object"));
   Create(finish);
   stopped = 0;
-  BaseCar::CarHasStopped.Add(&CountStop);
+  sw::Connection counting = sw::SceneService<CarsContext>().carHasStopped.Connect(&CountStop);
   BodyProbe* player = OnBridge(5, 0, true);
   ASSERT_TRUE(StepUntil([&] { return player->gameFinished; }));
   EXPECT_FALSE(player->InBridge());

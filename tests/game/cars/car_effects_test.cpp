@@ -5,6 +5,8 @@
 #include "car_fixture.h"
 #include "game/level/brick.h"
 #include "game/level/brick_creator.h"
+#include "game/level/level_context.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/collision.h"
 #include "platform/render/material.h"
@@ -44,7 +46,7 @@ TEST_F(CarEffectsTest, ATakenBrickSwellsAndSettlesWherePickupPutsIt) {
   std::vector<sw::Billboard> puff;
   effects->puff->AppendBillboards(puff);
   EXPECT_TRUE(Near(puff.back().position, {5, 4.5f, 8})) << "where the field brick lay";
-  EXPECT_EQ(puff.back().color, StackColour(GameColors::Blue));
+  EXPECT_EQ(puff.back().color, StackColour(sw::SceneService<LevelContext>(), GameColors::Blue));
   Run(0.4f);
   EXPECT_TRUE(Near(second.localScale(), {1, 1, 1})) << "settled to its stacked size";
   EXPECT_TRUE(Near(second.localPosition(), {0, 1.1f, 0})) << "n * (s + 0.1), s read unswollen";
@@ -84,7 +86,7 @@ TEST_F(CarEffectsTest, ABumpThrowsSparksAndTheTrailFollowsInTheCarsColour) {
   std::vector<sw::Billboard> trail;
   effects->trail->AppendBillboards(trail);
   ASSERT_GE(trail.size(), 4u);
-  sw::Color blue = StackColour(GameColors::Blue);
+  sw::Color blue = StackColour(sw::SceneService<LevelContext>(), GameColors::Blue);
   EXPECT_EQ(trail.back().color.r, blue.r);
   EXPECT_EQ(trail.back().color.b, blue.b);
 }

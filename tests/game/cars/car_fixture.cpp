@@ -102,7 +102,6 @@ void CarTest::SetUp() {
   InstallGameState(*engine);
   sw::Audio::UseDevice(nullptr);
   sound = MakeSoundManager();
-  ResetGameState();
 
   sw::GameObject* bricks = Prepare("BrickCreator");
   auto* creator = bricks->AddComponent<BrickCreator>();
@@ -120,11 +119,6 @@ void CarTest::SetUp() {
 
 void CarTest::TearDown() {
   engine.reset();
-  LevelManager::instance.reset();
-  BrickCreator::ins.reset();
-  CameraManager::instance.reset();
-  Car::ourcar.reset();
-  BaseCar::CarHasStopped.Clear();
 }
 
 sw::GameObject* CarTest::Prepare(const std::string& name, sw::Vector3 position) {

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "game/input/input_context.h"
+#include "game/cars/cars_context.h"
+#include "game/level/level_context.h"
+#include "platform/engine/engine.h"
 #include "car_fixture.h"
 #include "game/cars/finish_script.h"
 #include "game/core/scene_creator.h"
@@ -50,7 +54,7 @@ class PlayerCarTest : public CarTest {
     sw::GameObject* rig = sw::GameObject::Create("Camera");
     rig->transform().position({0, 20, -20});
     camera = rig->AddComponent<CameraManager>();
-    Platform::hasDestroyPower = Platform::hasNoDestroyPower = true;  // plain reveals only
+    sw::SceneService<LevelContext>().hasDestroyPower = sw::SceneService<LevelContext>().hasNoDestroyPower = true;  // plain reveals only
   }
   void TearDown() override {
     CarTest::TearDown();
@@ -87,20 +91,20 @@ class PlayerCarTest : public CarTest {
 TEST_F(PlayerCarTest, StartTakesTheStoredChoicesAndScalesTheSpeed) {
   Progress::ColorChoice(2);
   auto handlers = [] {
-    return TouchSystem::Touching.size() + TouchSystem::TouchDowned.size() +
-           TouchSystem::TouchUpped.size();
+    const InputContext& input = sw::SceneService<InputContext>();
+    return input.touching.size() + input.touchDown.size() + input.touchUp.size();
   };
   size_t before = handlers();
   PlayerProbe* car = StartCar();
   EXPECT_EQ(car->myColor, GameColors::Yellow);
-  EXPECT_EQ(ColorManager::Instance()->materialCar->GetTexture(sw::Material::kBaseMap),
-            ColorManager::Instance()->textureCars[2].get());
+  EXPECT_EQ(sw::SceneService<LevelContext>().colors->materialCar->GetTexture(sw::Material::kBaseMap),
+            sw::SceneService<LevelContext>().colors->textureCars[2].get());
   EXPECT_FLOAT_EQ(car->speed().TopSpeed(), 300);  // 600 at CarSpeedPercent 50
   EXPECT_FLOAT_EQ(car->speed().Acceleration(),
                   300);  // unscaled: the top speed is reached in half the time
   EXPECT_EQ(Shown(*platforms[0], GameColors::Yellow), platforms[0]->brickCountPerCar);
   EXPECT_EQ(camera->FollowObject(), &car->transform());
-  EXPECT_EQ(Car::ourcar.get(), car);
+  EXPECT_EQ(sw::SceneService<CarsContext>().player.get(), car);
   EXPECT_EQ(car->lastBridge, -1);
   EXPECT_EQ(handlers(), before + 3);
   sw::Destroy(&car->gameObject());
@@ -113,8 +117,8 @@ TEST_F(PlayerCarTest, ASingleColourModelOverridesTheStoredColour) {
   Progress::SelectedCar(1);
   PlayerProbe* car = StartCar();
   EXPECT_EQ(car->myColor, GameColors::Green);
-  EXPECT_EQ(ColorManager::Instance()->materialCar->GetTexture(sw::Material::kBaseMap),
-            ColorManager::Instance()->textureCars[3].get());
+  EXPECT_EQ(sw::SceneService<LevelContext>().colors->materialCar->GetTexture(sw::Material::kBaseMap),
+            sw::SceneService<LevelContext>().colors->textureCars[3].get());
   EXPECT_EQ(Shown(*platforms[0], GameColors::Green), platforms[0]->brickCountPerCar);
 }
 

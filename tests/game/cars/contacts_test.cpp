@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "car_fixture.h"
+#include "game/level/level_context.h"
+#include "platform/engine/engine.h"
 #include "game/cars/auto_destroy.h"
 #include "game/level/brick.h"
 #include "game/level/level_manager.h"
@@ -125,7 +127,7 @@ TEST_F(ContactsTest, ShedBricksBecomeNeutralFieldBricksOnThePlatform) {
     EXPECT_TRUE(Near({grey.r, grey.g, grey.b}, {0.5f, 0.5f, 0.5f}));
   }
   // A car of another colour takes one, and the field gets a blue brick back.
-  Platform::hasDestroyPower = Platform::hasNoDestroyPower = true;
+  sw::SceneService<LevelContext>().hasDestroyPower = sw::SceneService<LevelContext>().hasNoDestroyPower = true;
   BodyProbe* red = MakeBody({5, 0, 0}, GameColors::Red);
   int blue = Shown(*platforms[0], GameColors::Blue);
   EXPECT_TRUE(red->PickUpBrick(*shed[0]->GetComponent<Brick>()));
@@ -179,21 +181,21 @@ TEST_F(ContactsTest, WhatAStoneDoesToThePlayersCar) {
 
 TEST_F(ContactsTest, APowerLastsTenPointEightSecondsOfGameTime) {
   BodyProbe* car = MakeBody();
-  Platform::hasDestroyPower = true;
+  sw::SceneService<LevelContext>().hasDestroyPower = true;
   sw::Ref<sw::GameObject> aura = Power(*car, PowerType::Destroy);
   float start = sw::Time::time();
   engine->RunUntil([&] { return sw::Time::time() - start >= 10.75f; }, 2000);
   EXPECT_TRUE(car->power().Holds(PowerType::Destroy));
-  EXPECT_TRUE(Platform::hasDestroyPower);
+  EXPECT_TRUE(sw::SceneService<LevelContext>().hasDestroyPower);
   engine->RunUntil([&] { return sw::Time::time() - start >= 10.9f; }, 100);
   EXPECT_FALSE(car->power().Holds(PowerType::Destroy));
-  EXPECT_FALSE(Platform::hasDestroyPower);
+  EXPECT_FALSE(sw::SceneService<LevelContext>().hasDestroyPower);
   EXPECT_FALSE(aura);
 }
 
 TEST_F(ContactsTest, ANewPowerEndsTheOldOneAtOnce) {
   BodyProbe* car = MakeBody();
-  Platform::hasDestroyPower = Platform::hasNoDestroyPower = true;
+  sw::SceneService<LevelContext>().hasDestroyPower = sw::SceneService<LevelContext>().hasNoDestroyPower = true;
   sw::Ref<sw::GameObject> first = Power(*car, PowerType::Destroy);
   sw::GameObject* second = Power(*car, PowerType::NonDestroy);
   EXPECT_FALSE(car->power().Holds(PowerType::Destroy));
@@ -204,7 +206,7 @@ TEST_F(ContactsTest, ANewPowerEndsTheOldOneAtOnce) {
   engine->Frame();
   EXPECT_FALSE(first);
   // Only an expiry clears the field's flag of a kind.
-  EXPECT_TRUE(Platform::hasDestroyPower);
+  EXPECT_TRUE(sw::SceneService<LevelContext>().hasDestroyPower);
 }
 
 struct MultiplierCase {

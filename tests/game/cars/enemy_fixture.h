@@ -3,10 +3,12 @@
 #pragma once
 
 #include "car_fixture.h"
+#include "game/cars/cars_context.h"
 #include "game/cars/enemy.h"
 #include "game/core/scene_creator.h"
 #include "game/level/level_manager.h"
 #include "game/progress/progress.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/reflection.h"
 
 namespace stackway::test {
@@ -33,10 +35,6 @@ class RivalTest : public CarTest {
     CarTest::SetUp();
     sw::RegisterComponent<RivalProbe>("RivalProbe");
     Progress::ColorChoice(0);
-  }
-  void TearDown() override {
-    CarTest::TearDown();
-    Enemy::colorIndex = 0;
   }
 
   // A rival that starts at the next frame, so a test may set its editor fields first.

@@ -15,9 +15,11 @@
 #include "game/core/scene_creator.h"
 #include "game/level/brick.h"
 #include "game/level/bridge.h"
+#include "game/level/level_context.h"
 #include "game/level/level_manager.h"
 #include "game/level/platform.h"
 #include "game/runtime/game_runtime.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
 
@@ -64,7 +66,7 @@ class RivalLevelTest : public ::testing::Test {
     runtime = std::make_unique<GameRuntime>(o);
     sw::SceneManager::LoadScene("0");
     runtime->engine().RunFrames(2);
-    level = LevelManager::instance.get();
+    level = sw::SceneService<LevelContext>().level.get();
     if (!level || level->enemies.size() != 1) return nullptr;
     return level->enemies[0].get();
   }

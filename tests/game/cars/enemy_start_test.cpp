@@ -2,8 +2,11 @@
 #include <vector>
 
 #include "enemy_fixture.h"
+#include "game/cars/cars_context.h"
 #include "game/level/color_manager.h"
 #include "game/level/level_cars.h"
+#include "game/level/level_context.h"
+#include "platform/engine/engine.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -24,7 +27,7 @@ TEST_P(RivalColourTest, RivalsTakeTheColoursAfterThePlayersInStartOrder) {
   for (size_t i = 0; i < GetParam().rivals.size(); ++i)
     rivals.push_back(MakeRival({static_cast<float>(i) * 4, 0, -5}));
   engine->Frame();
-  ColorManager* colors = ColorManager::Instance();
+  ColorManager* colors = sw::SceneService<LevelContext>().colors.get();
   for (size_t i = 0; i < rivals.size(); ++i) {
     GameColors expected = GetParam().rivals[i];
     EXPECT_EQ(rivals[i]->myColor, expected) << "rival " << i;
@@ -34,7 +37,7 @@ TEST_P(RivalColourTest, RivalsTakeTheColoursAfterThePlayersInStartOrder) {
       EXPECT_EQ(renderer->material()->GetTexture(sw::Material::kBaseMap), texture);
   }
   EXPECT_EQ(colors->materialCar->GetTexture(sw::Material::kBaseMap), nullptr);
-  EXPECT_EQ(Enemy::colorIndex, static_cast<int>(rivals.size()));
+  EXPECT_EQ(sw::SceneService<CarsContext>().rivalsStarted, static_cast<int>(rivals.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,7 +60,7 @@ TEST_F(RivalTest, StartScalesTheTopSpeedLaysOutBricksAndRegisters) {
   EXPECT_EQ(Shown(*platforms[0], rival->myColor), platforms[0]->brickCountPerCar);
   ASSERT_EQ(level->enemies.size(), 1u);
   EXPECT_EQ(level->enemies[0].get(), rival);
-  EXPECT_EQ(BaseCar::CarHasStopped.size(), 1u);
+  EXPECT_EQ(sw::SceneService<CarsContext>().carHasStopped.size(), 1u);
 }
 
 TEST_F(RivalTest, TheBricksWantedBeforeABridgeTripRangeFromTwoToFour) {
@@ -79,18 +82,18 @@ TEST_F(RivalTest, ADestroyedRivalNoLongerListensForTheStop) {
   MakeLevel();
   RivalProbe* rival = MakeRival();
   engine->Frame();
-  ASSERT_EQ(BaseCar::CarHasStopped.size(), 1u);
+  ASSERT_EQ(sw::SceneService<CarsContext>().carHasStopped.size(), 1u);
   sw::Destroy(&rival->gameObject());
   engine->Frame();
-  EXPECT_EQ(BaseCar::CarHasStopped.size(), 0u);
+  EXPECT_EQ(sw::SceneService<CarsContext>().carHasStopped.size(), 0u);
 }
 
 TEST_F(RivalTest, TheLevelStartResetsTheColourCounter) {
-  Enemy::colorIndex = 3;
+  sw::SceneService<CarsContext>().rivalsStarted = 3;
   LevelCars* cars = LevelCars::Find();
   ASSERT_NE(cars, nullptr);
   cars->LevelStarting();
-  EXPECT_EQ(Enemy::colorIndex, 0);
+  EXPECT_EQ(sw::SceneService<CarsContext>().rivalsStarted, 0);
 }
 
 }  // namespace

@@ -12,6 +12,14 @@ namespace {
 
 using sw::Vector3;
 
+// What the player's car completing the last bridge does to the rivals: the stop event reaches each
+// through its handler (who raises it, and that every rival listens, the bridge driving and start
+// tests cover).
+void PlayerFinishes(const std::vector<RivalProbe*>& rivals) {
+  for (RivalProbe* rival : rivals)
+    rival->OnCarStopped();
+}
+
 int LaidTiles(const Bridge& b) {
   int n = 0;
   for (const auto& tile : b.tiles)
@@ -19,14 +27,14 @@ int LaidTiles(const Bridge& b) {
   return n;
 }
 
-TEST_F(RivalTest, CarHasStoppedStopsEveryRival) {
+TEST_F(RivalTest, TheStopStopsEveryRival) {
   MakeLevel();
   std::vector<RivalProbe*> rivals;
   for (int i = 0; i < 3; ++i)
     rivals.push_back(MakeRival({static_cast<float>(i) * 5 - 5, 0, -5}));
   engine->Frame();
   Steps(10);
-  BaseCar::CarHasStopped.Raise();
+  PlayerFinishes(rivals);
   for (RivalProbe* rival : rivals) {
     EXPECT_FALSE(rival->move);
     EXPECT_EQ(rival->bridgeRun().Direction(), -1);
@@ -48,7 +56,7 @@ TEST_F(RivalTest, AStoppedRivalIgnoresItsTriggers) {
   MakeLevel();
   RivalProbe* rival = MakeRival();
   engine->Frame();
-  BaseCar::CarHasStopped.Raise();
+  PlayerFinishes({rival});
   Brick* own = FieldBrick(rival->transform().position(), rival->myColor);
   rival->OnTriggerEnter(*own->GetComponent<sw::BoxCollider>());
   EXPECT_EQ(rival->GetBricksCount(), 0);
@@ -69,7 +77,7 @@ TEST_F(RivalTest, ARivalLayingABridgeStopsLayingWhenThePlayerFinishes) {
   rival->targetPoint = {0, 0, 40};
   Bridge& b = *bridges[0];
   ASSERT_TRUE(engine->RunUntil([&] { return LaidTiles(b) == 2; }, 200));
-  BaseCar::CarHasStopped.Raise();
+  PlayerFinishes({rival});
   Run(1);
   EXPECT_EQ(LaidTiles(b), 2);
   EXPECT_EQ(rival->GetBricksCount(), 6);

@@ -3,37 +3,13 @@
 #include "core_fixture.h"
 #include "game/core/car_complete.h"
 #include "game/core/scene_creator.h"
-#include "game/core/singleton_script.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 
 namespace stackway::test {
 namespace {
 
-class Panel final : public SingletonScript<Panel> {
- public:
-  int registrations = 0;
-
- protected:
-  void OnRegistered() override { ++registrations; }
-};
-
 using SingletonTest = CoreTest;
-
-TEST_F(SingletonTest, SceneSingletonIsTheLastCreatedAndGoesStaleWithItsScene) {
-  Panel* first = sw::GameObject::Create("First")->AddComponent<Panel>();
-  EXPECT_EQ(Panel::Instance(), first);
-  Panel* second = sw::GameObject::Create("Second")->AddComponent<Panel>();
-  EXPECT_EQ(Panel::Instance(), second);
-  EXPECT_EQ(first->registrations, 1);
-  EXPECT_EQ(second->registrations, 1);
-
-  sw::SceneManager::LoadScene("second");
-  engine->Frame();
-  EXPECT_EQ(Panel::Instance(), nullptr) << "the old scene's instance reads empty, not dangling";
-  Panel* next = sw::GameObject::Create("Next")->AddComponent<Panel>();
-  EXPECT_EQ(Panel::Instance(), next);
-}
 
 TEST_F(SingletonTest, AbsentAssetGivesTheDefaultsAfterTheCreatingLineAndIsKept) {
   SceneCreator* sc = &ConfigAsset<SceneCreator>();

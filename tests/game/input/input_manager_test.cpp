@@ -1,6 +1,8 @@
 #include "game/input/input_manager.h"
 
+#include "game/input/input_context.h"
 #include "input_fixture.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/sdk/application.h"
 #include "platform/ui/pointer_over_control.h"
@@ -160,7 +162,7 @@ TEST_F(InputManTest, ATrackedFingerThatVanishesHoldsTheStickStill) {
 TEST_F(InputManTest, OffThePhoneTheLeftMouseButtonIsTheStick) {
   sw::Application::Start(INPUT_FIXTURES "/desktop", "");
   man = sw::GameObject::Create("DesktopInput")->AddComponent<InputManager>();
-  EXPECT_EQ(InputManager::inst.get(), man);
+  EXPECT_EQ(sw::SceneService<InputContext>().input.get(), man);
   Next({sw::MouseMoveEvent{{200, 200}}, sw::MouseButtonEvent{sw::MouseButton::Left, true}});
   EXPECT_TRUE(man->isTouchDown);
   Next({sw::MouseMoveEvent{{200, 128}}});

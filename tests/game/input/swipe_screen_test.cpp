@@ -1,7 +1,9 @@
 #include "game/input/swipe_screen.h"
 
+#include "game/input/input_context.h"
 #include "game/input/touch_system.h"
 #include "input_fixture.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 
 namespace stackway {
@@ -52,12 +54,13 @@ TEST_F(SwipeScreenTest, WhilePlayIsFrozenOnlyATouchHidesIt) {
 }
 
 TEST_F(SwipeScreenTest, TakesItsHandlerAwayWhenDestroyed) {
-  const size_t before = TouchSystem::TouchDowned.size();
+  const sw::Event<TouchSystem>& touchDown = sw::SceneService<InputContext>().touchDown;
+  const size_t before = touchDown.size();
   Next();
-  EXPECT_EQ(TouchSystem::TouchDowned.size(), before + 1);
+  EXPECT_EQ(touchDown.size(), before + 1);
   sw::Destroy(hint);
   Next();
-  EXPECT_EQ(TouchSystem::TouchDowned.size(), before);
+  EXPECT_EQ(touchDown.size(), before);
 }
 
 }  // namespace

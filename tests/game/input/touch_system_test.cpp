@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/input/input_context.h"
 #include "input_fixture.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 
 namespace stackway {
@@ -16,12 +18,13 @@ using test::InputTest;
 
 // Notes every event with its frame, the touch position and both distances as handlers see them.
 struct Recorder {
+  const TouchSystem* touch = nullptr;
   std::vector<std::string> log;
   void Note(const char* what) {
     std::ostringstream s;
     s << sw::Time::frameCount() << " " << what << " at " << Vec(TouchSystem::TouchPosition())
-      << " two " << Vec(TouchSystem::DistanceBetweenTwoFrame()) << " first "
-      << Vec(TouchSystem::DistanceBetweenFirstTouchAndActive());
+      << " two " << Vec(touch->DistanceBetweenTwoFrame()) << " first "
+      << Vec(touch->DistanceBetweenFirstTouchAndActive());
     log.push_back(s.str());
   }
   static std::string Vec(sw::Vector3 v) {
@@ -38,16 +41,12 @@ class TouchSystemTest : public InputTest {
  protected:
   void SetUp() override {
     InputTest::SetUp();
-    sw::GameObject::Create("Touch")->AddComponent<TouchSystem>();
-    TouchSystem::TouchDowned.Add(&rec, &Recorder::Down);
-    TouchSystem::Touching.Add(&rec, &Recorder::Move);
-    TouchSystem::TouchUpped.Add(&rec, &Recorder::Up);
-  }
-  void TearDown() override {
-    TouchSystem::TouchDowned.Remove(&rec, &Recorder::Down);
-    TouchSystem::Touching.Remove(&rec, &Recorder::Move);
-    TouchSystem::TouchUpped.Remove(&rec, &Recorder::Up);
-    InputTest::TearDown();
+    touch = sw::GameObject::Create("Touch")->AddComponent<TouchSystem>();
+    rec.touch = touch;
+    InputContext& input = sw::SceneService<InputContext>();
+    connections.push_back(input.touchDown.Connect(&rec, &Recorder::Down));
+    connections.push_back(input.touching.Connect(&rec, &Recorder::Move));
+    connections.push_back(input.touchUp.Connect(&rec, &Recorder::Up));
   }
   // A touch that leaves the distances at two=(3,4) first=(5,6) behind.
   void LeaveDistancesBehind() {
@@ -58,7 +57,9 @@ class TouchSystemTest : public InputTest {
     rec.log.clear();
   }
 
+  TouchSystem* touch = nullptr;
   Recorder rec;
+  std::vector<sw::Connection> connections;
 };
 
 TEST_F(TouchSystemTest, ADragRaisesDownMovesAndUpWithDistancesSetBeforeTheHandlers) {
@@ -75,7 +76,7 @@ TEST_F(TouchSystemTest, ADragRaisesDownMovesAndUpWithDistancesSetBeforeTheHandle
                                             at(2, "move at 110,200,0 two 10,0,0 first 10,0,0"),
                                             at(4, "move at 110,230,0 two 0,30,0 first 10,30,0"),
                                             at(5, "up at 110,230,0 two 0,30,0 first 10,30,0")));
-  EXPECT_EQ(TouchSystem::DistanceBetweenTwoFrame(), sw::Vector3(0, 30, 0));
+  EXPECT_EQ(touch->DistanceBetweenTwoFrame(), sw::Vector3(0, 30, 0));
   EXPECT_EQ(TouchSystem::TouchPosition(), sw::Vector3::zero());
 }
 
@@ -126,30 +127,15 @@ TEST_F(TouchSystemTest, OnlyTouchZeroIsFollowedAndTheSecondFingerTakesOverSilent
                                            testing::StartsWith("up at 410,300,0")));
 }
 
-// A listener on a scene object, destroyed without removing its handler.
-struct Forgetful final : sw::Component {
-  static inline int calls = 0;
-  void Down() { ++calls; }
-};
-
-TEST_F(TouchSystemTest, AHandlerOfADestroyedObjectIsNotCalledAndDropsOutAtTheNextChange) {
-  auto* go = sw::GameObject::Create("Forgetful");
-  auto* f = go->AddComponent<Forgetful>();
-  sw::Ref<Forgetful> alive = f;
-  Forgetful::calls = 0;
-  TouchSystem::TouchDowned.Add(f, &Forgetful::Down);
+// The scene's touch events belong to the scene: a listener of one level never hears the next.
+TEST_F(TouchSystemTest, ASceneLoadLeavesTheOldScenesListenersBehind) {
   Next(Kind::Down, {10, 10});
-  EXPECT_EQ(Forgetful::calls, 1);
-  sw::Destroy(go);
   Next(Kind::Up, {10, 10});
-  EXPECT_FALSE(alive);
-  Next(Kind::Down, {10, 10});
-  EXPECT_EQ(Forgetful::calls, 1);
-  EXPECT_EQ(TouchSystem::TouchDowned.size(), 2u);
-  Recorder other;
-  TouchSystem::TouchDowned.Add(&other, &Recorder::Down);
-  TouchSystem::TouchDowned.Remove(&other, &Recorder::Down);
-  EXPECT_EQ(TouchSystem::TouchDowned.size(), 1u);  // the recorder of the fixture
+  ASSERT_EQ(rec.log.size(), 2u);
+  ASSERT_EQ(engine->LoadSceneNow("input"), "");
+  EXPECT_FALSE(connections[0].connected());
+  Next(Kind::Down, {10, 10});  // the new scene's TouchSystem raises its own events
+  EXPECT_EQ(rec.log.size(), 2u);
 }
 
 }  // namespace

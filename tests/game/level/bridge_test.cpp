@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "game/level/brick.h"
+#include "game/level/level_context.h"
 #include "game/level/level_manager.h"
 #include "game/level/platform.h"
 #include "level_fixture.h"
+#include "platform/engine/engine.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -20,7 +22,8 @@ class BridgeTest : public LevelTest {
  protected:
   void SetUp() override {
     LevelTest::SetUp();
-    Platform::hasDestroyPower = Platform::hasNoDestroyPower = true;
+    sw::SceneService<LevelContext>().hasDestroyPower =
+        sw::SceneService<LevelContext>().hasNoDestroyPower = true;
     sw::GameObject* field = Prepare("Platform");
     platform = field->AddComponent<Platform>();
     platform->carCount = 3;
@@ -32,7 +35,7 @@ class BridgeTest : public LevelTest {
     // Never created: the bridge only needs the level's platform list.
     auto* level = Prepare("Level")->AddComponent<LevelManager>();
     level->platforms.emplace_back(platform);
-    LevelManager::instance = level;
+    sw::SceneService<LevelContext>().level = level;
     collector = &sw::GameObject::Create("Collector")->transform();
   }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "game/level/level_context.h"
 #include "level_fixture.h"
+#include "platform/engine/engine.h"
 #include "platform/render/camera.h"
 
 namespace stackway::test {
@@ -33,7 +35,7 @@ class CameraManagerTest : public LevelTest {
 };
 
 TEST_F(CameraManagerTest, FollowModeConvergesOnOffsetPlusLookAhead) {
-  EXPECT_EQ(CameraManager::instance.get(), camera);
+  EXPECT_EQ(sw::SceneService<LevelContext>().camera.get(), camera);
   const sw::Quaternion rotation = camera->transform().rotation();
   Run(0.02f);
   EXPECT_FALSE(Near(Rig(), {0, 10, -10})) << "glides a little every physics step";

@@ -1,13 +1,15 @@
 #include "game/level/color_manager.h"
 
+#include "game/level/level_context.h"
 #include "level_fixture.h"
+#include "platform/engine/engine.h"
 
 namespace stackway::test {
 namespace {
 
 TEST_F(LevelTest, ColorManagerGradientRunsMinMidMaxAndClamps) {
   auto* colors = sw::GameObject::Create("Colors")->AddComponent<ColorManager>();
-  EXPECT_EQ(ColorManager::Instance(), colors);
+  EXPECT_EQ(sw::SceneService<LevelContext>().colors.get(), colors);
   colors->minValue = {0, 0, 0, 1};
   colors->midValue = {0.5f, 0.5f, 0, 1};
   colors->maxValue = {1, 0, 1, 0};

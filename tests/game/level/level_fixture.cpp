@@ -44,14 +44,10 @@ void LevelTest::SetUp() {
   o.frameTime = 0.02;
   engine = std::make_unique<sw::Engine>(o);
   engine->Install<sw::TweenSystem>();
-  ResetLevelState();
 }
 
 void LevelTest::TearDown() {
   engine.reset();
-  LevelManager::instance.reset();
-  BrickCreator::ins.reset();
-  CameraManager::instance.reset();
 }
 
 sw::GameObject* LevelTest::Prepare(const std::string& name, sw::Vector3 position) {

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "game/level/bridge.h"
+#include "game/level/level_context.h"
 #include "game/level/platform.h"
 #include "game/progress/progress.h"
 #include "level_fixture.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/reflection.h"
 #include "platform/render/render_settings.h"
 #include "platform/ui/text.h"
@@ -119,7 +121,7 @@ TEST_F(LevelManagerTest, PlacesThePlayersCarWithoutTheRivalBehaviour) {
   Platform* p0 = MakePlatform("P0", {3, 1, 4}, 2);
   FinishPlatform({0, 0, 90});
   LevelManager* level = StartLevel({p0});
-  EXPECT_EQ(LevelManager::instance.get(), level);
+  EXPECT_EQ(sw::SceneService<LevelContext>().level.get(), level);
   EXPECT_EQ(resets, 1);
   sw::GameObject* car = sw::GameObject::Find("TestCar");
   ASSERT_NE(car, nullptr);
@@ -144,7 +146,7 @@ TEST_F(LevelManagerTest, SetsTheSkyCopiesTheRivalNamesAndShowsTheStoredCoins) {
   Create(go);
   ASSERT_NE(sw::RenderSettings::skybox(), nullptr);
   EXPECT_EQ(sw::RenderSettings::skybox()->name(), "Blue");
-  EXPECT_THAT(LevelManager::carNames, ElementsAre("Ada", "Bo", "Cy"));
+  EXPECT_THAT(sw::SceneService<LevelContext>().carNames, ElementsAre("Ada", "Bo", "Cy"));
   EXPECT_EQ(level->coinText->text(), "1234");
 }
 

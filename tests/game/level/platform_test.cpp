@@ -6,9 +6,11 @@
 #include "game/level/brick.h"
 #include "game/level/brick_creator.h"
 #include "game/level/bridge.h"
+#include "game/level/level_context.h"
 #include "game/level/platform.h"
 #include "game/level/power_object.h"
 #include "level_fixture.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -54,7 +56,10 @@ class PlatformTest : public LevelTest {
     c->brickNonDestroyPower = Template("NonDestroyPower");
     Create(go);
   }
-  static void NoPowers() { Platform::hasDestroyPower = Platform::hasNoDestroyPower = true; }
+  static void NoPowers() {
+    sw::SceneService<LevelContext>().hasDestroyPower =
+        sw::SceneService<LevelContext>().hasNoDestroyPower = true;
+  }
 
   static inline sw::Engine* engine_ = nullptr;
   void SetUp() override {
@@ -136,11 +141,15 @@ TEST_F(PlatformTest, PowerRollsPlaceAtMostOnePickupOfEachKind) {
   MakeBrickCreator();
   Platform* p = MakePlatform(1, 60);
   int reveals = 0;
-  while (!(Platform::hasDestroyPower && Platform::hasNoDestroyPower) && reveals < 40) {
+  while (!(sw::SceneService<LevelContext>().hasDestroyPower &&
+           sw::SceneService<LevelContext>().hasNoDestroyPower) &&
+         reveals < 40) {
     p->GetBrickPos(GameColors::Yellow);
     ++reveals;
   }
-  ASSERT_TRUE(Platform::hasDestroyPower && Platform::hasNoDestroyPower) << reveals;
+  ASSERT_TRUE(sw::SceneService<LevelContext>().hasDestroyPower &&
+              sw::SceneService<LevelContext>().hasNoDestroyPower)
+      << reveals;
 
   std::vector<PowerObject*> pickups = Pickups();
   ASSERT_EQ(pickups.size(), 2u);

@@ -6,8 +6,10 @@
 #include "game/cars/base_car.h"
 #include "game/core/car_complete.h"
 #include "game/level/color_manager.h"
+#include "game/level/level_context.h"
 #include "game/progress/progress.h"
 #include "garage_fixture.h"
+#include "platform/engine/engine.h"
 #include "platform/physics/physics_body.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/image.h"
@@ -140,7 +142,7 @@ TEST_F(GarageTest, BarsShowTheCarsFigures) {
     for (int b = 0; b < 3; ++b) {
       EXPECT_NEAR(bar(names[b]).x, expected[car][b], 1e-3) << names[b];
       EXPECT_NEAR(bar(names[b]).y, 20, 1e-6) << names[b];
-      sw::Color want = ColorManager::Instance()->GetColor(expected[car][b] / 125);
+      sw::Color want = sw::SceneService<LevelContext>().colors->GetColor(expected[car][b] / 125);
       EXPECT_NEAR(tint(names[b]).r, want.r, 1e-3);
       EXPECT_NEAR(tint(names[b]).g, want.g, 1e-3);
     }

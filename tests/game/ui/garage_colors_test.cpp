@@ -1,8 +1,10 @@
 // The colour choice: the shared car material takes the colour's texture, the marker goes to the
 // colour's button, the choice is stored, and fixed-colour cars show only their own colour.
 #include "game/level/color_manager.h"
+#include "game/level/level_context.h"
 #include "game/progress/progress.h"
 #include "garage_fixture.h"
+#include "platform/engine/engine.h"
 #include "platform/render/material.h"
 #include "platform/ui/rect_transform.h"
 
@@ -12,10 +14,10 @@ namespace {
 const char* const kButtons[] = {"Blue", "Red", "Yellow", "Green"};
 
 sw::Texture* Paint() {
-  return ColorManager::Instance()->materialCar->mainTexture();
+  return sw::SceneService<LevelContext>().colors->materialCar->mainTexture();
 }
 sw::Texture* TextureOf(int color) {
-  return ColorManager::Instance()->textureCars[color].get();
+  return sw::SceneService<LevelContext>().colors->textureCars[color].get();
 }
 sw::Vector3 Centre(const std::string& name) {
   return sw::GameObject::Find(name)->GetComponent<sw::RectTransform>()->position();

@@ -31,7 +31,6 @@ void GarageTest::SetUp() {
   quick.behaviour(sw::sdk::AdNetwork::AdMob, sw::sdk::AdFormat::Rewarded) = {
       .fill = 1, .latency = 0.5, .length = 1};
   sw::sdk::AdSettings::Use(quick);
-  ResetGameState();
   sw::Debug::ClearCapture();
 }
 

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "game/ui/ui_context.h"
+#include "platform/engine/engine.h"
 #include "game/ads/ad_pacing.h"
 #include "game/ads/ads_state.h"
 #include "game/progress/progress.h"
@@ -57,7 +59,7 @@ class LevelEndTest : public MenuTest {
     for (int car : owned)
       Progress::OpenCar(car);
     Load(std::to_string(level));
-    PanelManager* panels = PanelManager::Instance();
+    PanelManager* panels = sw::SceneService<UiContext>().panels.get();
     panels->levelLostPanel->GetComponent<LevelComplete>()->waitForChoice = waitForChoice;
     if (win) {
       panels->OpenLevelCompleteMenu();
@@ -96,7 +98,7 @@ TEST_P(LevelEndTableTest, StoresTheProgressOffersTheCarAndLeadsOn) {
   std::optional<double> after = SecondsUntilSceneChanges();
   if (std::string(c.scene).empty()) {
     EXPECT_FALSE(after) << "the rating prompt holds the flow";
-    EXPECT_TRUE(PanelManager::Instance()->RateUsPanel->activeSelf());
+    EXPECT_TRUE(sw::SceneService<UiContext>().panels.get()->RateUsPanel->activeSelf());
     return;
   }
   ASSERT_TRUE(after) << "still in " << Scene();
@@ -289,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, LevelEndTableTest,
 TEST_F(LevelEndTest, ContinueLaterLeadsToTheGarageWithoutAnInterstitial) {
   MenuState::Current().remainRate = 1;
   EndLevel(2, true, 2, 900);
-  ASSERT_TRUE(PanelManager::Instance()->RateUsPanel->activeSelf());
+  ASSERT_TRUE(sw::SceneService<UiContext>().panels.get()->RateUsPanel->activeSelf());
   EXPECT_EQ(MenuState::Current().remainRate, 6);
   Tap("ContinueLater");
   engine->Frame();
@@ -361,7 +363,7 @@ TEST_F(LevelEndTest, GoNextLevelFromPanelPromptsWhenDueElseGoesStraightOn) {
   flow->GoNextLevelFromPanel(false);
   engine->Frame();
   EXPECT_EQ(Scene(), "0");
-  EXPECT_TRUE(PanelManager::Instance()->RateUsPanel->activeSelf());
+  EXPECT_TRUE(sw::SceneService<UiContext>().panels.get()->RateUsPanel->activeSelf());
   flow->GoNextLevelFromPanel(true);
   engine->Frame();
   EXPECT_EQ(Scene(), "1");

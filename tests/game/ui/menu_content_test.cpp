@@ -7,7 +7,9 @@
 #include "game/ui/level_complete.h"
 #include "game/ui/level_numbers.h"
 #include "game/ui/panel_manager.h"
+#include "game/ui/ui_context.h"
 #include "platform/audio/audio.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
@@ -87,7 +89,7 @@ TEST_F(MenuContentTest, PlayStartsTheFirstLevelWithItsPanelsHidden) {
     events.push_back(e.name);
   EXPECT_THAT(events, ElementsAre("Level1Start"));
 
-  PanelManager* panels = PanelManager::Instance();
+  PanelManager* panels = sw::SceneService<UiContext>().panels.get();
   ASSERT_NE(panels, nullptr);
   for (auto* panel :
        {&panels->levelCompletePanel, &panels->pauseDialogPanel, &panels->levelLostPanel,

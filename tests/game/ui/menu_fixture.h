@@ -61,7 +61,6 @@ class MenuTest : public ::testing::Test {
     sw::Input::Reset();
     sw::analytics::Start(folder_.path());
     sw::Application::Start(MENU_FIXTURES, folder_.path());
-    ResetGameState();  // the class-wide values as a new app run has them
     sw::EngineOptions o;
     o.contentDir = MENU_FIXTURES;
     engine = std::make_unique<sw::Engine>(o);

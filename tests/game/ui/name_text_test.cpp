@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "game/cars/car.h"
+#include "game/level/level_context.h"
 #include "game/level/level_manager.h"
 #include "game/progress/progress.h"
 #include "menu_fixture.h"
+#include "platform/engine/engine.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -26,7 +28,7 @@ class NameTextTest : public MenuTest {
     camera->AddComponent<sw::Camera>();
   }
   void TearDown() override {
-    LevelManager::carNames.clear();
+    sw::SceneService<LevelContext>().carNames.clear();
     MenuTest::TearDown();
   }
   static sw::Image* Plate(sw::Text* label) {
@@ -54,7 +56,7 @@ class NameTextTest : public MenuTest {
 
 TEST_F(NameTextTest, RivalsTakeDistinctNamesFromThePoolAndThePlayerShowsTheirs) {
   Progress::PlayerName("Ann");
-  LevelManager::carNames = {"Kai", "Lea", "Mo"};
+  sw::SceneService<LevelContext>().carNames = {"Kai", "Lea", "Mo"};
   sw::Text* player = LabelledCar("Player", true);
   sw::Text* first = LabelledCar("Rival1", false);
   sw::Text* second = LabelledCar("Rival2", false);
@@ -62,15 +64,16 @@ TEST_F(NameTextTest, RivalsTakeDistinctNamesFromThePoolAndThePlayerShowsTheirs) 
   EXPECT_EQ(player->text(), "Ann");
   EXPECT_EQ(player->transform().root().gameObject().GetComponent<Car>()->nameText.get(), player);
   EXPECT_NE(first->text(), second->text());
-  EXPECT_EQ(LevelManager::carNames.size(), 1u);
-  EXPECT_THAT((std::vector<std::string>{first->text(), second->text(), LevelManager::carNames[0]}),
+  EXPECT_EQ(sw::SceneService<LevelContext>().carNames.size(), 1u);
+  EXPECT_THAT((std::vector<std::string>{first->text(), second->text(),
+                                        sw::SceneService<LevelContext>().carNames[0]}),
               UnorderedElementsAre("Kai", "Lea", "Mo"));
   auto* canvas = first->transform().parent()->gameObject().GetComponent<sw::Canvas>();
   EXPECT_EQ(canvas->worldCamera.get(), sw::Camera::main()) << "seen through the main camera";
 }
 
 TEST_F(NameTextTest, ARivalWithoutANameLeftSaysSoAndShowsNone) {
-  LevelManager::carNames = {};
+  sw::SceneService<LevelContext>().carNames = {};
   sw::Text* rival = LabelledCar("Rival", false);
   engine->Frame();
   EXPECT_EQ(rival->text(), "");
@@ -81,7 +84,7 @@ TEST_F(NameTextTest, ARivalWithoutANameLeftSaysSoAndShowsNone) {
 // empty plate floats over the car.
 TEST_F(NameTextTest, ThePlateShowsOnlyWithANameOnIt) {
   Progress::PlayerName("Ann");
-  LevelManager::carNames = {};
+  sw::SceneService<LevelContext>().carNames = {};
   sw::Text* player = LabelledCar("Player", true);
   sw::Text* nameless = LabelledCar("Rival", false);
   engine->Frame();
@@ -93,7 +96,7 @@ TEST_F(NameTextTest, ThePlateShowsOnlyWithANameOnIt) {
 }
 
 TEST_F(NameTextTest, LabelsKeepOneOrientationWhateverTheCarsHeading) {
-  LevelManager::carNames = {"Kai"};
+  sw::SceneService<LevelContext>().carNames = {"Kai"};
   sw::Text* label = LabelledCar("Rival", false);
   engine->RunFrames(2);
   sw::Vector3 before = label->transform().forward();

@@ -1,5 +1,7 @@
 #include "game/ui/panel_manager.h"
 
+#include "game/ui/ui_context.h"
+#include "platform/engine/engine.h"
 #include "game/progress/progress.h"
 #include "game/ui/level_complete.h"
 #include "game/ui/menu_state.h"
@@ -14,7 +16,7 @@ class PanelManagerTest : public MenuTest {
   void SetUp() override {
     MenuTest::SetUp();
     Load("3");
-    panels = PanelManager::Instance();
+    panels = sw::SceneService<UiContext>().panels.get();
     ASSERT_NE(panels, nullptr);
     // These tests watch the panels alone: the level-end flow would leave the scene.
     for (auto* flow : panels->gameObject().GetComponentsInChildren<LevelComplete>(true))
@@ -34,7 +36,7 @@ TEST_F(PanelManagerTest, OnlyTheFirstEndPanelOfALevelOpens) {
   panels->OpenLevelCompleteMenu();
   EXPECT_TRUE(Shown(panels->levelCompletePanel));
   EXPECT_EQ(sw::Time::timeScale(), 0);
-  EXPECT_TRUE(PanelManager::finished);
+  EXPECT_TRUE(panels->finished);
 
   panels->levelCompletePanel->SetActive(false);
   sw::Time::timeScale(1);
@@ -56,7 +58,7 @@ TEST_F(PanelManagerTest, TheLostPanelOpensAfterOneSecondOfGameTimeAndThenBlocksC
   sw::Time::timeScale(1);
   RunSeconds(0.2);
   EXPECT_TRUE(Shown(panels->levelLostPanel));
-  EXPECT_TRUE(PanelManager::finished);
+  EXPECT_TRUE(panels->finished);
   EXPECT_EQ(sw::Time::timeScale(), 0);
 
   panels->OpenLevelCompleteMenu();
@@ -80,7 +82,7 @@ TEST_F(PanelManagerTest, PauseTogglesAndResumesTheBridgePanelToo) {
   EXPECT_FALSE(Shown(panels->pauseDialogPanel));
   EXPECT_EQ(sw::Time::timeScale(), 1);
 
-  PanelManager::finished = true;  // neither panel looks at the flag
+  panels->finished = true;  // neither panel looks at the flag
   panels->OpenBridgeCompleteMenu();
   EXPECT_TRUE(Shown(panels->BridgeCompletedPanel));
   EXPECT_EQ(sw::Time::timeScale(), 0);
@@ -125,7 +127,7 @@ TEST_F(PanelManagerTest, TheRatingPromptIsDueAtTheFifthLevelOfARunThenEverySixth
   EXPECT_EQ(MenuState::Current().remainRate, 4);
   for (int start = 2; start <= 5; ++start)
     Load(std::to_string(start));
-  panels = PanelManager::Instance();
+  panels = sw::SceneService<UiContext>().panels.get();
   EXPECT_EQ(MenuState::Current().remainRate, 0);
   EXPECT_TRUE(panels->OpenRate());
   EXPECT_TRUE(Shown(panels->RateUsPanel));
@@ -134,10 +136,10 @@ TEST_F(PanelManagerTest, TheRatingPromptIsDueAtTheFifthLevelOfARunThenEverySixth
 
   for (int start = 0; start < 6; ++start)
     Load("0");
-  EXPECT_TRUE(PanelManager::Instance()->OpenRate()) << "due again six level starts later";
+  EXPECT_TRUE(sw::SceneService<UiContext>().panels.get()->OpenRate()) << "due again six level starts later";
   MenuState::Current().remainRate = -3;
   Progress::isRated(true);
-  EXPECT_FALSE(PanelManager::Instance()->OpenRate());
+  EXPECT_FALSE(sw::SceneService<UiContext>().panels.get()->OpenRate());
   EXPECT_EQ(MenuState::Current().remainRate, -3);
 }
 
@@ -149,7 +151,10 @@ TEST_F(PanelManagerTest, RestartFromThePauseUnfreezesAndReloadsTheLevel) {
   EXPECT_FALSE(old);
   EXPECT_EQ(Scene(), "3");
   EXPECT_EQ(sw::Time::timeScale(), 1);
-  EXPECT_FALSE(PanelManager::finished);
+  const PanelManager* reloaded = sw::SceneService<UiContext>().panels.get();
+  ASSERT_NE(reloaded, nullptr);
+  EXPECT_NE(reloaded, old.get());
+  EXPECT_FALSE(reloaded->finished);
   EXPECT_EQ(MenuState::Current().remainRate, 3);
 }
 

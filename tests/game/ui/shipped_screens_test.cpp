@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "game/cars/car.h"
+#include "game/cars/cars_context.h"
 #include "game/cars/enemy.h"
 #include "game/cars/finish_script.h"
+#include "game/level/level_context.h"
 #include "game/level/level_manager.h"
 #include "game/progress/progress.h"
 #include "game/ui/coin_flight.h"
@@ -18,6 +20,8 @@
 #include "game/ui/level_hud.h"
 #include "game/ui/menu_state.h"
 #include "game/ui/panel_manager.h"
+#include "game/ui/ui_context.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
@@ -76,7 +80,7 @@ class ShippedScreensTest : public ShippedGameTest {
 };
 
 void ShowPanel(sw::Ref<sw::GameObject> PanelManager::*panel) {
-  PanelManager* panels = PanelManager::Instance();
+  PanelManager* panels = sw::SceneService<UiContext>().panels.get();
   ASSERT_NE(panels, nullptr);
   ASSERT_TRUE(panels->*panel);
   (panels->*panel)->SetActive(true);
@@ -158,7 +162,7 @@ TEST_F(ShippedScreensTest, TheStickGoesAwayWhilePlayHasNoUseForIt) {
   };
   auto panel = [](sw::Ref<sw::GameObject> PanelManager::*p) {
     return Case{"", [p] { ShowPanel(p); },
-                [p] { (PanelManager::Instance()->*p)->SetActive(false); }};
+                [p] { (sw::SceneService<UiContext>().panels.get()->*p)->SetActive(false); }};
   };
   std::vector<Case> cases;
   for (auto [name, p] : {std::pair{"pause", &PanelManager::pauseDialogPanel},
@@ -193,10 +197,12 @@ TEST_F(ShippedScreensTest, TheStickGoesAwayWhilePlayHasNoUseForIt) {
     press();
     press();  // the first press of the first level only puts its hint away
     ASSERT_TRUE(shown()) << "a held finger shows the stick";
+    const auto* gate = sw::Joystick::instance()->GetComponent<JoystickGate>();
+    ASSERT_NE(gate, nullptr);
     c.apply();
     engine().RunFrames(2);
     EXPECT_FALSE(shown());
-    EXPECT_TRUE(JoystickGate::StickUnwanted());
+    EXPECT_TRUE(gate->StickUnwanted());
     lift();
     c.undo();
     engine().RunFrames(2);
@@ -209,9 +215,9 @@ TEST_F(ShippedScreensTest, TheStickGoesAwayWhilePlayHasNoUseForIt) {
   press();
   press();
   ASSERT_TRUE(shown());
-  ASSERT_NE(Car::ourcar.get(), nullptr);
-  ASSERT_NE(FinishScript::Instance(), nullptr);
-  FinishScript::Instance()->SelectCar(*Car::ourcar);
+  ASSERT_NE(sw::SceneService<CarsContext>().player.get(), nullptr);
+  ASSERT_NE(sw::SceneService<CarsContext>().finish.get(), nullptr);
+  sw::SceneService<CarsContext>().finish->SelectCar(*sw::SceneService<CarsContext>().player);
   engine().RunFrames(2);
   EXPECT_FALSE(shown()) << "the finish run";
   lift();
@@ -290,9 +296,10 @@ TEST_F(ShippedScreensTest, TheLevelShowsItsNumberTheStackAndOneBarPerCar) {
       if (auto* h = o.GetComponent<LevelHud>()) hud = h;
     });
     ASSERT_NE(hud, nullptr);
-    ASSERT_NE(Car::ourcar.get(), nullptr);
-    EXPECT_EQ(hud->stackText->text(), std::to_string(Car::ourcar->GetBricksCount()));
-    size_t cars = 1 + LevelManager::instance->enemies.size();
+    ASSERT_NE(sw::SceneService<CarsContext>().player.get(), nullptr);
+    EXPECT_EQ(hud->stackText->text(),
+              std::to_string(sw::SceneService<CarsContext>().player->GetBricksCount()));
+    size_t cars = 1 + sw::SceneService<LevelContext>().level->enemies.size();
     ASSERT_LE(cars, hud->rows.size());
     std::vector<sw::Color> colours;
     for (size_t i = 0; i < hud->rows.size(); ++i) {

@@ -1,7 +1,9 @@
 #include "game/feedback/sound_manager.h"
 
 #include "game/feedback/device_vibration.h"
+#include "game/feedback/feedback_context.h"
 #include "game/progress/progress.h"
+#include "platform/engine/engine.h"
 #include "sound_fixture.h"
 #include "support/expected_assertions.h"
 
@@ -17,7 +19,7 @@ class SoundManagerTest : public SoundTest {
     SoundTest::SetUp();
     ASSERT_TRUE(Succeeded(engine->LoadSceneNow("level")));
     engine->Frame();
-    sounds = SoundManager::Instance();
+    sounds = sw::SceneService<FeedbackContext>().sounds.get();
     ASSERT_NE(sounds, nullptr);
   }
   // What each source is playing now ("" for nothing).
