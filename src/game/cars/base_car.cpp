@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string>
 
-#include "game/cars/cars_context.h"
-#include "game/level/level_context.h"
-#include "platform/engine/engine.h"
 #include "game/cars/car_effects.h"
+#include "game/cars/cars_context.h"
 #include "game/core/car_complete.h"
 #include "game/level/brick.h"
 #include "game/level/color_manager.h"
+#include "game/level/level_context.h"
 #include "game/level/level_manager.h"
 #include "game/level/platform.h"
 #include "game/level/power_object.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/project.h"
 #include "platform/engine/time.h"

@@ -2,12 +2,12 @@
 // the stack on each tile the car reaches.
 #include "game/cars/base_car.h"
 #include "game/cars/cars_context.h"
-#include "game/level/level_context.h"
 #include "game/cars/finish_script.h"
 #include "game/feedback/car_feedback.h"
 #include "game/level/brick.h"
 #include "game/level/bridge.h"
 #include "game/level/camera_manager.h"
+#include "game/level/level_context.h"
 #include "game/level/level_manager.h"
 #include "game/level/platform.h"
 #include "platform/engine/time.h"

@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "game/cars/base_car.h"
-#include "game/level/level_context.h"
 #include "game/cars/bump_rule.h"
 #include "game/cars/car_effects.h"
 #include "game/feedback/car_feedback.h"
 #include "game/level/camera_manager.h"
+#include "game/level/level_context.h"
 #include "game/level/level_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"

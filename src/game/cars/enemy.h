@@ -65,7 +65,7 @@ class Enemy : public BaseCar {
   void GoToTarget();
   // Stall and fall recovery.
   void PositionSolver();
-  // Handler of CarHasStopped: the rival stops for the rest of the level.
+  // Handler of the cars' carHasStopped: the rival stops for the rest of the level.
   void OnCarStopped();
 
   void OnStart() override;

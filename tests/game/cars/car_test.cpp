@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "game/input/input_context.h"
-#include "game/cars/cars_context.h"
-#include "game/level/level_context.h"
-#include "platform/engine/engine.h"
 #include "car_fixture.h"
+#include "game/cars/cars_context.h"
 #include "game/cars/finish_script.h"
 #include "game/core/scene_creator.h"
+#include "game/input/input_context.h"
 #include "game/input/touch_system.h"
 #include "game/input/types.h"
 #include "game/level/brick.h"
 #include "game/level/bridge.h"
 #include "game/level/camera_manager.h"
 #include "game/level/color_manager.h"
+#include "game/level/level_context.h"
 #include "game/progress/progress.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/time.h"
 #include "platform/input/input.h"
 #include "platform/input/input_system.h"
@@ -54,7 +54,8 @@ class PlayerCarTest : public CarTest {
     sw::GameObject* rig = sw::GameObject::Create("Camera");
     rig->transform().position({0, 20, -20});
     camera = rig->AddComponent<CameraManager>();
-    sw::SceneService<LevelContext>().hasDestroyPower = sw::SceneService<LevelContext>().hasNoDestroyPower = true;  // plain reveals only
+    sw::SceneService<LevelContext>().hasDestroyPower =
+        sw::SceneService<LevelContext>().hasNoDestroyPower = true;  // plain reveals only
   }
   void TearDown() override {
     CarTest::TearDown();
@@ -97,8 +98,9 @@ TEST_F(PlayerCarTest, StartTakesTheStoredChoicesAndScalesTheSpeed) {
   size_t before = handlers();
   PlayerProbe* car = StartCar();
   EXPECT_EQ(car->myColor, GameColors::Yellow);
-  EXPECT_EQ(sw::SceneService<LevelContext>().colors->materialCar->GetTexture(sw::Material::kBaseMap),
-            sw::SceneService<LevelContext>().colors->textureCars[2].get());
+  EXPECT_EQ(
+      sw::SceneService<LevelContext>().colors->materialCar->GetTexture(sw::Material::kBaseMap),
+      sw::SceneService<LevelContext>().colors->textureCars[2].get());
   EXPECT_FLOAT_EQ(car->speed().TopSpeed(), 300);  // 600 at CarSpeedPercent 50
   EXPECT_FLOAT_EQ(car->speed().Acceleration(),
                   300);  // unscaled: the top speed is reached in half the time
@@ -117,8 +119,9 @@ TEST_F(PlayerCarTest, ASingleColourModelOverridesTheStoredColour) {
   Progress::SelectedCar(1);
   PlayerProbe* car = StartCar();
   EXPECT_EQ(car->myColor, GameColors::Green);
-  EXPECT_EQ(sw::SceneService<LevelContext>().colors->materialCar->GetTexture(sw::Material::kBaseMap),
-            sw::SceneService<LevelContext>().colors->textureCars[3].get());
+  EXPECT_EQ(
+      sw::SceneService<LevelContext>().colors->materialCar->GetTexture(sw::Material::kBaseMap),
+      sw::SceneService<LevelContext>().colors->textureCars[3].get());
   EXPECT_EQ(Shown(*platforms[0], GameColors::Green), platforms[0]->brickCountPerCar);
 }
 

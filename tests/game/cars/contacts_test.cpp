@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "car_fixture.h"
-#include "game/level/level_context.h"
-#include "platform/engine/engine.h"
 #include "game/cars/auto_destroy.h"
 #include "game/level/brick.h"
+#include "game/level/level_context.h"
 #include "game/level/level_manager.h"
 #include "game/progress/progress.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/time.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/capsule_collider.h"
@@ -127,7 +127,8 @@ TEST_F(ContactsTest, ShedBricksBecomeNeutralFieldBricksOnThePlatform) {
     EXPECT_TRUE(Near({grey.r, grey.g, grey.b}, {0.5f, 0.5f, 0.5f}));
   }
   // A car of another colour takes one, and the field gets a blue brick back.
-  sw::SceneService<LevelContext>().hasDestroyPower = sw::SceneService<LevelContext>().hasNoDestroyPower = true;
+  sw::SceneService<LevelContext>().hasDestroyPower =
+      sw::SceneService<LevelContext>().hasNoDestroyPower = true;
   BodyProbe* red = MakeBody({5, 0, 0}, GameColors::Red);
   int blue = Shown(*platforms[0], GameColors::Blue);
   EXPECT_TRUE(red->PickUpBrick(*shed[0]->GetComponent<Brick>()));
@@ -195,7 +196,8 @@ TEST_F(ContactsTest, APowerLastsTenPointEightSecondsOfGameTime) {
 
 TEST_F(ContactsTest, ANewPowerEndsTheOldOneAtOnce) {
   BodyProbe* car = MakeBody();
-  sw::SceneService<LevelContext>().hasDestroyPower = sw::SceneService<LevelContext>().hasNoDestroyPower = true;
+  sw::SceneService<LevelContext>().hasDestroyPower =
+      sw::SceneService<LevelContext>().hasNoDestroyPower = true;
   sw::Ref<sw::GameObject> first = Power(*car, PowerType::Destroy);
   sw::GameObject* second = Power(*car, PowerType::NonDestroy);
   EXPECT_FALSE(car->power().Holds(PowerType::Destroy));
