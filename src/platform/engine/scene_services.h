@@ -1,7 +1,7 @@
 // Plain objects that live as long as the current scene, one of each type: a level's context, the
 // events of its parts. Each is made on first ask and destroyed when the scene unloads, after the
 // scene's objects are gone (their destroy hooks may still reach it); a new scene starts with none.
-// Objects made before the first scene load belong to the first scene.
+// Before the first load, what is made in code is a scene of its own and has its own.
 //
 // A type's place is a number handed out once per type, so finding one is an index, not a search.
 #pragma once
