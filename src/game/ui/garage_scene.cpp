@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "game/level/level_context.h"
-#include "platform/engine/engine.h"
 #include "game/analytics/firebase_log_sender.h"
 #include "game/core/car_complete.h"
 #include "game/level/color_manager.h"
+#include "game/level/level_context.h"
 #include "game/progress/play_values.h"
 #include "game/progress/progress.h"
 #include "game/ui/menu_state.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/time.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"

@@ -2,18 +2,18 @@
 
 #include <optional>
 
-#include "game/feedback/feedback_context.h"
-#include "game/ui/ui_context.h"
-#include "platform/engine/engine.h"
 #include "game/ads/ad_pacing.h"
 #include "game/ads/ads_state.h"
 #include "game/analytics/firebase_log_sender.h"
 #include "game/core/car_complete.h"
+#include "game/feedback/feedback_context.h"
 #include "game/feedback/sound_manager.h"
 #include "game/progress/progress.h"
 #include "game/ui/level_numbers.h"
 #include "game/ui/menu_state.h"
 #include "game/ui/panel_manager.h"
+#include "game/ui/ui_context.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"

@@ -8,14 +8,14 @@
 #include <string>
 
 #include "game/ads/ad_pacing.h"
-#include "game/ui/ui_context.h"
-#include "platform/engine/engine.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/ads_state.h"
 #include "game/progress/progress.h"
 #include "game/runtime/game_runtime.h"
 #include "game/ui/menu_state.h"
 #include "game/ui/panel_manager.h"
+#include "game/ui/ui_context.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"

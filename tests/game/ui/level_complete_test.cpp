@@ -4,14 +4,14 @@
 
 #include <optional>
 
-#include "game/ui/ui_context.h"
-#include "platform/engine/engine.h"
 #include "game/ads/ad_pacing.h"
 #include "game/ads/ads_state.h"
 #include "game/progress/progress.h"
 #include "game/ui/menu_state.h"
 #include "game/ui/skip_level_button.h"
+#include "game/ui/ui_context.h"
 #include "menu_fixture.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/ui/text.h"

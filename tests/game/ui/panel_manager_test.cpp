@@ -1,11 +1,11 @@
 #include "game/ui/panel_manager.h"
 
-#include "game/ui/ui_context.h"
-#include "platform/engine/engine.h"
 #include "game/progress/progress.h"
 #include "game/ui/level_complete.h"
 #include "game/ui/menu_state.h"
+#include "game/ui/ui_context.h"
 #include "menu_fixture.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/time.h"
 
 namespace stackway::test {
@@ -136,7 +136,8 @@ TEST_F(PanelManagerTest, TheRatingPromptIsDueAtTheFifthLevelOfARunThenEverySixth
 
   for (int start = 0; start < 6; ++start)
     Load("0");
-  EXPECT_TRUE(sw::SceneService<UiContext>().panels.get()->OpenRate()) << "due again six level starts later";
+  EXPECT_TRUE(sw::SceneService<UiContext>().panels.get()->OpenRate())
+      << "due again six level starts later";
   MenuState::Current().remainRate = -3;
   Progress::isRated(true);
   EXPECT_FALSE(sw::SceneService<UiContext>().panels.get()->OpenRate());
