@@ -5,6 +5,7 @@
 
 #include "engine_fixture.h"
 #include "platform/engine/game_object.h"
+#include "support/expected_assertions.h"
 
 namespace sw::test {
 namespace {
@@ -52,7 +53,7 @@ TEST_F(SceneServicesTest, ASceneLoadDropsThemAfterTheOldScenesHooksAndTheNextSta
   GameObject::Create("Reader")->AddComponent<TallyReader>();
   SceneService<Names>().list.push_back("made second");
   SceneService<Tally>().value = 5;
-  ASSERT_EQ(engine->LoadSceneNow("first"), "");
+  ASSERT_TRUE(Succeeded(engine->LoadSceneNow("first")));
   // The last made goes first.
   EXPECT_THAT(gLog, ElementsAre("reader sees 5", "tally gone at 5", "names gone"));
   EXPECT_EQ(SceneService<Tally>().value, 0);

@@ -10,6 +10,7 @@
 #include "input_fixture.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "support/expected_assertions.h"
 
 namespace stackway {
 namespace {
@@ -132,7 +133,7 @@ TEST_F(TouchSystemTest, ASceneLoadLeavesTheOldScenesListenersBehind) {
   Next(Kind::Down, {10, 10});
   Next(Kind::Up, {10, 10});
   ASSERT_EQ(rec.log.size(), 2u);
-  ASSERT_EQ(engine->LoadSceneNow("input"), "");
+  ASSERT_TRUE(Succeeded(engine->LoadSceneNow("input")));
   EXPECT_FALSE(connections[0].connected());
   Next(Kind::Down, {10, 10});  // the new scene's TouchSystem raises its own events
   EXPECT_EQ(rec.log.size(), 2u);
