@@ -97,14 +97,53 @@ TEST_F(JoystickTest, FollowsOnlyTheFingerThatBroughtItOut) {
   Next(Kind::Move, {300, 450}, 3);
   ExpectValue({0, 0.5f});
 
-  Next(Kind::Up, {300, 450}, 3);  // its finger lifts while the other stays: back to rest
-  EXPECT_FALSE(stick_->visible());
-  Next(Kind::Move, {150, 250}, 5);
+  // Its finger lifts while the other stays: the other carries on from where it is, at rest.
+  Next(Kind::Up, {300, 450}, 3);
+  EXPECT_TRUE(stick_->visible());
+  EXPECT_EQ(stick_->baseCenter(), Vector2(100, 200));
   ExpectValue({0, 0});
+  Next(Kind::Move, {150, 250}, 5);
+  ExpectValue({0.5f, 0.5f});
 
+  Next(Kind::Up, {150, 250}, 5);  // the last finger lifts: back to rest
+  EXPECT_FALSE(stick_->visible());
   Next(Kind::Down, {500, 500}, 7);  // a new finger brings it out again
   EXPECT_TRUE(stick_->visible());
   EXPECT_EQ(stick_->baseCenter(), Vector2(500, 500));
+}
+
+TEST_F(JoystickTest, AFingerLeftOnAControlDoesNotTakeTheStickOver) {
+  int button = 0;
+  PointerOverControl::Register(&button, [](Vector2 p) { return p.x < 100 && p.y < 100; });
+  Next(Kind::Down, {300, 400}, 1);
+  Next(Kind::Down, {50, 50}, 2);  // holds a button
+  Next(Kind::Up, {300, 400}, 1);
+  EXPECT_FALSE(stick_->visible());
+  PointerOverControl::Unregister(&button);
+}
+
+// A thumb held still trembles: offsets inside the dead zone (8 px of the radius 100) move nothing,
+// and once the stick was pushed, coming back inside keeps the last direction.
+TEST_F(JoystickTest, ATremblingThumbKeepsTheLastDirection) {
+  Next(Kind::Down, {300, 400});
+  struct Case {
+    Vector2 finger;
+    Vector2 value;
+  };
+  const Case cases[] = {
+      {{302, 401}, {0, 0}},      // tremor around the press point: no direction yet
+      {{299, 397}, {0, 0}},      //
+      {{297, 402}, {0, 0}},      // 3.6 px
+      {{350, 400}, {0.5f, 0}},   // a real push
+      {{303, 399}, {0.5f, 0}},   // back near the centre: the last direction stays
+      {{298, 402}, {0.5f, 0}},   //
+      {{300, 390}, {0, -0.1f}},  // just past the dead zone: a new direction
+  };
+  for (const Case& c : cases) {
+    Next(Kind::Move, c.finger);
+    SCOPED_TRACE(testing::Message() << "finger at " << c.finger);
+    ExpectValue(c.value);
+  }
 }
 
 TEST_F(JoystickTest, ACancelledFingerLeavesItAtRest) {

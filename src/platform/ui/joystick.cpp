@@ -37,18 +37,22 @@ void Joystick::Track(const std::vector<Touch>& touches) {
   if (fingerId_) {
     auto it = std::find_if(touches.begin(), touches.end(),
                            [this](const Touch& t) { return t.fingerId == *fingerId_; });
-    if (it == touches.end() || Lifted(it->phase)) {
-      Release();
-    } else {
+    if (it != touches.end() && !Lifted(it->phase)) {
       Follow(*it);
       return;
+    }
+    Release();
+    for (const Touch& t : touches) {
+      if (t.phase != TouchPhase::Began && !Lifted(t.phase) &&
+          !PointerOverControl::IsOver(t.position)) {
+        Grab(t);
+        return;
+      }
     }
   }
   for (const Touch& t : touches) {
     if (t.phase == TouchPhase::Began && !PointerOverControl::IsOver(t.position)) {
-      fingerId_ = t.fingerId;
-      base_ = t.position;
-      Follow(t);
+      Grab(t);
       return;
     }
   }
@@ -59,9 +63,17 @@ void Joystick::TrackAll(const std::vector<Touch>& touches) {
     j->Track(touches);
 }
 
+void Joystick::Grab(const Touch& finger) {
+  fingerId_ = finger.fingerId;
+  base_ = finger.position;
+  value_ = Vector2::zero();
+}
+
 void Joystick::Follow(const Touch& finger) {
   const float r = radiusPixels();
-  value_ = Vector2::ClampMagnitude(finger.position - base_, r) / r;
+  const Vector2 offset = finger.position - base_;
+  if (offset.magnitude() < deadZone * r) return;
+  value_ = Vector2::ClampMagnitude(offset, r) / r;
 }
 
 void Joystick::Release() {

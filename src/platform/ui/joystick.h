@@ -5,6 +5,11 @@
 // values are 0 and it is hidden. Under a screen-space canvas the radius is in the canvas's
 // reference pixels, so the stick keeps its size against the rest of the interface whatever the
 // window; on no such canvas it is in screen pixels.
+//
+// A thumb held still trembles by a pixel or three: an offset under `deadZone` of the radius moves
+// nothing, so the stick keeps the value it last had outside that circle (0 until the finger
+// first leaves it). When the stick's finger lifts while another stays down (not on a control),
+// that one carries on as the stick from where it is.
 #pragma once
 
 #include <optional>
@@ -18,7 +23,8 @@ namespace sw {
 
 class Joystick final : public Component {
  public:
-  float radius = 120;  // from the base centre to the edge (see above); under 1 counts as 1
+  float radius = 120;      // from the base centre to the edge (see above); under 1 counts as 1
+  float deadZone = 0.08f;  // of the radius: offsets inside it keep the last value
 
   // The joystick enabled most recently that is still enabled, or nullptr.
   static Joystick* instance();
@@ -45,9 +51,12 @@ class Joystick final : public Component {
   template <class Info>
   static void Describe(Info& t) {
     t.Field("radius", &Joystick::radius);
+    t.Field("deadZone", &Joystick::deadZone);
   }
 
  private:
+  // Brings the stick out under `finger`, at rest.
+  void Grab(const Touch& finger);
   void Follow(const Touch& finger);
   void Release();
 
