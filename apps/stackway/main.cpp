@@ -17,12 +17,15 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/sdk/application.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/folder_lock.h"
 #include "recording.h"
 #include "shot_script.h"
 #if STACKWAY_HAS_DESKTOP
 #include "platform/audio/audio.h"
 #include "platform/backend/sdl/desktop_backend.h"
 #include "platform/backend/sdl/desktop_ui.h"
+#include "platform/backend/sdl/message_box.h"
 #include "platform/backend/sdl/mixer_audio_device.h"
 #include "platform/render/render_system.h"
 #endif
@@ -123,6 +126,15 @@ std::optional<int> RunWindowed(sw::Engine& engine, const stackway::AppOptions& o
 int Run(const stackway::AppOptions& o) {
   const int hashEvery = o.hashEvery ? o.hashEvery : stackway::HashReporter::kEveryFrames;
   if (!o.replay.empty()) return stackway::RunReplay(o.replay, o.contentDir, hashEvery);
+  // Held for the run: a second copy on the same folder would overwrite this one's progress.
+  sw::Expected<sw::FolderLock> folder = sw::FolderLock::Take(sw::DataFolder::Resolve(o.dataDir));
+  if (!folder) {
+    std::fprintf(stderr, "stackway: %s\n", folder.error().message.c_str());
+#if STACKWAY_HAS_DESKTOP
+    if (!o.headless) sw::ShowErrorMessage("Stackway", folder.error().message);
+#endif
+    return 2;
+  }
   stackway::RuntimeOptions ro;
   ro.contentDir = o.contentDir;
   ro.dataDir = o.dataDir;

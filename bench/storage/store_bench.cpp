@@ -1,5 +1,6 @@
 // What a store write costs, and what of it is the check that the path still names the open file
-// (one stat() per write): a committed write waits for the disk, the check does not.
+// (one stat() per write): a committed write waits for the disk, the check does not. The watch the
+// game runs four times a second is that check and three access() calls.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -52,6 +53,16 @@ void BM_PathStillNamesTheOpenFile(benchmark::State& state) {
     benchmark::DoNotOptimize(sw::FileIdentity::Of(store.path()) == opened);
 }
 BENCHMARK(BM_PathStillNamesTheOpenFile)->Unit(benchmark::kMicrosecond);
+
+void BM_WatchFindingNothing(benchmark::State& state) {
+  sw::Debug::SetEcho(false);
+  Folder folder;
+  sw::PreferencesStore store(folder.path());
+  store.SetInt("coin", 1);
+  for (auto _ : state)
+    store.Watch();
+}
+BENCHMARK(BM_WatchFindingNothing)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -8,10 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace stackway::testing {
@@ -81,6 +83,21 @@ inline std::vector<std::string> LinesStarting(const std::string& text, const std
   for (std::string line; std::getline(in, line);)
     if (line.starts_with(prefix)) lines.push_back(line);
   return lines;
+}
+
+}  // namespace stackway::testing
+
+namespace stackway::testing {
+
+// Waits for a child's log to hold `fragment`, for a minute at most (a bound, not a measure: the
+// event normally comes within a second or two). False when it never came.
+inline bool WaitForLog(const std::filesystem::path& log, const std::string& fragment) {
+  auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (ReadFile(log).find(fragment) == std::string::npos) {
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
 }
 
 }  // namespace stackway::testing

@@ -168,6 +168,28 @@ TEST_F(StoreFailuresTest, AFullDiskFailsEachWriteWithItsKeyAndPlayGoesOn) {
   EXPECT_EQ(Progress::CoinCount(), 1049);
   EXPECT_EQ(Progress::PlayerName(), "Ada");
   EXPECT_NE(sw::SceneService<CarsContext>().player.get(), nullptr);
+
+  // The disk takes writes again: the next one writes what failed with it.
+  Progress::LastLevel(2);
+  game_.reset();
+  sw::PreferencesStore store(data());
+  EXPECT_EQ(store.GetInt("coin"), 1049);
+  EXPECT_EQ(store.GetString("name"), "Ada");
+  EXPECT_EQ(store.GetInt("level"), 2);
+}
+
+TEST_F(StoreFailuresTest, DamageBetweenWritesIsNoticedWhilePlayGoesOn) {
+  StartGame();
+  Play("MainMenu", 30);
+  Progress::CoinCount(1000);
+  std::filesystem::resize_file(data() / "prefs.sqlite3", 0);
+  sw::Debug::ClearCapture();
+  // The menu writes nothing: what notices is the watch, within a fraction of a second.
+  EXPECT_TRUE(engine().RunUntil(
+      [] { return CountLogged("was written over by another program while the game") > 0; },
+      10000000));
+  EXPECT_EQ(CountLogged("prefs: stored"), 0);
+  EXPECT_EQ(sw::PreferencesStore(data()).GetInt("coin"), 1000);
 }
 
 TEST_F(StoreFailuresTest, AnalyticsThatCannotRunOrWriteSayItOnceAndPlayGoesOn) {

@@ -1,6 +1,7 @@
 // The store file taken away or swapped while the store has it open: the next write (or the
 // close) notices, says so once, and the values go on in a new file at the path, so the next
-// start finds them. A WAL left behind without its store is kept aside, with a word.
+// start finds them. A WAL left behind without its store is kept aside, with a word, and what it
+// holds goes into the fresh store.
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -155,7 +156,7 @@ TEST_F(MovedStoreTest, WhenNoNewFileCanBeMadeWritesFailAndPlayGoesOnFromMemory) 
   fs::create_directories(folder_.path());
 }
 
-TEST_F(MovedStoreTest, AWalLeftWithoutItsStoreIsKeptAsideAndSaidSo) {
+TEST_F(MovedStoreTest, AWalLeftWithoutItsStoreIsKeptAsideAndWhatItHoldsRecovered) {
   {
     // What a game killed after its store was deleted leaves: the WAL and its index.
     RawDb game(folder_.file());
@@ -170,13 +171,14 @@ TEST_F(MovedStoreTest, AWalLeftWithoutItsStoreIsKeptAsideAndSaidSo) {
 
   PreferencesStore store(folder_.path());
   EXPECT_TRUE(store.writable());
-  EXPECT_FALSE(store.HasKey("coin"));
+  EXPECT_EQ(store.GetInt("coin"), 1250);
   std::vector<fs::path> aside = FilesStarting(folder_.path(), "prefs.sqlite3.orphaned-");
   ASSERT_EQ(aside.size(), 2u);  // the WAL and its index
   EXPECT_EQ(aside[1].filename().string().substr(aside[1].filename().string().size() - 4), "-wal");
   EXPECT_EQ(ReadBytes(aside[1]), walBytes);
   EXPECT_EQ(CountCaptured(wal.string() + " has no store file beside it"), 1);
   EXPECT_TRUE(Debug::CapturedContains("moved it to " + aside[1].string()));
+  EXPECT_TRUE(Debug::CapturedContains("recovered 1 stored values from " + aside[1].string()));
 }
 
 }  // namespace

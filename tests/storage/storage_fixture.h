@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -58,6 +61,20 @@ inline std::string ReadBytes(const fs::path& file) {
 
 inline void WriteBytes(const fs::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Runs `body` in a child process, which ends it with _exit to die as a killed one would (no store
+// closes, nothing is folded in or cleaned up). Returns its exit code, or 128 + the signal that
+// ended it.
+inline int InChild(const std::function<void()>& body) {
+  pid_t child = fork();
+  if (child == 0) {
+    body();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 class StorageTest : public ::testing::Test {

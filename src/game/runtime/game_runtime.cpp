@@ -27,6 +27,7 @@
 #include "platform/sdk/sdk_system.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/store_watch.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/ui_element_types.h"
@@ -81,6 +82,7 @@ GameRuntime::GameRuntime(const RuntimeOptions& options) {
   engine_->Install<sw::RenderSystem>();
   engine_->Install<CarsForLevel>();
   InstallGameState(*engine_);
+  engine_->Install<sw::StoreWatch>();
   engine_->Install<sw::sdk::SdkSystem>(sw::sdk::Folders{engine_->contentDir(), dataDir_});
   brokenSceneFallback_ = StartBrokenSceneFallback();
 }

@@ -50,5 +50,8 @@ void Preferences::DeleteKey(std::string_view key) {
 void Preferences::DeleteAll() {
   Store().DeleteAll();
 }
+void Preferences::Watch() {
+  if (Current()) Current()->Watch();
+}
 
 }  // namespace sw

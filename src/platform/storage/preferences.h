@@ -25,6 +25,8 @@ class Preferences {
   [[nodiscard]] static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
+  // See PreferencesStore::Watch; StoreWatch calls it while the game runs.
+  static void Watch();
 };
 
 }  // namespace sw

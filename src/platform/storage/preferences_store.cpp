@@ -39,6 +39,11 @@ std::string Described(std::string_view key, const StoredValue& value) {
   return std::string(key);
 }
 
+std::string ChangesThatFailed(std::size_t count) {
+  return "prefs: writing again " + std::to_string(count) + (count == 1 ? " change" : " changes") +
+         " that failed before";
+}
+
 std::atomic<std::uint64_t> changes{0};
 
 void Changed() {
@@ -57,6 +62,7 @@ PreferencesStore::PreferencesStore(const std::filesystem::path& folder)
 }
 
 PreferencesStore::~PreferencesStore() {
+  CommitUnsaved();
   Changed();
 }
 
@@ -95,45 +101,87 @@ void PreferencesStore::DeleteKey(std::string_view key) {
   Write(key, std::monostate{});
 }
 
-void PreferencesStore::DeleteAll() {
-  Changed();
-  std::string reason;
-  unsaved_.clear();
-  fileValuesHidden_ = !file_.EraseAll(reason) || !Kept(reason);
-  if (fileValuesHidden_) {
-    Debug::LogError("prefs: could not delete all keys: " + reason +
-                    "; the store reads empty for this run");
-    return;
-  }
-  Debug::Log("prefs: deleted all");
-}
-
-StoredValue PreferencesStore::Read(std::string_view key) {
-  if (auto it = unsaved_.find(key); it != unsaved_.end()) return it->second;
-  if (fileValuesHidden_) return {};
-  StoredValue value;
-  std::string reason;
-  if (!file_.Read(key, value, reason))
-    Debug::LogError("prefs: could not read " + std::string(key) + ": " + reason);
-  return value;
-}
-
 void PreferencesStore::Write(std::string_view key, StoredValue value) {
   Changed();
   bool erasing = std::holds_alternative<std::monostate>(value);
+  StoreChanges change;
+  change.values.emplace(key, std::move(value));
+  Commit(std::move(change), (erasing ? "delete " : "store ") + std::string(key),
+         "kept in memory for this run");
+}
+
+void PreferencesStore::DeleteAll() {
+  Changed();
+  Commit(StoreChanges{true, {}}, "delete all keys", "the store reads empty for this run");
+}
+
+void PreferencesStore::Watch() {
+  if (file_.Watch()) Changed();
+}
+
+StoredValue PreferencesStore::Read(std::string_view key) {
+  if (auto it = unsaved_.values.find(key); it != unsaved_.values.end()) return it->second;
+  if (unsaved_.eraseAll) return {};
+  Expected<StoredValue> value = file_.Read(key);
+  if (value) return std::move(*value);
+  Debug::LogError("prefs: could not read " + std::string(key) + ": " + value.error().message +
+                  "; using the value it held");
+  return file_.Remembered(key);
+}
+
+Expected<> PreferencesStore::Kept() {
   std::string reason;
-  if (!file_.Write(key, value, reason) || !Kept(reason)) {
-    Debug::LogError(std::string("prefs: could not ") + (erasing ? "delete " : "store ") +
-                    std::string(key) + ": " + reason + "; kept in memory for this run");
-    unsaved_.insert_or_assign(std::string(key), std::move(value));
+  if (!copy_ || copy_(file_.path(), reason)) return {};
+  return Fail(reason);
+}
+
+void PreferencesStore::Commit(StoreChanges changes, const std::string& what,
+                              std::string_view meanwhile) {
+  // An erase-all among the new changes makes what failed before moot.
+  StoreChanges again = changes.eraseAll ? StoreChanges() : std::move(unsaved_);
+  for (const auto& change : changes.values)
+    again.values.erase(change.first);
+  StoreChanges all = again;
+  all.eraseAll = all.eraseAll || changes.eraseAll;
+  for (auto& [key, value] : changes.values)
+    all.values.insert_or_assign(key, value);
+  Expected<> done = file_.Commit(all);
+  if (done) done = Kept();
+  if (!done) {
+    Debug::LogError("prefs: could not " + what + ": " + done.error().message + "; " +
+                    std::string(meanwhile));
+    unsaved_ = std::move(all);
     return;
   }
-  Debug::Log((erasing ? "prefs: deleted " : "prefs: stored ") + Described(key, value));
-  // While the file still holds values a failed erase-all hid, the memory copy stays the truth.
-  if (fileValuesHidden_)
-    unsaved_.insert_or_assign(std::string(key), std::move(value));
-  else if (auto it = unsaved_.find(key); it != unsaved_.end())
-    unsaved_.erase(it);
+  unsaved_ = {};
+  if (!again.empty())
+    Debug::Log(ChangesThatFailed(again.values.size() + (again.eraseAll ? 1 : 0)));
+  LogStored(again);
+  LogStored(changes);
+}
+
+void PreferencesStore::CommitUnsaved() {
+  if (unsaved_.empty()) return;
+  std::size_t count = unsaved_.values.size() + (unsaved_.eraseAll ? 1 : 0);
+  Expected<> done = file_.Commit(unsaved_);
+  if (done) done = Kept();
+  if (!done) {
+    Debug::LogError("prefs: the " + std::to_string(count) +
+                    " changes that failed before could not be written at the close either (" +
+                    done.error().message + ")");
+    return;
+  }
+  Debug::Log(ChangesThatFailed(count));
+  LogStored(unsaved_);
+  unsaved_ = {};
+}
+
+void PreferencesStore::LogStored(const StoreChanges& changes) {
+  if (changes.eraseAll) Debug::Log("prefs: deleted all");
+  for (const auto& [key, value] : changes.values)
+    Debug::Log((std::holds_alternative<std::monostate>(value) ? "prefs: deleted "
+                                                             : "prefs: stored ") +
+               Described(key, value));
 }
 
 }  // namespace sw

@@ -5,13 +5,16 @@
 // polls a value whether it can have changed.
 //
 // Failures never stop play:
+// - a data folder another copy of the game has open is left alone: this store opens no file and
+//   keeps its values in memory (the game refuses to start on such a folder before it gets here);
 // - a file that is not a readable store is moved aside to prefs.sqlite3.damaged-<timestamp>
-//   (never overwritten) and a fresh store is started;
-// - a file deleted or replaced while open is noticed at the next write (or the close): the
-//   values go on in a new file at the path, so the next start finds them;
-// - a folder that cannot hold the store (read-only, full, missing) leaves the store running on
-//   the values in memory: each failed write is logged with its key and reason, and the value
-//   stays readable for the rest of the run.
+//   (never overwritten), and what its write-ahead log holds goes into a fresh store;
+// - a file deleted, replaced or written over while open is noticed by Watch (a few times a
+//   second) or at the next write or the close: the values go on in a new file at the path, so
+//   the next start finds them;
+// - a write the file refuses (a full disk, a lock held too long, a read-only or missing folder)
+//   is logged with its key and reason; its value stays readable, and it is written again with
+//   the next write that commits, in the same transaction.
 //
 // Log lines (sw::Debug), one per event, so tools and tests can follow what was acknowledged:
 //   prefs: stored <key>=<integer>        an integer write committed to the file
@@ -20,15 +23,16 @@
 //   prefs: deleted <key>                 a key erased in the file
 //   prefs: deleted all                   every key erased in the file
 //   error: prefs: could not store <key>: <reason>; kept in memory for this run
+//   prefs: writing again <N> changes that failed before   (then one line for each, as above)
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 
+#include "platform/engine/expected.h"
 #include "platform/storage/store_file.h"
 
 namespace sw {
@@ -41,6 +45,8 @@ class PreferencesStore {
   explicit PreferencesStore(const std::filesystem::path& folder);
   // A store without a file: every write fails (and is logged) and lives in memory.
   PreferencesStore();
+  // Writes once more what failed before, so a failure late in a run costs nothing when the
+  // disk takes writes again by its end.
   ~PreferencesStore();
 
   // Grows whenever a value read through any store of this process may have changed: a write, an
@@ -49,14 +55,18 @@ class PreferencesStore {
 
   // Absent keys, and keys holding the other type, read 0 or the empty string. Stored integers
   // outside the 32-bit range (only a hand-edited file holds them) read 0 as well.
-  int GetInt(std::string_view key);
-  std::string GetString(std::string_view key);
-  bool HasKey(std::string_view key);
+  [[nodiscard]] int GetInt(std::string_view key);
+  [[nodiscard]] std::string GetString(std::string_view key);
+  [[nodiscard]] bool HasKey(std::string_view key);
 
   void SetInt(std::string_view key, int value);
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key);
   void DeleteAll();
+
+  // Notices damage done to the file from outside (see StoreFile::Watch); the game calls it a few
+  // times a second. Costs a stat() and three access() calls when nothing happened.
+  void Watch();
 
   // Called after each committed write with the store file's path: a platform whose files do not
   // outlive the page keeps a copy of the whole file elsewhere. A write it cannot copy fails
@@ -71,18 +81,22 @@ class PreferencesStore {
 
  private:
   StoredValue Read(std::string_view key);
-  // Writes `value` (an empty value erases the key); a failed write lands in `unsaved_`.
+  // Writes `value` (an empty value erases the key).
   void Write(std::string_view key, StoredValue value);
-
-  // True when the committed file is kept, by the file itself or by the commit copy.
-  bool Kept(std::string& reason) const { return !copy_ || copy_(file_.path(), reason); }
+  // Commits the changes that failed before together with `changes`; on failure they all wait for
+  // the next commit. Logs the outcome: what failed as `what` and what that means meanwhile.
+  void Commit(StoreChanges changes, const std::string& what, std::string_view meanwhile);
+  // Writes what failed before on its own (at the close).
+  void CommitUnsaved();
+  // The file committed and, with a commit copy, the copy kept it.
+  [[nodiscard]] Expected<> Kept();
+  static void LogStored(const StoreChanges& changes);
 
   StoreFile file_;
   CommitCopy copy_;
-  // Values whose write failed; reads see them before the file. An empty value is an erased key.
-  std::map<std::string, StoredValue, std::less<>> unsaved_;
-  // Set when erasing everything failed: the file's older values no longer count this run.
-  bool fileValuesHidden_ = false;
+  // Changes whose commit failed, waiting for the next one; reads see them before the file (an
+  // erase-all among them hides every value the file holds).
+  StoreChanges unsaved_;
 };
 
 }  // namespace sw

@@ -1,20 +1,23 @@
 #include "platform/storage/store_file.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <system_error>
 #include <utility>
 
 #include "platform/engine/log.h"
+#include "platform/storage/sqlite_rows.h"
+#include "platform/storage/wal_reader.h"
 
 namespace sw {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The value column has no declared type, so integers stay integers and text stays text.
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
 constexpr const char* kSelect = "SELECT value FROM prefs WHERE key = ?1";
 constexpr const char* kUpsert =
     "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
@@ -64,6 +67,12 @@ int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
                              SQLITE_UTF8);
 }
 
+std::uintmax_t SizeOf(const fs::path& file) {
+  std::error_code ec;
+  std::uintmax_t bytes = fs::file_size(file, ec);
+  return ec ? 0 : bytes;
+}
+
 }  // namespace
 
 void StoreFile::Closer::operator()(sqlite3* db) const {
@@ -76,48 +85,62 @@ void StoreFile::Finalizer::operator()(sqlite3_stmt* statement) const {
 StoreFile::StoreFile() = default;
 
 StoreFile::StoreFile(fs::path path) : path_(std::move(path)) {
-  KeepOrphanedWal();
-  std::string reason;
-  Outcome outcome = OpenReadWrite(reason);
-  if (outcome == Outcome::kDamaged) {
-    std::string moveReason;
-    std::optional<fs::path> aside = MoveAside(path_, "damaged", moveReason);
-    if (!aside) {
-      Debug::LogError("prefs: " + path_.string() + " is not a readable store (" + reason +
-                      ") and could not be moved aside (" + moveReason +
-                      "); values are kept in memory for this run");
+  Expected<FolderLock> lock = FolderLock::Take(path_.parent_path());
+  if (!lock) {
+    unavailable_ = lock.error().message;
+    Debug::LogError("prefs: " + unavailable_ + "; values are kept in memory for this run");
+    return;
+  }
+  lock_ = std::move(*lock);
+  std::optional<fs::path> aside = KeepOrphanedWal();
+  Opening opened = OpenReadWrite();
+  if (!opened && opened.error().damaged) {
+    DropEmptyLog();
+    Expected<fs::path> moved = MoveAside(path_, "damaged");
+    if (!moved) {
+      Debug::LogError("prefs: " + path_.string() + " is not a readable store (" +
+                      opened.error().reason + ") and could not be moved aside (" +
+                      moved.error().message + "); values are kept in memory for this run");
       unavailable_ = "the store file is damaged";
       return;
     }
-    Debug::LogWarning("prefs: " + path_.string() + " is not a readable store (" + reason +
-                      "); moved it to " + aside->string() + "; starting a fresh store");
-    outcome = OpenReadWrite(reason);
+    Debug::LogWarning("prefs: " + path_.string() + " is not a readable store (" +
+                      opened.error().reason + "); moved it to " + moved->string() +
+                      "; starting a fresh store");
+    aside = *moved;
+    opened = OpenReadWrite();
   }
-  if (outcome == Outcome::kOpened) {
+  if (opened) {
     writable_ = sqlite3_db_readonly(db_.get(), "main") == 0;
+    if (Expected<StoredValues> all = ReadAllValues(db_.get())) values_ = std::move(*all);
+    if (writable_ && aside) Recover(*aside);
     if (writable_) NoteOpenedFiles();
     Debug::Log("prefs: opened " + path_.string() + (writable_ ? "" : " (read-only)"));
     return;
   }
   std::error_code ec;
-  std::string readReason;
-  if (fs::exists(path_, ec) && OpenReadOnly(readReason) == Outcome::kOpened) {
-    Debug::LogError("prefs: " + path_.string() + " cannot be written (" + reason +
+  if (fs::exists(path_, ec) && OpenReadOnly()) {
+    if (Expected<StoredValues> all = ReadAllValues(db_.get())) values_ = std::move(*all);
+    Debug::LogError("prefs: " + path_.string() + " cannot be written (" + opened.error().reason +
                     "); reading it as it is, new values are kept in memory for this run");
     return;
   }
-  unavailable_ = reason;
-  Debug::LogError("prefs: cannot open " + path_.string() + " (" + reason +
+  unavailable_ = opened.error().reason;
+  Debug::LogError("prefs: cannot open " + path_.string() + " (" + unavailable_ +
                   "); values are kept in memory for this run");
 }
 
 StoreFile::~StoreFile() {
-  // A store deleted after its last write would otherwise lose that write, and all before it.
-  StayAtPath();
+  // A store deleted or written over after its last write would otherwise lose it, and all before.
+  Watch();
   Close();
 }
 
 void StoreFile::Close() {
+  // Only a store that follows its path folds its log in as it closes: the log beside a file
+  // found damaged holds the newest pages (SQLite would delete it), and folding into files that
+  // refuse writes faults on the index SQLite has mapped.
+  if (db_ && (!followsPath_ || !TakesWrites())) LeaveLogUnfolded();
   followsPath_ = false;
   select_.reset();
   upsert_.reset();
@@ -126,56 +149,56 @@ void StoreFile::Close() {
   db_.reset();
 }
 
-StoreFile::Outcome StoreFile::Fail(int code, std::string& reason) {
-  reason = db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code);
+StoreFile::Opening StoreFile::Failed(int code) {
+  std::string reason = db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code);
   if (db_) code = sqlite3_extended_errcode(db_.get());
   Close();
-  return IsDamage(code) ? Outcome::kDamaged : Outcome::kUnavailable;
+  return tl::unexpected(OpenFault{IsDamage(code), std::move(reason)});
 }
 
-StoreFile::Outcome StoreFile::OpenReadWrite(std::string& reason) {
+StoreFile::Opening StoreFile::OpenReadWrite() {
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   db_.reset(db);
-  if (rc != SQLITE_OK) return Fail(rc, reason);
+  if (rc != SQLITE_OK) return Failed(rc);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
   // Checked before anything writes, so a damaged file is moved aside exactly as it was found.
-  Outcome checked = Check(reason);
-  if (checked != Outcome::kOpened) return checked;
+  if (Opening checked = Check(); !checked) return checked;
   // FULL: a commit is on disk when the write returns, not only in the OS cache.
-  rc = sqlite3_exec(db_.get(), "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr,
+  rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL", nullptr, nullptr,
                     nullptr);
-  if (rc != SQLITE_OK) return Fail(rc, reason);
-  rc = sqlite3_exec(db_.get(), kCreateTable, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return Fail(rc, reason);
-  return Prepare(reason);
+  if (rc != SQLITE_OK) return Failed(rc);
+  rc = sqlite3_exec(db, kCreatePrefsTable, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return Failed(rc);
+  return Prepare();
 }
 
-StoreFile::Outcome StoreFile::OpenReadOnly(std::string& reason) {
+StoreFile::Opening StoreFile::OpenReadOnly() {
   sqlite3* db = nullptr;
   int rc =
       sqlite3_open_v2(FileUri(path_).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   db_.reset(db);
-  if (rc != SQLITE_OK) return Fail(rc, reason);
-  Outcome checked = Check(reason);
-  return checked == Outcome::kOpened ? Prepare(reason) : checked;
+  if (rc != SQLITE_OK) return Failed(rc);
+  if (Opening checked = Check(); !checked) return checked;
+  return Prepare();
 }
 
-StoreFile::Outcome StoreFile::Check(std::string& reason) {
+StoreFile::Opening StoreFile::Check() {
   sqlite3_stmt* raw = nullptr;
   int rc = sqlite3_prepare_v2(db_.get(), "PRAGMA quick_check", -1, &raw, nullptr);
   Statement check(raw);
-  if (rc != SQLITE_OK) return Fail(rc, reason);
+  if (rc != SQLITE_OK) return Failed(rc);
   rc = sqlite3_step(check.get());
-  if (rc != SQLITE_ROW) return Fail(rc, reason);
+  if (rc != SQLITE_ROW) return Failed(rc);
   auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-  if (verdict && std::string_view(verdict) == "ok") return Outcome::kOpened;
-  reason = verdict ? verdict : "integrity check failed";
+  if (verdict && std::string_view(verdict) == "ok") return {};
+  std::string reason = verdict ? verdict : "integrity check failed";
   check.reset();
   Close();
-  return Outcome::kDamaged;
+  return tl::unexpected(OpenFault{true, std::move(reason)});
 }
 
-StoreFile::Outcome StoreFile::Prepare(std::string& reason) {
+StoreFile::Opening StoreFile::Prepare() {
   struct Wanted {
     Statement& statement;
     const char* sql;
@@ -186,112 +209,182 @@ StoreFile::Outcome StoreFile::Prepare(std::string& reason) {
     if (sqlite3_prepare_v3(db_.get(), w.sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) !=
         SQLITE_OK) {
       // The file is SQLite but its prefs table has another shape: not one of our stores.
-      reason = std::string("not a preferences store: ") + sqlite3_errmsg(db_.get());
+      std::string reason = std::string("not a preferences store: ") + sqlite3_errmsg(db_.get());
       Close();
-      return Outcome::kDamaged;
+      return tl::unexpected(OpenFault{true, std::move(reason)});
     }
     w.statement.reset(raw);
   }
-  return Outcome::kOpened;
+  return {};
 }
 
-void StoreFile::KeepOrphanedWal() {
+std::optional<fs::path> StoreFile::KeepOrphanedWal() {
   fs::path wal = WithSuffix(path_, kCompanions[0]);
   std::error_code ec;
-  auto size = [&ec](const fs::path& file) {
-    std::uintmax_t bytes = fs::file_size(file, ec);
-    return ec ? std::uintmax_t{0} : bytes;
-  };
-  bool storeGone = !fs::exists(path_, ec) || (fs::is_regular_file(path_, ec) && size(path_) == 0);
-  if (!storeGone || size(wal) == 0) return;
+  bool storeGone = !fs::exists(path_, ec) || (fs::is_regular_file(path_, ec) && SizeOf(path_) == 0);
+  if (!storeGone || SizeOf(wal) == 0) return std::nullopt;
   std::string what = "prefs: " + wal.string() +
-                     " has no store file beside it (the store was deleted while a game had it "
-                     "open)";
-  std::string reason;
-  std::optional<fs::path> aside = MoveAside(path_, "orphaned", reason);
+                     " has no store file beside it (the store was deleted or emptied while a game "
+                     "had it open)";
+  Expected<fs::path> aside = MoveAside(path_, "orphaned");
   if (!aside) {
-    Debug::LogError(what + " and could not be moved aside (" + reason +
+    Debug::LogError(what + " and could not be moved aside (" + aside.error().message +
                     "); SQLite discards it on open");
-    return;
+    return std::nullopt;
   }
   Debug::LogWarning(what + "; moved it to " + WithSuffix(*aside, kCompanions[0]).string() +
                     "; starting a fresh store");
+  return *aside;
+}
+
+void StoreFile::DropEmptyLog() {
+  fs::path wal = WithSuffix(path_, kCompanions[0]);
+  if (SizeOf(wal) > 0) return;
+  std::error_code ec;
+  for (const char* companion : kCompanions)
+    fs::remove(WithSuffix(path_, companion), ec);
+}
+
+void StoreFile::Recover(const fs::path& aside) {
+  fs::path wal = WithSuffix(aside, kCompanions[0]);
+  if (SizeOf(wal) == 0) return;
+  Expected<StoredValues> held = ReadWal(wal, WithSuffix(path_, ".recovering"));
+  if (!held) {
+    Debug::LogError("prefs: nothing could be recovered from " + wal.string() + " (" +
+                    held.error().message + "); it stays there");
+    return;
+  }
+  if (held->empty()) return;
+  StoreChanges changes{false, std::move(*held)};
+  if (Expected<> done = Transaction(changes); !done) {
+    Debug::LogError("prefs: the values in " + wal.string() +
+                    " could not be written into the new store (" + done.error().message +
+                    "); it stays there");
+    return;
+  }
+  values_ = std::move(changes.values);
+  Debug::LogWarning("prefs: recovered " + std::to_string(values_.size()) + " stored values from " +
+                    wal.string());
 }
 
 void StoreFile::NoteOpenedFiles() {
   opened_[0] = FileIdentity::Of(path_);
-  for (std::size_t i = 0; i < std::size(kCompanions); ++i)
-    opened_[1 + i] = FileIdentity::Of(WithSuffix(path_, kCompanions[i]));
+  for (std::size_t i = 0; i < std::size(kCompanions); ++i) {
+    companions_[i] = WithSuffix(path_, kCompanions[i]);
+    opened_[1 + i] = FileIdentity::Of(companions_[i]);
+  }
+  committed_ = FileStamp::Of(path_);
   followsPath_ = opened_[0].has_value();
 }
 
-void StoreFile::StayAtPath() {
-  if (!followsPath_) return;
-  std::optional<FileIdentity> now = FileIdentity::Of(path_);
-  if (now != opened_[0]) FollowPath(now.has_value());
+void StoreFile::LeaveLogUnfolded() {
+  sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
-void StoreFile::FollowPath(bool replaced) {
-  std::string what = "prefs: " + path_.string() +
-                     (replaced ? " was replaced by another file" : " was deleted or moved away") +
-                     " while the game had it open";
-  // Our own companions go, so the new file does not take them for its own: checkpointed first,
-  // a store that was renamed away (rather than deleted) is whole without them. Companions of
-  // another file came with it and go aside with it.
-  sqlite3_wal_checkpoint_v2(db_.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-  std::error_code ec;
-  for (std::size_t i = 0; i < std::size(kCompanions); ++i) {
-    fs::path companion = WithSuffix(path_, kCompanions[i]);
-    if (opened_[1 + i] && FileIdentity::Of(companion) == opened_[1 + i]) fs::remove(companion, ec);
+Expected<> StoreFile::TakesWrites() const {
+  for (const fs::path* file : {&path_, &companions_[0], &companions_[1]}) {
+    if (access(file->c_str(), W_OK) != 0 && (errno == EPERM || errno == EACCES || errno == EROFS))
+      return sw::Fail(file->string() + " takes no writes (" + std::strerror(errno) + ")");
   }
-  std::string reason;
-  std::optional<fs::path> aside;
-  if (replaced) aside = MoveAside(path_, "replaced", reason);
-  if (!replaced || aside) {
-    fs::create_directories(path_.parent_path(), ec);  // the whole folder may have gone
-    StoreFile fresh;  // opened here without the start's log lines: this event gets one
-    fresh.path_ = path_;
-    int copied = 0;
-    if (fresh.OpenReadWrite(reason) == Outcome::kOpened && CopyInto(fresh, copied, reason)) {
-      fresh.writable_ = true;
-      fresh.NoteOpenedFiles();
-      Swap(fresh);
-      fresh.Close();
-      Debug::LogWarning(what + "; wrote its " + std::to_string(copied) +
-                        " stored values to a new file there" +
-                        (aside ? "; the other file is now " + aside->string() : ""));
-      return;
-    }
-  }
-  Debug::LogError(what + " and no new file can be made there (" + reason +
-                  "); values stored from now on are kept in memory for this run");
-  // Writes into the open file would be acknowledged and then lost: they fail instead, and the
-  // store keeps their values in memory as for any failed write.
-  followsPath_ = false;
-  pathLost_ = true;
-  writable_ = false;
-  unavailable_ = "the store file is gone and no new one can be made there";
+  return {};
 }
 
-// One INSERT ... SELECT: the new file gets every row or, failing, none.
-bool StoreFile::CopyInto(const StoreFile& fresh, int& copied, std::string& reason) {
-  sqlite3_stmt* raw = nullptr;
-  int rc = sqlite3_prepare_v2(db_.get(), "ATTACH ?1 AS fresh", -1, &raw, nullptr);
-  Statement attach(raw);
-  if (rc == SQLITE_OK) rc = BindText(attach.get(), 1, fresh.path_.native());
-  if (rc == SQLITE_OK) rc = sqlite3_step(attach.get());
-  if (rc != SQLITE_DONE) {
-    reason = sqlite3_errmsg(db_.get());
+bool StoreFile::Watch() {
+  if (!followsPath_) return false;
+  std::optional<FileStamp> now = FileStamp::Of(path_);
+  if (now == committed_) {
+    Expected<> takes = TakesWrites();
+    if (!takes) StopWriting(takes.error().message);
+    return !takes;
+  }
+  // Another connection folding the log in (a sqlite3 shell) writes into the file too.
+  if (now && now->identity == committed_->identity && ReadsWhole()) {
+    committed_ = now;
     return false;
   }
-  rc = sqlite3_exec(db_.get(),
-                    "PRAGMA fresh.synchronous=FULL; "
-                    "INSERT INTO fresh.prefs(key, value) SELECT key, value FROM main.prefs",
-                    nullptr, nullptr, nullptr);
-  copied = sqlite3_changes(db_.get());
-  if (rc != SQLITE_OK) reason = sqlite3_errmsg(db_.get());
-  sqlite3_exec(db_.get(), "DETACH fresh", nullptr, nullptr, nullptr);
-  return rc == SQLITE_OK;
+  Rewrite(!now                                    ? Loss::kGone
+          : now->identity != committed_->identity ? Loss::kReplaced
+                                                  : Loss::kWrittenOver);
+  return true;
+}
+
+bool StoreFile::ReadsWhole() const {
+  // A file shorter than a page is not opened: SQLite deletes the log of an empty database.
+  static constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+  char header[kMagic.size()] = {};
+  std::ifstream in(path_, std::ios::binary);
+  if (SizeOf(path_) < 512 || !in.read(header, sizeof header) ||
+      std::string_view(header, sizeof header) != kMagic)
+    return false;
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  std::unique_ptr<sqlite3, Closer> reader(raw);
+  sqlite3_stmt* check = nullptr;
+  if (rc == SQLITE_OK)
+    rc = sqlite3_prepare_v2(raw, "PRAGMA quick_check", -1, &check, nullptr);
+  Statement verdict(check);
+  if (rc != SQLITE_OK || sqlite3_step(check) != SQLITE_ROW) return false;
+  auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+  return text && std::string_view(text) == "ok" && ReadAllValues(raw).has_value();
+}
+
+void StoreFile::StopWriting(const std::string& why) {
+  Debug::LogError("prefs: " + why + "; the store reads the values it holds, and values stored from " +
+                  "now on are kept in memory for this run");
+  Close();
+  writable_ = false;
+  unavailable_ = why;
+}
+
+void StoreFile::Rewrite(Loss loss) {
+  const char* how = loss == Loss::kGone       ? " was deleted or moved away"
+                    : loss == Loss::kReplaced ? " was replaced by another file"
+                                              : " was written over by another program";
+  std::string what = "prefs: " + path_.string() + how + " while the game had it open";
+  std::error_code ec;
+  if (loss != Loss::kWrittenOver) {
+    // Our own companions go, so the new file does not take them for its own: checkpointed first,
+    // a store that was renamed away (rather than deleted) is whole without them. Companions of
+    // another file came with it and go aside with it.
+    sqlite3_wal_checkpoint_v2(db_.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    for (std::size_t i = 0; i < std::size(kCompanions); ++i)
+      if (opened_[1 + i] && FileIdentity::Of(companions_[i]) == opened_[1 + i])
+        fs::remove(companions_[i], ec);
+  }
+  // A file written over goes aside with our log beside it, which still holds the newest pages.
+  Expected<fs::path> aside = fs::path();
+  if (loss != Loss::kGone) aside = MoveAside(path_, loss == Loss::kReplaced ? "replaced" : "damaged");
+  if (aside) {
+    fs::create_directories(path_.parent_path(), ec);  // the whole folder may have gone
+    if (Expected<FolderLock> relock = FolderLock::Take(path_.parent_path()); relock && relock->held())
+      lock_ = std::move(*relock);
+    StoreFile fresh;  // opened here without the start's log lines: this event gets one
+    fresh.path_ = path_;
+    Opening opened = fresh.OpenReadWrite();
+    Expected<> written = opened ? fresh.Transaction({false, values_})
+                                : sw::Fail(opened.error().reason);
+    if (written) {
+      fresh.writable_ = true;
+      fresh.values_ = values_;
+      fresh.NoteOpenedFiles();
+      Swap(fresh);
+      fresh.LeaveLogUnfolded();  // its values are in the new file; its log goes nowhere
+      fresh.Close();
+      Debug::LogWarning(what + "; wrote its " + std::to_string(values_.size()) +
+                        " stored values to a new file there" +
+                        (aside->empty() ? "" : "; the other file is now " + aside->string()));
+      return;
+    }
+    aside = sw::Fail(written.error().message);
+  }
+  // Writes into the open file would be acknowledged and then lost: they fail instead, and the
+  // store keeps their values in memory as for any failed write.
+  Debug::LogError(what + " and no new file can be made there (" + aside.error().message +
+                  "); values stored from now on are kept in memory for this run");
+  followsPath_ = false;
+  Close();
+  writable_ = false;
+  unavailable_ = "the store file is gone and no new one can be made there";
 }
 
 void StoreFile::Swap(StoreFile& other) {
@@ -303,49 +396,18 @@ void StoreFile::Swap(StoreFile& other) {
   std::swap(writable_, other.writable_);
   std::swap(unavailable_, other.unavailable_);
   std::swap(opened_, other.opened_);
+  std::swap(companions_, other.companions_);
+  std::swap(committed_, other.committed_);
   std::swap(followsPath_, other.followsPath_);
-  std::swap(pathLost_, other.pathLost_);
+  std::swap(values_, other.values_);
 }
 
-bool StoreFile::Run(sqlite3_stmt* statement, std::string& reason) {
-  int rc = sqlite3_step(statement);
-  if (rc == SQLITE_DONE) return true;
-  reason = sqlite3_errmsg(db_.get());
-  return false;
+Expected<> StoreFile::Run(sqlite3_stmt* statement) {
+  if (sqlite3_step(statement) == SQLITE_DONE) return {};
+  return sw::Fail(sqlite3_errmsg(db_.get()));
 }
 
-bool StoreFile::Read(std::string_view key, StoredValue& value, std::string& reason) {
-  value = std::monostate{};
-  if (!db_) return true;
-  Use use(select_.get());
-  int rc = BindText(select_.get(), 1, key);
-  if (rc == SQLITE_OK) rc = sqlite3_step(select_.get());
-  if (rc == SQLITE_DONE) return true;
-  if (rc != SQLITE_ROW) {
-    reason = sqlite3_errmsg(db_.get());
-    return false;
-  }
-  switch (sqlite3_column_type(select_.get(), 0)) {
-    case SQLITE_INTEGER:
-      value = static_cast<std::int64_t>(sqlite3_column_int64(select_.get(), 0));
-      break;
-    case SQLITE_TEXT: {
-      auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_.get(), 0));
-      value = std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(select_.get(), 0)));
-      break;
-    }
-    default:
-      break;
-  }
-  return true;
-}
-
-bool StoreFile::Write(std::string_view key, const StoredValue& value, std::string& reason) {
-  StayAtPath();
-  if (!db_ || pathLost_) {
-    reason = unavailable_;
-    return false;
-  }
+Expected<> StoreFile::Put(const std::string& key, const StoredValue& value) {
   sqlite3_stmt* statement =
       std::holds_alternative<std::monostate>(value) ? erase_.get() : upsert_.get();
   Use use(statement);
@@ -354,21 +416,57 @@ bool StoreFile::Write(std::string_view key, const StoredValue& value, std::strin
     rc = rc == SQLITE_OK ? sqlite3_bind_int64(statement, 2, *number) : rc;
   if (const auto* text = std::get_if<std::string>(&value))
     rc = rc == SQLITE_OK ? BindText(statement, 2, *text) : rc;
-  if (rc != SQLITE_OK) {
-    reason = sqlite3_errmsg(db_.get());
-    return false;
-  }
-  return Run(statement, reason);
+  if (rc != SQLITE_OK) return sw::Fail(sqlite3_errmsg(db_.get()));
+  return Run(statement);
 }
 
-bool StoreFile::EraseAll(std::string& reason) {
-  StayAtPath();
-  if (!db_ || pathLost_) {
-    reason = unavailable_;
-    return false;
+Expected<> StoreFile::Transaction(const StoreChanges& changes) {
+  sqlite3* db = db_.get();
+  if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return sw::Fail(sqlite3_errmsg(db));
+  Expected<> done;
+  if (changes.eraseAll) {
+    Use use(eraseAll_.get());
+    done = Run(eraseAll_.get());
   }
-  Use use(eraseAll_.get());
-  return Run(eraseAll_.get(), reason);
+  for (auto it = changes.values.begin(); done && it != changes.values.end(); ++it)
+    done = Put(it->first, it->second);
+  if (done && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+    done = sw::Fail(sqlite3_errmsg(db));
+  // A commit that failed on the disk has rolled back already; one that found a lock has not.
+  if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  return done;
+}
+
+Expected<StoredValue> StoreFile::Read(std::string_view key) {
+  if (!db_) return Remembered(key);
+  Use use(select_.get());
+  int rc = BindText(select_.get(), 1, key);
+  if (rc == SQLITE_OK) rc = sqlite3_step(select_.get());
+  if (rc == SQLITE_DONE) return StoredValue();
+  if (rc != SQLITE_ROW) return sw::Fail(sqlite3_errmsg(db_.get()));
+  return ColumnValue(select_.get(), 0);
+}
+
+StoredValue StoreFile::Remembered(std::string_view key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? StoredValue() : it->second;
+}
+
+Expected<> StoreFile::Commit(const StoreChanges& changes) {
+  Watch();
+  if (!db_) return sw::Fail(unavailable_);
+  Expected<> done = Transaction(changes);
+  committed_ = FileStamp::Of(path_);
+  if (!done) return done;
+  if (changes.eraseAll) values_.clear();
+  for (const auto& [key, value] : changes.values) {
+    if (std::holds_alternative<std::monostate>(value))
+      values_.erase(key);
+    else
+      values_.insert_or_assign(key, value);
+  }
+  return {};
 }
 
 }  // namespace sw

@@ -1,35 +1,48 @@
-// The SQLite file behind the preferences store: opening it (moving a damaged file aside, falling
-// back to reading a file the folder will not let us write), the four statements the store runs,
-// and staying at its path: a store file deleted or replaced while open would take every later
-// write into a file nobody opens again, so each write (and the close) first checks that the path
-// still names the open file and, when it does not, carries every value over to a new file there.
-// Keys and values are always bound as parameters.
+// The SQLite file behind the preferences store: opening it (moving a damaged file aside and
+// recovering what its write-ahead log holds, falling back to reading a file the folder will not
+// let us write), committing changes, and staying at its path. A store file deleted, replaced or
+// written over while open would take every later write into a file nobody opens again, or lose
+// what it held at the next start; so each commit, and a watch the game runs a few times a
+// second, first checks that the path still names the open file as the last commit left it and,
+// when it does not, writes every value into a new file there. The store remembers what the file
+// holds for that. Keys and values are always bound as parameters.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
+#include "platform/engine/expected.h"
+#include "platform/storage/folder_lock.h"
 #include "platform/storage/store_paths.h"
+#include "platform/storage/stored_value.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace sw {
 
-// What a key holds: nothing, an integer or a string.
-using StoredValue = std::variant<std::monostate, std::int64_t, std::string>;
+// Changes committed as one transaction: with `eraseAll`, every key is erased first; then each of
+// `values` is stored (an empty value erases its key).
+struct StoreChanges {
+  bool eraseAll = false;
+  StoredValues values;
+  [[nodiscard]] bool empty() const { return !eraseAll && values.empty(); }
+};
 
 class StoreFile {
  public:
+  // How long a write waits for a lock another connection holds (a sqlite3 shell reading the
+  // file) before it fails; a failed write is written again with the next one.
+  static constexpr int kBusyTimeoutMs = 500;
+
   // No file: reads find nothing, writes fail.
   StoreFile();
-  // Opens `path`, creating it when absent. Logs what it had to do; never throws.
+  // Takes the folder (FolderLock) and opens `path`, creating it when absent. Logs what it had to
+  // do; never throws. A folder another copy of the game has opens no file.
   explicit StoreFile(std::filesystem::path path);
   ~StoreFile();
   StoreFile(const StoreFile&) = delete;
@@ -38,13 +51,17 @@ class StoreFile {
   [[nodiscard]] const std::filesystem::path& path() const { return path_; }
   [[nodiscard]] bool writable() const { return writable_; }
 
-  // Each returns false with `reason` set when SQLite refused. Values of types the store never
-  // writes (real numbers, blobs: only a hand-edited file has them) read as nothing.
-  bool Read(std::string_view key, StoredValue& value, std::string& reason);
-  // Writes `value` under `key` in one transaction; an empty value erases the key. Writes go to the
-  // file at the path, also when it is no longer the one opened (see above).
-  bool Write(std::string_view key, const StoredValue& value, std::string& reason);
-  bool EraseAll(std::string& reason);
+  // The value in the file, or SQLite's reason. With no file open, the remembered value.
+  [[nodiscard]] Expected<StoredValue> Read(std::string_view key);
+  // What the file held after the last commit: what a read that fails falls back on.
+  [[nodiscard]] StoredValue Remembered(std::string_view key) const;
+  // Commits `changes` in one transaction, into the file at the path also when it is no longer
+  // the one opened (see above).
+  [[nodiscard]] Expected<> Commit(const StoreChanges& changes);
+  // Checks that the path still names the open file as the last commit left it and, when not,
+  // writes the remembered values into a new file there (logged once). Returns true when it found
+  // the file changed, and so what reads give may have changed too.
+  bool Watch();
 
  private:
   struct Closer {
@@ -54,35 +71,55 @@ class StoreFile {
     void operator()(sqlite3_stmt* statement) const;
   };
   using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
+  // Why a file did not open: damaged (moved aside), or not to be had (kept in memory).
+  struct OpenFault {
+    bool damaged = false;
+    std::string reason;
+  };
+  using Opening = tl::expected<void, OpenFault>;
+  enum class Loss { kGone, kReplaced, kWrittenOver };
 
-  enum class Outcome { kOpened, kDamaged, kUnavailable };
-
-  Outcome OpenReadWrite(std::string& reason);
-  Outcome OpenReadOnly(std::string& reason);
-  Outcome Check(std::string& reason);
-  Outcome Prepare(std::string& reason);
-  Outcome Fail(int code, std::string& reason);
+  Opening OpenReadWrite();
+  Opening OpenReadOnly();
+  Opening Check();
+  Opening Prepare();
+  Opening Failed(int code);
   void Close();
-  bool Run(sqlite3_stmt* statement, std::string& reason);
-  // Sets aside a -wal that has no store file left (SQLite would discard it unseen).
-  void KeepOrphanedWal();
+  Expected<> Run(sqlite3_stmt* statement);
+  Expected<> Put(const std::string& key, const StoredValue& value);
+  Expected<> Transaction(const StoreChanges& changes);
+  // Sets aside a -wal that has no store file left (SQLite would discard it unseen); returns the
+  // name it went under.
+  std::optional<std::filesystem::path> KeepOrphanedWal();
+  // Removes the companions SQLite made beside a damaged file when its log holds nothing.
+  void DropEmptyLog();
+  // Writes what the WAL set aside with `aside` holds into the new store.
+  void Recover(const std::filesystem::path& aside);
   void NoteOpenedFiles();
-  // Checks with one stat() that the path still names the open file; when not, follows it.
-  void StayAtPath();
-  void FollowPath(bool replaced);
-  bool CopyInto(const StoreFile& fresh, int& copied, std::string& reason);
+  // Fails while the file or a companion refuses writes (made immutable or read-only under us):
+  // SQLite writing into an immutable -shm it has mapped faults the process.
+  [[nodiscard]] Expected<> TakesWrites() const;
+  void LeaveLogUnfolded();
+  // Whether the file, changed in place by another program, still reads as a whole store (with
+  // our log over it), through a connection of its own.
+  [[nodiscard]] bool ReadsWhole() const;
+  void StopWriting(const std::string& why);
+  void Rewrite(Loss loss);
   void Swap(StoreFile& other);
 
   std::filesystem::path path_;
+  FolderLock lock_;
   std::unique_ptr<sqlite3, Closer> db_;
   Statement select_, upsert_, erase_, eraseAll_;
   bool writable_ = false;
   std::string unavailable_ = "no store file is open";
-  // The store file and its companions as the connection opened them (kCompanions order);
-  // whether writes still follow the path; whether it was lost (no new file could be made there).
+  // The store file and its companions as the connection opened them (kCompanions order), and the
+  // companions' paths; the store file as the last commit left it, while writes follow the path.
   std::optional<FileIdentity> opened_[1 + std::size(kCompanions)];
+  std::filesystem::path companions_[std::size(kCompanions)];
+  std::optional<FileStamp> committed_;
   bool followsPath_ = false;
-  bool pathLost_ = false;
+  StoredValues values_;
 };
 
 }  // namespace sw

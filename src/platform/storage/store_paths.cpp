@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <string>
 #include <system_error>
 
 namespace sw {
@@ -41,8 +42,15 @@ std::optional<FileIdentity> FileIdentity::Of(const fs::path& path) {
                       static_cast<std::uint64_t>(info.st_ino)};
 }
 
-std::optional<fs::path> MoveAside(const fs::path& path, std::string_view label,
-                                  std::string& reason) {
+std::optional<FileStamp> FileStamp::Of(const fs::path& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return std::nullopt;
+  return FileStamp{{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)},
+                   static_cast<std::int64_t>(info.st_size),
+                   static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+Expected<fs::path> MoveAside(const fs::path& path, std::string_view label) {
   std::string base = path.native() + "." + std::string(label) + "-" + UtcStamp();
   fs::path aside = base;
   for (int n = 2; AnyExists(aside); ++n)
@@ -50,10 +58,7 @@ std::optional<fs::path> MoveAside(const fs::path& path, std::string_view label,
   std::error_code ec;
   if (fs::exists(path, ec)) {
     fs::rename(path, aside, ec);
-    if (ec) {
-      reason = ec.message();
-      return std::nullopt;
-    }
+    if (ec) return Fail(ec.message());
   }
   for (const char* companion : kCompanions) {
     fs::path from = WithSuffix(path, companion);

@@ -1,13 +1,14 @@
-// The files of a store on disk: the SQLite companions beside it, which file a path names (to
-// notice that the path no longer names the file we have open), and moving files aside under a
-// name no file has yet.
+// The files of a store on disk: the SQLite companions beside it, which file a path names and
+// whether it changed (to notice that the path no longer names the file we have open, or that
+// another program wrote into it), and moving files aside under a name no file has yet.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <string>
 #include <string_view>
+
+#include "platform/engine/expected.h"
 
 namespace sw {
 
@@ -27,11 +28,21 @@ struct FileIdentity {
   static std::optional<FileIdentity> Of(const std::filesystem::path& path);
 };
 
+// A file and its size and last change of content: the same file with another stamp was written.
+struct FileStamp {
+  FileIdentity identity;
+  std::int64_t size = 0;
+  std::int64_t modifiedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+
+  // One stat() call; nullopt when nothing is at `path`.
+  static std::optional<FileStamp> Of(const std::filesystem::path& path);
+};
+
 // Renames `path` and its companions, those that exist, to <path>.<label>-<UTC timestamp> (with
 // -2, -3, ... added while any of those names is taken), so nothing is ever overwritten. Returns
-// the new name of the main file (which need not exist when only companions were found), or
-// nullopt with `reason` set.
-std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
-                                               std::string_view label, std::string& reason);
+// the new name of the main file (which need not exist when only companions were found).
+[[nodiscard]] Expected<std::filesystem::path> MoveAside(const std::filesystem::path& path,
+                                                        std::string_view label);
 
 }  // namespace sw
