@@ -15,8 +15,9 @@ using OutsideDamageTest = StorageTest;
 // A store of this schema elsewhere, holding one value of its own.
 fs::path OtherStore(const StoreFolder& other) {
   RawDb db(other.file());
-  db.Exec("create table prefs(key text primary key not null, value not null); "
-          "insert into prefs values('coin', 99999)");
+  db.Exec(
+      "create table prefs(key text primary key not null, value not null); "
+      "insert into prefs values('coin', 99999)");
   return other.file();
 }
 

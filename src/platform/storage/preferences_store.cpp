@@ -154,8 +154,7 @@ void PreferencesStore::Commit(StoreChanges changes, const std::string& what,
     return;
   }
   unsaved_ = {};
-  if (!again.empty())
-    Debug::Log(ChangesThatFailed(again.values.size() + (again.eraseAll ? 1 : 0)));
+  if (!again.empty()) Debug::Log(ChangesThatFailed(again.values.size() + (again.eraseAll ? 1 : 0)));
   LogStored(again);
   LogStored(changes);
 }
@@ -179,9 +178,9 @@ void PreferencesStore::CommitUnsaved() {
 void PreferencesStore::LogStored(const StoreChanges& changes) {
   if (changes.eraseAll) Debug::Log("prefs: deleted all");
   for (const auto& [key, value] : changes.values)
-    Debug::Log((std::holds_alternative<std::monostate>(value) ? "prefs: deleted "
-                                                             : "prefs: stored ") +
-               Described(key, value));
+    Debug::Log(
+        (std::holds_alternative<std::monostate>(value) ? "prefs: deleted " : "prefs: stored ") +
+        Described(key, value));
 }
 
 }  // namespace sw

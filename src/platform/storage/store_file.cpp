@@ -95,19 +95,8 @@ StoreFile::StoreFile(fs::path path) : path_(std::move(path)) {
   std::optional<fs::path> aside = KeepOrphanedWal();
   Opening opened = OpenReadWrite();
   if (!opened && opened.error().damaged) {
-    DropEmptyLog();
-    Expected<fs::path> moved = MoveAside(path_, "damaged");
-    if (!moved) {
-      Debug::LogError("prefs: " + path_.string() + " is not a readable store (" +
-                      opened.error().reason + ") and could not be moved aside (" +
-                      moved.error().message + "); values are kept in memory for this run");
-      unavailable_ = "the store file is damaged";
-      return;
-    }
-    Debug::LogWarning("prefs: " + path_.string() + " is not a readable store (" +
-                      opened.error().reason + "); moved it to " + moved->string() +
-                      "; starting a fresh store");
-    aside = *moved;
+    aside = MoveDamagedAside(opened.error().reason);
+    if (!aside) return;
     opened = OpenReadWrite();
   }
   if (opened) {
@@ -237,6 +226,20 @@ std::optional<fs::path> StoreFile::KeepOrphanedWal() {
   return *aside;
 }
 
+std::optional<fs::path> StoreFile::MoveDamagedAside(const std::string& reason) {
+  DropEmptyLog();
+  std::string what = "prefs: " + path_.string() + " is not a readable store (" + reason + ")";
+  Expected<fs::path> moved = MoveAside(path_, "damaged");
+  if (!moved) {
+    Debug::LogError(what + " and could not be moved aside (" + moved.error().message +
+                    "); values are kept in memory for this run");
+    unavailable_ = "the store file is damaged";
+    return std::nullopt;
+  }
+  Debug::LogWarning(what + "; moved it to " + moved->string() + "; starting a fresh store");
+  return *moved;
+}
+
 void StoreFile::DropEmptyLog() {
   fs::path wal = WithSuffix(path_, kCompanions[0]);
   if (SizeOf(wal) > 0) return;
@@ -320,8 +323,7 @@ bool StoreFile::ReadsWhole() const {
   int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
   std::unique_ptr<sqlite3, Closer> reader(raw);
   sqlite3_stmt* check = nullptr;
-  if (rc == SQLITE_OK)
-    rc = sqlite3_prepare_v2(raw, "PRAGMA quick_check", -1, &check, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(raw, "PRAGMA quick_check", -1, &check, nullptr);
   Statement verdict(check);
   if (rc != SQLITE_OK || sqlite3_step(check) != SQLITE_ROW) return false;
   auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
@@ -329,7 +331,8 @@ bool StoreFile::ReadsWhole() const {
 }
 
 void StoreFile::StopWriting(const std::string& why) {
-  Debug::LogError("prefs: " + why + "; the store reads the values it holds, and values stored from " +
+  Debug::LogError("prefs: " + why +
+                  "; the store reads the values it holds, and values stored from " +
                   "now on are kept in memory for this run");
   Close();
   writable_ = false;
@@ -353,16 +356,18 @@ void StoreFile::Rewrite(Loss loss) {
   }
   // A file written over goes aside with our log beside it, which still holds the newest pages.
   Expected<fs::path> aside = fs::path();
-  if (loss != Loss::kGone) aside = MoveAside(path_, loss == Loss::kReplaced ? "replaced" : "damaged");
+  if (loss != Loss::kGone)
+    aside = MoveAside(path_, loss == Loss::kReplaced ? "replaced" : "damaged");
   if (aside) {
     fs::create_directories(path_.parent_path(), ec);  // the whole folder may have gone
-    if (Expected<FolderLock> relock = FolderLock::Take(path_.parent_path()); relock && relock->held())
+    if (Expected<FolderLock> relock = FolderLock::Take(path_.parent_path());
+        relock && relock->held())
       lock_ = std::move(*relock);
     StoreFile fresh;  // opened here without the start's log lines: this event gets one
     fresh.path_ = path_;
     Opening opened = fresh.OpenReadWrite();
-    Expected<> written = opened ? fresh.Transaction({false, values_})
-                                : sw::Fail(opened.error().reason);
+    Expected<> written =
+        opened ? fresh.Transaction({false, values_}) : sw::Fail(opened.error().reason);
     if (written) {
       fresh.writable_ = true;
       fresh.values_ = values_;

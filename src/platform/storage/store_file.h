@@ -91,6 +91,8 @@ class StoreFile {
   // Sets aside a -wal that has no store file left (SQLite would discard it unseen); returns the
   // name it went under.
   std::optional<std::filesystem::path> KeepOrphanedWal();
+  // Renames a damaged file aside with its log (logged); nullopt when it cannot be moved.
+  std::optional<std::filesystem::path> MoveDamagedAside(const std::string& reason);
   // Removes the companions SQLite made beside a damaged file when its log holds nothing.
   void DropEmptyLog();
   // Writes what the WAL set aside with `aside` holds into the new store.
