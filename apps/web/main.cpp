@@ -44,10 +44,23 @@ struct Game {
   stackway::Autoplay* bot = nullptr;
   bool realClock = true;
   double last = 0;
+  bool started = false;  // the first frame is drawn
   std::string scene;  // the scene last told on the console
 };
 
 Game* game = nullptr;
+
+// What the page (start.js) hears from the module: the first frame is drawn (the loading screen
+// goes), the game could not start (the page shows why), the scene on screen.
+EM_JS(void, stackway_tell_started, (), { Module.stackwayStarted(); });
+EM_JS(void, stackway_tell_failed, (const char* text), { Module.stackwayFailed(UTF8ToString(text)); });
+EM_JS(void, stackway_tell_scene, (const char* name), { Module.stackwayScene(UTF8ToString(name)); });
+
+int ShowFailure(const std::string& error) {
+  sw::Debug::LogError(error);
+  stackway_tell_failed(error.c_str());
+  return 1;
+}
 
 // The bot is not held to the screen's rate: it runs simulated frames for up to 12 ms of each
 // browser frame, and only the last of them is drawn.
@@ -68,12 +81,17 @@ void Frame() {
     render->output(&g.backend);
     engine.Frame();
   }
+  if (!g.started) {
+    g.started = true;
+    stackway_tell_started();
+  }
   g.last = now;
   // The page's console tells each scene as it comes on screen (the browser tests follow it).
   if (std::string scene = sw::SceneManager::activeSceneName(); scene != g.scene) {
     g.scene = scene;
     std::printf("scene: %s\n", scene.c_str());
     std::fflush(stdout);
+    stackway_tell_scene(scene.c_str());
   }
   if (g.bot && g.bot->done()) {
     if (!g.bot->error().empty()) std::printf("autoplay: %s\n", g.bot->error().c_str());
@@ -93,6 +111,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE float stackway_player_heading() {
   return stackway::HeadingDegrees(car->transform().forward());
 }
 
+// For the browser tests: the scene's pixels per CSS pixel in the last frame drawn (the interface
+// is drawn at the full device pixel ratio).
+extern "C" EMSCRIPTEN_KEEPALIVE float stackway_scene_scale() {
+  return game ? game->backend.sceneScale() : 0;
+}
+
 // For the browser tests: where a finger reaches the control on the object named `name`, as
 // "x y" in CSS pixels from the canvas's top-left corner, or "" while no press there would reach it
 // (Module.ccall('stackway_control_at', 'string', ['string'], [name])).
@@ -110,10 +134,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* stackway_control_at(const char* name
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   sw::Expected<stackway::AppOptions> options = stackway::ParseOptions(args);
-  if (!options) {
-    std::printf("stackway: %s\n", options.error().message.c_str());
-    return 2;
-  }
+  if (!options) return ShowFailure("stackway: " + options.error().message);
   game = new Game;  // lives as long as the page
   stackway::RuntimeOptions ro;
   ro.contentDir = "/content";
@@ -142,12 +163,10 @@ int main(int argc, char** argv) {
   // A player closes a full-screen ad by touch; the bot's ads end by themselves, as they do
   // headless, so its lines stay those of the module under node.
   sw::sdk::AdScreen::WaitForPlayerClose(!options->autoplay);
-  if (std::string error; !game->backend.Open(kCanvas, error)) {
-    sw::Debug::LogError(error);
-    return 1;
-  }
+  if (std::string error; !game->backend.Open(kCanvas, error)) return ShowFailure(error);
   engine.FindSystem<sw::RenderSystem>()->output(&game->backend);
-  if (!engine.LoadSceneNow(sw::SceneManager::SceneNameAt(0))) return 1;
+  if (auto loaded = engine.LoadSceneNow(sw::SceneManager::SceneNameAt(0)); !loaded)
+    return ShowFailure(loaded.error().message);
   game->last = emscripten_get_now() / 1000.0;
   emscripten_set_main_loop(Frame, 0, false);
   return 0;

@@ -71,7 +71,8 @@ bool GlSceneRenderer::Init(std::string& error) {
   return complete;
 }
 
-void GlSceneRenderer::Draw(const DrawList& list, int framebufferWidth, int framebufferHeight) {
+void GlSceneRenderer::Draw(const DrawList& list, int framebufferWidth, int framebufferHeight,
+                           GLuint framebuffer) {
   drawCalls_ = 0;
   size_t bytes = 0;
   for (const auto& b : list.shadowBatches)
@@ -89,7 +90,7 @@ void GlSceneRenderer::Draw(const DrawList& list, int framebufferWidth, int frame
 
   if (list.light.shadows) DrawShadowMap(list);
 
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, framebufferWidth, framebufferHeight);
   Color clear = list.clearColor;
   glClearColor(clear.r, clear.g, clear.b, 1);

@@ -21,8 +21,9 @@ class GlSceneRenderer {
 
   // Needs a current GL 3.3 context; false with `error` set if a program does not build.
   bool Init(std::string& error);
-  // Draws into the bound framebuffer of the given size in pixels.
-  void Draw(const DrawList& list, int framebufferWidth, int framebufferHeight);
+  // Draws into `framebuffer` (the window's by default), of the given size in pixels.
+  void Draw(const DrawList& list, int framebufferWidth, int framebufferHeight,
+            GLuint framebuffer = 0);
   [[nodiscard]] int lastDrawCalls() const { return drawCalls_; }
 
  private:

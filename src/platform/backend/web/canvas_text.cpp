@@ -10,10 +10,18 @@
 namespace sw {
 namespace {
 
-// One canvas serves every run: it is resized to the run, which also clears it.
+// One canvas serves every run: it is resized to the run, which also clears it. An OffscreenCanvas
+// where the browser has one, else a canvas of the document that is never shown (older phone
+// browsers have WebGL 2 but no OffscreenCanvas, or none with a 2D context).
+EM_JS(void, sw_canvas_text_open, (), {
+  var options = {willReadFrequently : true};
+  var g = typeof OffscreenCanvas == 'function' ? new OffscreenCanvas(8, 8).getContext('2d', options)
+                                               : null;
+  Module.swTextContext = g || document.createElement('canvas').getContext('2d', options);
+});
+
 EM_JS(void, sw_canvas_text_metrics, (const char* font, float* out), {
-  var g = Module.swTextContext || (Module.swTextContext = new OffscreenCanvas(8, 8).getContext(
-                                       '2d', {willReadFrequently : true}));
+  var g = Module.swTextContext;
   g.font = UTF8ToString(font);
   var m = g.measureText('Hgjy');
   var heap = new Float32Array(wasmMemory.buffer);
@@ -22,8 +30,7 @@ EM_JS(void, sw_canvas_text_metrics, (const char* font, float* out), {
 });
 
 EM_JS(float, sw_canvas_text_width, (const char* font, const char* text), {
-  var g = Module.swTextContext || (Module.swTextContext = new OffscreenCanvas(8, 8).getContext(
-                                       '2d', {willReadFrequently : true}));
+  var g = Module.swTextContext;
   g.font = UTF8ToString(font);
   return g.measureText(UTF8ToString(text)).width;
 });
@@ -34,9 +41,7 @@ EM_JS(int, sw_canvas_text_draw,
       (const char* font, const char* text, const char* colour, int x, int baseline, int width,
        int height, uint8_t* out),
       {
-        var g = Module.swTextContext ||
-                (Module.swTextContext =
-                     new OffscreenCanvas(8, 8).getContext('2d', {willReadFrequently : true}));
+        var g = Module.swTextContext;
         g.canvas.width = width;
         g.canvas.height = height;
         g.font = UTF8ToString(font);
@@ -99,6 +104,11 @@ int RasterSize(float pixelSize) {
 }
 
 }  // namespace
+
+void CanvasText::Create() {
+  sw_canvas_text_open();
+  atlas_.Create();
+}
 
 CanvasText::Shaper::Shaper(CanvasText& owner, float size, bool bold)
     : owner_(owner),

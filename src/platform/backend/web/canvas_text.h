@@ -3,6 +3,7 @@
 // wraps, shrinks and truncates with those widths, as on the desktop) and draws it whole into an
 // OffscreenCanvas, whose pixels go into the glyph atlas once and are reused while the atlas
 // keeps them. A run with colours in it (an emoji) keeps them, drawn in the label's colour.
+// Without OffscreenCanvas the runs are drawn on a document canvas that is never shown.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,8 @@ class CanvasText final : public LabelPainter {
  public:
   explicit CanvasText(GlUiPainter& painter) : painter_(painter) {}
 
-  void Create() { atlas_.Create(); }  // needs the WebGL context
+  // Makes the canvas runs are drawn on and the atlas (which needs the WebGL context).
+  void Create();
   [[nodiscard]] const GlyphAtlas& atlas() const { return atlas_; }
   // Starts the atlas over when it ran out of room during the last frame.
   void BeginFrame();

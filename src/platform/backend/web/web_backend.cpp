@@ -1,12 +1,15 @@
 #include "platform/backend/web/web_backend.h"
 
-#include <emscripten/html5.h>
+#include <emscripten.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/backend/gl/gl_scene_renderer.h"
+#include "platform/backend/web/scene_target.h"
 #include "platform/backend/web/web_input.h"
 #include "platform/backend/web/web_interface.h"
+#include "platform/engine/log.h"
 #include "platform/input/input.h"
 
 namespace sw {
@@ -16,27 +19,64 @@ WebBackend::~WebBackend() = default;
 
 bool WebBackend::Open(const std::string& selector, std::string& error) {
   selector_ = selector;
+  if (!Create(error)) return false;
+  Input::state().MouseActsAsTouch(true);  // the mouse is finger 0, as on the desktop
+  ListenForInput(selector_, ads_);
+  emscripten_set_webglcontextlost_callback(selector_.c_str(), this, false, OnContextLost);
+  emscripten_set_webglcontextrestored_callback(selector_.c_str(), this, false, OnContextRestored);
+  return true;
+}
+
+bool WebBackend::Create(std::string& error) {
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
   attributes.majorVersion = 2;
   attributes.minorVersion = 0;
   attributes.alpha = false;
-  attributes.antialias = true;
+  // The scene is smoothed in its own multisampled framebuffer (scene_target.h); the screen's
+  // framebuffer takes it stretched, which a multisampled one cannot.
+  attributes.antialias = false;
   attributes.depth = true;
-  EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
-      emscripten_webgl_create_context(selector_.c_str(), &attributes);
-  if (context <= 0) {
+  context_ = emscripten_webgl_create_context(selector_.c_str(), &attributes);
+  if (context_ <= 0) {
     error = "this browser has no WebGL 2";
     return false;
   }
-  emscripten_webgl_make_context_current(context);
-  Input::state().MouseActsAsTouch(true);  // the mouse is finger 0, as on the desktop
+  emscripten_webgl_make_context_current(context_);
   Resize();
   scene_ = std::make_unique<GlSceneRenderer>();
   if (!scene_->Init(error)) return false;
-  interface_ = std::make_unique<WebInterface>();
-  if (!interface_->Init(error)) return false;
-  ListenForInput(selector_, interface_->ads());
+  target_ = std::make_unique<SceneTarget>();
+  interface_ = std::make_unique<WebInterface>(ads_);
+  return interface_->Init(error);
+}
+
+void WebBackend::Release() {
+  interface_.reset();
+  target_.reset();
+  scene_.reset();
+  emscripten_webgl_destroy_context(context_);
+  context_ = 0;
+}
+
+EM_BOOL WebBackend::OnContextLost(int, const void*, void* self) {
+  auto& backend = *static_cast<WebBackend*>(self);
+  backend.lost_ = true;
+  Debug::Log("display: the WebGL context was lost; the game goes on undrawn until it is back");
+  return true;  // the browser then offers it back
+}
+
+EM_BOOL WebBackend::OnContextRestored(int, const void*, void* self) {
+  auto& backend = *static_cast<WebBackend*>(self);
+  // Everything made with the old context went with it: made again, as at the start.
+  backend.Release();
+  std::string error;
+  if (!backend.Create(error)) {
+    Debug::LogError("display: the WebGL context came back but could not be set up: " + error);
+    return true;
+  }
+  backend.lost_ = false;
+  Debug::Log("display: the WebGL context is back; drawing again");
   return true;
 }
 
@@ -61,7 +101,16 @@ void WebBackend::Resize() {
 }
 
 void WebBackend::Draw(const DrawList& list) {
-  scene_->Draw(list, width_, height_);
+  double now = emscripten_get_now() / 1000.0;
+  if (lastFrame_ > 0) resolution_.Frame(now - lastFrame_);
+  lastFrame_ = now;
+  if (lost_) return;
+  sceneScale_ = resolution_.Scale(scale_);
+  float fraction = sceneScale_ / scale_;
+  int sceneWidth = std::clamp(static_cast<int>(std::lround(width_ * fraction)), 1, width_);
+  int sceneHeight = std::clamp(static_cast<int>(std::lround(height_ * fraction)), 1, height_);
+  scene_->Draw(list, sceneWidth, sceneHeight, target_->Bind(sceneWidth, sceneHeight));
+  target_->Present(width_, height_);
   interface_->Draw(width_, height_, scale_);
 }
 

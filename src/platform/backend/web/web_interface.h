@@ -14,17 +14,18 @@ namespace sw {
 
 class WebInterface {
  public:
+  // The ads' state outlives the interface's GL side (made again after a lost context).
+  explicit WebInterface(AdOverlay& ads) : ads_(ads) {}
   // Needs the WebGL context; false with `error` set if the program does not build.
   bool Init(std::string& error);
   // `width` x `height` framebuffer pixels, `scale` of them per screen pixel.
   void Draw(int width, int height, float scale);
-  AdOverlay& ads() { return ads_; }
 
  private:
   GlUiPainter painter_;
   CanvasText text_{painter_};
   InterfacePainter interface_{painter_, text_};
-  AdOverlay ads_;
+  AdOverlay& ads_;
 };
 
 }  // namespace sw

@@ -1,0 +1,33 @@
+# Writes the two files that name the build: start.js (the build id and the sizes of the files it
+# downloads, for the loading bar) and service-worker.js (the build id and the files the page
+# needs). The id is made of the files' contents and both templates, so the worker changes (and
+# the browser installs it) exactly when a file does.
+# Run at every build with -DBUILD_DIR=... -DSOURCE_DIR=... -DFILES=a,b,c -DDOWNLOADS=a,b
+string(REPLACE "," ";" FILES "${FILES}")
+string(REPLACE "," ";" DOWNLOADS "${DOWNLOADS}")
+set(templates ${SOURCE_DIR}/start.js.in ${SOURCE_DIR}/service-worker.js.in)
+set(sums "")
+foreach(file ${templates})
+  file(MD5 ${file} sum)
+  string(APPEND sums ${sum})
+endforeach()
+set(list "'./', 'start.js'")
+foreach(file ${FILES})
+  file(MD5 ${BUILD_DIR}/${file} sum)
+  string(APPEND sums ${sum})
+  string(APPEND list ", '${file}'")
+endforeach()
+string(MD5 id "${sums}")
+string(SUBSTRING ${id} 0 12 STACKWAY_BUILD_ID)
+set(STACKWAY_BUILD_FILES "${list}")
+set(sizes "")
+foreach(file ${DOWNLOADS})
+  file(SIZE ${BUILD_DIR}/${file} size)
+  if(sizes)
+    string(APPEND sizes ", ")
+  endif()
+  string(APPEND sizes "'${file}': ${size}")
+endforeach()
+set(STACKWAY_DOWNLOADS "{${sizes}}")
+configure_file(${SOURCE_DIR}/start.js.in ${BUILD_DIR}/start.js @ONLY)
+configure_file(${SOURCE_DIR}/service-worker.js.in ${BUILD_DIR}/service-worker.js @ONLY)
