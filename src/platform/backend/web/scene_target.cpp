@@ -36,7 +36,8 @@ GLuint SceneTarget::Bind(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, samples_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-    // A multisampled picture is resolved only at its own size: then stretched from this one.
+    // A multisampled picture is resolved only at its own size and format: then stretched
+    // from this one.
     glGenRenderbuffers(1, &picture_);
     glBindRenderbuffer(GL_RENDERBUFFER, picture_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
@@ -49,18 +50,14 @@ GLuint SceneTarget::Bind(int width, int height) {
 }
 
 void SceneTarget::Present(int width, int height) {
+  // Resolved into a picture of the same format first: the screen's has no alpha.
   glBindFramebuffer(GL_READ_FRAMEBUFFER, samples_);
-  if (width == width_ && height == height_) {
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  } else {
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-  }
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  GLenum filter = width == width_ && height == height_ ? GL_NEAREST : GL_LINEAR;
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, filter);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
