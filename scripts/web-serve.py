@@ -7,9 +7,11 @@ import functools
 import http.server
 import os
 import sys
+import threading
 
 # Best first: the encodings the build writes beside each file.
 ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
+log_lock = threading.Lock()
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -60,7 +62,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
     def answered(self, status, encoding, size):
         if self.log_answers:
-            print(f"{self.command} {self.path.split('?')[0]} {status} {encoding} {size}", flush=True)
+            with log_lock:  # one whole line at a time from the serving threads
+                sys.stdout.write(f"{self.command} {self.path.split('?')[0]} {status} {encoding} {size}\n")
+                sys.stdout.flush()
 
     def end_headers(self):
         self.send_header("Cache-Control", "no-cache")

@@ -19,7 +19,7 @@ WebBackend::~WebBackend() = default;
 
 bool WebBackend::Open(const std::string& selector, std::string& error) {
   selector_ = selector;
-  if (!Create(error)) return false;
+  if (!OpenContext(error) || !Create(error)) return false;
   Input::state().MouseActsAsTouch(true);  // the mouse is finger 0, as on the desktop
   ListenForInput(selector_, ads_);
   emscripten_set_webglcontextlost_callback(selector_.c_str(), this, false, OnContextLost);
@@ -27,7 +27,7 @@ bool WebBackend::Open(const std::string& selector, std::string& error) {
   return true;
 }
 
-bool WebBackend::Create(std::string& error) {
+bool WebBackend::OpenContext(std::string& error) {
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
   attributes.majorVersion = 2;
@@ -44,6 +44,10 @@ bool WebBackend::Create(std::string& error) {
   }
   emscripten_webgl_make_context_current(context_);
   Resize();
+  return true;
+}
+
+bool WebBackend::Create(std::string& error) {
   scene_ = std::make_unique<GlSceneRenderer>();
   if (!scene_->Init(error)) return false;
   target_ = std::make_unique<SceneTarget>();
@@ -55,8 +59,6 @@ void WebBackend::Release() {
   interface_.reset();
   target_.reset();
   scene_.reset();
-  emscripten_webgl_destroy_context(context_);
-  context_ = 0;
 }
 
 EM_BOOL WebBackend::OnContextLost(int, const void*, void* self) {
@@ -68,7 +70,8 @@ EM_BOOL WebBackend::OnContextLost(int, const void*, void* self) {
 
 EM_BOOL WebBackend::OnContextRestored(int, const void*, void* self) {
   auto& backend = *static_cast<WebBackend*>(self);
-  // Everything made with the old context went with it: made again, as at the start.
+  // Everything made with the context went with it: made again, as at the start. The context
+  // itself is the same one, given back (a new handle would drop the canvas's event listeners).
   backend.Release();
   std::string error;
   if (!backend.Create(error)) {

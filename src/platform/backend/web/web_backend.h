@@ -45,7 +45,9 @@ class WebBackend final : public RenderOutput {
   [[nodiscard]] float sceneScale() const { return sceneScale_; }
 
  private:
-  // Makes the context and everything drawn with it.
+  bool OpenContext(std::string& error);
+  // Makes everything drawn with the context (programs, framebuffers, the caches of meshes,
+  // textures and the text's atlas); Release lets it all go.
   bool Create(std::string& error);
   void Release();
   static EM_BOOL OnContextLost(int type, const void* reserved, void* self);
