@@ -33,8 +33,16 @@ const port = await new Promise((resolve) => {
 const server = spawn('python3', ['scripts/web-serve.py', '127.0.0.1', String(port), folder, '--log'],
                      {stdio: ['ignore', 'pipe', 'inherit']});
 let answers = [];
-server.stdout.on('data', (chunk) => answers.push(...chunk.toString().trim().split('\n')));
+let partial = '';
+server.stdout.on('data', (chunk) => {
+  const lines = (partial + chunk.toString()).split('\n');
+  partial = lines.pop();
+  answers.push(...lines);
+});
 const base = `http://127.0.0.1:${port}/`;
+// A name the browser maps to the server: a plain http address that is not secure, as a phone on
+// the network has, so no service worker.
+const plainBase = `http://stackway-phone.test:${port}/`;
 
 // Counts the frames: wraps requestAnimationFrame before the page's own scripts run.
 function countFrames() {
@@ -51,10 +59,11 @@ const desktopScreen =
 const phoneScreen = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const slowLink = {download: 1e6, upload: 1e6, latency: 165};
 
-async function load(query, viewport, link, until) {
+async function load(query, viewport, link, until, at = base) {
   const browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
-    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+           '--host-resolver-rules=MAP stackway-phone.test 127.0.0.1'],
   });
   // The service worker's own downloads go over the same slow link as the page's.
   if (link) {
@@ -72,7 +81,7 @@ async function load(query, viewport, link, until) {
     const lines = [];
     page.on('console', (m) => lines.push(m.text()));
     await page.evaluateOnNewDocument(countFrames);
-    await page.goto(base + query);
+    await page.goto(at + query);
     return await until(page, lines);
   } finally {
     await browser.close();
@@ -108,21 +117,24 @@ async function levelRate(viewport) {
          median(rates).toFixed(1);
 }
 
-// A first visit: the first frame, then every answer until the worker is active and the server has
-// been quiet for 3 s (what the worker's install fetches comes after the page's own).
-async function firstVisit() {
+// A first visit: the first frame, then every answer until the worker is active (on a secure
+// origin) and the server has been quiet for 3 s (what the worker's install fetches comes after
+// the page's own).
+async function firstVisit(secure) {
   answers = [];
   const frame = await load('', phoneScreen, slowLink, async (page) => {
     const at = await firstFrame(page);
-    await page.waitForFunction(
-        async () => (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated',
-        {timeout: 300000});
+    if (secure) {
+      await page.waitForFunction(
+          async () => (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated',
+          {timeout: 300000});
+    }
     for (let seen = -1; seen !== answers.length; await pause(3000)) seen = answers.length;
     return at;
-  });
+  }, secure ? base : plainBase);
   const got = answers.map((a) => a.split(' ')).filter((a) => a[0] === 'GET');
   const bytes = got.reduce((sum, a) => sum + Number(a[4]), 0);
-  const paths = got.map((a) => a[1]);
+  const paths = got.filter((a) => a[2] === '200').map((a) => a[1]);
   const twice = [...new Set(paths.filter((p, i) => paths.indexOf(p) !== i))];
   return {frame, bytes, requests: got.length, twice, statuses: got.map((a) => a[2] + ' ' + a[1])};
 }
@@ -130,13 +142,16 @@ async function firstVisit() {
 try {
   await waitFor(() => fetch(base).then(() => true, () => false), 10);
   if (phoneRun) {
-    const visits = [];
-    for (let i = 0; i < loads; ++i) visits.push(await firstVisit());
-    for (const v of visits) {
-      console.log(`first visit: first frame ${v.frame.toFixed(0)} ms, ${v.requests} requests, ` +
-                  `${v.bytes} bytes; asked for more than once: ${v.twice.join(' ') || 'none'}`);
+    for (const secure of [true, false]) {
+      const visits = [];
+      for (let i = 0; i < loads; ++i) visits.push(await firstVisit(secure));
+      for (const v of visits) {
+        console.log(`first visit (${secure ? 'secure, service worker' : 'plain http'}): first ` +
+                    `frame ${v.frame.toFixed(0)} ms, ${v.requests} requests, ${v.bytes} bytes; ` +
+                    `sent more than once: ${v.twice.join(' ') || 'none'}`);
+      }
+      console.log('answers of the last: ' + visits[visits.length - 1].statuses.join(', '));
     }
-    console.log('answers of the last: ' + visits[visits.length - 1].statuses.join(', '));
     console.log('level 1 with the bot at 390 x 844, device pixel ratio 3, ' +
                 await levelRate(phoneScreen));
   } else {

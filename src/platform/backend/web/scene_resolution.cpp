@@ -7,7 +7,7 @@ namespace sw {
 void SceneResolution::Frame(double seconds) {
   if (seconds <= 0 || seconds > kStall) return;
   seconds_ += seconds;
-  if (++frames_ < kWindow) return;
+  if (++frames_ < kWindow && seconds_ < kWindowSeconds) return;
   double mean = seconds_ / frames_;
   frames_ = 0;
   seconds_ = 0;

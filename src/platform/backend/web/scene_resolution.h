@@ -18,10 +18,12 @@ class SceneResolution {
   [[nodiscard]] float Scale(float ratio) const;
 
  private:
-  static constexpr int kWindow = 30;        // frames judged together
+  // Frames are judged together, 30 at a time or what came in half a second, whichever is first.
+  static constexpr int kWindow = 30;
+  static constexpr double kWindowSeconds = 0.5;
   static constexpr int kSteadyWindows = 8;  // fast windows in a row before a step up
   static constexpr double kSlow = 1.0 / 50, kFast = 1.0 / 57;  // seconds a frame
-  static constexpr double kStall = 0.25;  // longer gaps (loading, a hidden page) are not judged
+  static constexpr double kStall = 1;  // longer gaps (loading, a hidden page) are not judged
   static constexpr float kStep = 0.8f;
 
   float level_ = kMost;
