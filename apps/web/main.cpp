@@ -45,7 +45,7 @@ struct Game {
   bool realClock = true;
   double last = 0;
   bool started = false;  // the first frame is drawn
-  std::string scene;  // the scene last told on the console
+  std::string scene;     // the scene last told on the console
 };
 
 Game* game = nullptr;
@@ -53,7 +53,8 @@ Game* game = nullptr;
 // What the page (start.js) hears from the module: the first frame is drawn (the loading screen
 // goes), the game could not start (the page shows why), the scene on screen.
 EM_JS(void, stackway_tell_started, (), { Module.stackwayStarted(); });
-EM_JS(void, stackway_tell_failed, (const char* text), { Module.stackwayFailed(UTF8ToString(text)); });
+EM_JS(void, stackway_tell_failed, (const char* text),
+      { Module.stackwayFailed(UTF8ToString(text)); });
 EM_JS(void, stackway_tell_scene, (const char* name), { Module.stackwayScene(UTF8ToString(name)); });
 
 int ShowFailure(const std::string& error) {
