@@ -36,7 +36,7 @@ bool WebBackend::OpenContext(std::string& error) {
   // The scene is smoothed in its own multisampled framebuffer (scene_target.h); the screen's
   // framebuffer takes it stretched, which a multisampled one cannot.
   attributes.antialias = false;
-  attributes.depth = true;
+  attributes.depth = false;  // the scene has its own; the interface needs none
   context_ = emscripten_webgl_create_context(selector_.c_str(), &attributes);
   if (context_ <= 0) {
     error = "this browser has no WebGL 2";
@@ -51,6 +51,7 @@ bool WebBackend::Create(std::string& error) {
   scene_ = std::make_unique<GlSceneRenderer>();
   if (!scene_->Init(error)) return false;
   target_ = std::make_unique<SceneTarget>();
+  if (!target_->Init(error)) return false;
   interface_ = std::make_unique<WebInterface>(ads_);
   return interface_->Init(error);
 }
@@ -112,7 +113,8 @@ void WebBackend::Draw(const DrawList& list) {
   float fraction = sceneScale_ / scale_;
   int sceneWidth = std::clamp(static_cast<int>(std::lround(width_ * fraction)), 1, width_);
   int sceneHeight = std::clamp(static_cast<int>(std::lround(height_ * fraction)), 1, height_);
-  scene_->Draw(list, sceneWidth, sceneHeight, target_->Bind(sceneWidth, sceneHeight));
+  GLuint framebuffer = target_->Bind(sceneWidth, sceneHeight, resolution_.multisampled());
+  scene_->Draw(list, sceneWidth, sceneHeight, framebuffer);
   target_->Present(width_, height_);
   interface_->Draw(width_, height_, scale_);
 }
