@@ -45,6 +45,7 @@ struct Game {
   bool realClock = true;
   double last = 0;
   bool started = false;  // the first frame is drawn
+  int frames = 0;        // browser frames the main loop has run
   std::string scene;     // the scene last told on the console
 };
 
@@ -82,6 +83,7 @@ void Frame() {
     render->output(&g.backend);
     engine.Frame();
   }
+  ++g.frames;
   if (!g.started) {
     g.started = true;
     stackway_tell_started();
@@ -116,6 +118,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE float stackway_player_heading() {
 // is drawn at the full device pixel ratio).
 extern "C" EMSCRIPTEN_KEEPALIVE float stackway_scene_scale() {
   return game ? game->backend.sceneScale() : 0;
+}
+
+// For the browser tests: the browser frames the game has run, drawn or not.
+extern "C" EMSCRIPTEN_KEEPALIVE int stackway_frames() {
+  return game ? game->frames : 0;
 }
 
 // For the browser tests: where a finger reaches the control on the object named `name`, as

@@ -72,8 +72,9 @@ test('a first visit on a slow link: every file once, compressed, all at once, ev
       }), downloads);
       const full = widths.find(([, w]) => w >= 100);
       assert.ok(full, 'the bar fills: ' + JSON.stringify(widths.slice(-5)));
-      assert.ok(full[0] >= Math.max(...ends), `full at ${full[0]} ms, the last download ended at ` +
-                                                `${Math.max(...ends)} ms`);
+      // The two clocks are read a moment apart as the last bytes come in.
+      assert.ok(full[0] >= Math.max(...ends) - 10, `full at ${full[0]} ms, the last download ` +
+                                                     `ended at ${Math.max(...ends)} ms`);
       assert.ok(widths.filter(([, w]) => w > 0 && w < 100).length > 10, 'it fills as bytes come');
     });
 

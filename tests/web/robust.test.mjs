@@ -11,26 +11,31 @@ import {controlAt, until} from './phone.mjs';
 const base = process.env.STACKWAY_WEB_URL;
 const shots = process.env.STACKWAY_WEB_SHOTS;
 
-test('a lost WebGL context comes back: the game draws again, having played on to the lines it gives headless',
-     async () => {
+// A player's level, not the bot's: undrawn, the bot would race through its levels before the
+// context is back.
+test('a lost WebGL context comes back: the level goes on, undrawn, and draws again', async () => {
   const browser = await launch();
   const lines = [];
   try {
     const page = await openPage(browser, headlessScreen, lines);
-    await page.goto(base + '?autoplay=1&levels=3&seed=1');
-    await until('level 1', () => lines.includes('scene: 0'), 300, lines);
-    const loseContext = (restore) => page.evaluate((r) => {
+    await page.goto(base + '?seed=1');
+    await until('the main menu', () => lines.includes('scene: MainMenu'), 120, lines);
+    await page.touchscreen.tap(...await controlAt(page, 'Play', lines));
+    await until('level 1', () => lines.includes('scene: 0'), 120, lines);
+    const loser = (call) => page.evaluate((c) => {
       const gl = document.getElementById('canvas').getContext('webgl2');
       window.loser = window.loser || gl.getExtension('WEBGL_lose_context');
-      if (r) window.loser.restoreContext();
-      else window.loser.loseContext();
-    }, restore);
-    await loseContext(false);
+      window.loser[c]();
+    }, call);
+    await loser('loseContext');
     await until('the loss told', () => lines.some((l) => l.includes('context was lost')), 60, lines);
     const lost = shots + '/context-lost.png';
     await page.screenshot({path: lost});
     assert.ok(colours(lost) <= 2, 'nothing drawn while lost (' + colours(lost) + ' colours)');
-    await loseContext(true);
+    const frames = () => page.evaluate(() => Module._stackway_frames());
+    const undrawn = await frames();
+    await until('frames while lost', async () => (await frames()) > undrawn + 30, 60, lines);
+    await loser('restoreContext');
     await until('the context back', () => lines.some((l) => l.includes('context is back')), 60,
                 lines);
     const back = shots + '/context-back.png';
@@ -38,9 +43,8 @@ test('a lost WebGL context comes back: the game draws again, having played on to
       await page.screenshot({path: back});
       return colours(back) > 50;
     }, 60, lines);
-    await until('the bot done', () => lines.includes('autoplay: done'), 600, lines);
-    assert.deepEqual(lines.filter((l) => l.startsWith('level=')),
-                     process.env.STACKWAY_NODE_LINES.trim().split('\n'));
+    // The same level went on: it was neither left nor started again.
+    assert.deepEqual(lines.filter((l) => l.startsWith('scene: ')), ['scene: MainMenu', 'scene: 0']);
     assert.ok(!lines.some((l) => l.startsWith('pageerror:') || l.startsWith('error:')),
               lines.join('\n'));
   } finally {
