@@ -69,7 +69,9 @@ async function load(query, viewport, link, until, at = base) {
   if (link) {
     browser.on('targetcreated', async (target) => {
       if (target.type() !== 'service_worker') return;
-      await (await target.createCDPSession()).send('Network.emulateNetworkConditions', {
+      const session = await target.createCDPSession();
+      await session.send('Network.enable');
+      await session.send('Network.emulateNetworkConditions', {
         offline: false, latency: link.latency, downloadThroughput: link.download,
         uploadThroughput: link.upload});
     });
