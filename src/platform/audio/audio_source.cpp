@@ -1,5 +1,6 @@
 #include "platform/audio/audio_source.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 
 #include "platform/audio/audio.h"
@@ -24,11 +25,12 @@ void AudioSource::volume(float value) {
 void AudioSource::Play() {
   AudioClip* c = clip_.get();
   if (!c) {
-    Debug::LogWarning("AudioSource on '" + gameObject().name() + "' has no clip to play");
+    Debug::LogWarning(fmt::format("AudioSource on '{}' has no clip to play", gameObject().name()));
     return;
   }
   if (!isActiveAndEnabled()) {
-    Debug::LogWarning("AudioSource on '" + gameObject().name() + "' cannot play while inactive");
+    Debug::LogWarning(
+        fmt::format("AudioSource on '{}' cannot play while inactive", gameObject().name()));
     return;
   }
   // Data may hold any number; the device takes 0..1.

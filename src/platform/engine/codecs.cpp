@@ -1,5 +1,7 @@
 #include "platform/engine/codecs.h"
 
+#include <fmt/format.h>
+
 namespace sw {
 namespace detail {
 
@@ -26,8 +28,7 @@ float ReadFloat(const nlohmann::json& j, LoadContext& ctx) {
 }
 
 void ReadFloats(const nlohmann::json& j, LoadContext& ctx, float* out, size_t n, const char* what) {
-  if (!j.is_array() || j.size() != n)
-    ctx.Fail(std::string("expected ") + what + ", got " + j.dump());
+  if (!j.is_array() || j.size() != n) ctx.Fail(fmt::format("expected {}, got {}", what, j.dump()));
   for (size_t i = 0; i < n; ++i)
     out[i] = ReadFloat(j[i], ctx);
 }
@@ -65,7 +66,8 @@ namespace {
 // The constant argument of one action, read as the kind its method takes.
 MethodArgument ReadArgument(const nlohmann::json& action, const std::string& type,
                             const MethodDesc& method, LoadContext& ctx) {
-  std::string what = type + "." + method.name + " takes " + ArgumentKindName(method.argumentKind);
+  std::string what =
+      fmt::format("{}.{} takes {}", type, method.name, ArgumentKindName(method.argumentKind));
   if (!action.contains("argument")) {
     if (method.argumentKind != 0) ctx.Fail(what + ": give it as \"argument\"");
     return {};
@@ -96,7 +98,7 @@ void Codec<Hook>::Load(Hook& hook, const nlohmann::json& j, LoadContext& ctx) {
   hook = Hook();
   if (!j.is_array()) ctx.Fail("a hook is a list of {target, component, method}");
   for (size_t i = 0; i < j.size(); ++i) {
-    LoadContext::FieldScope scope(ctx, "[" + std::to_string(i) + "]");
+    LoadContext::FieldScope scope(ctx, fmt::format("[{}]", i));
     const auto& a = j[i];
     if (!a.is_object() || !a.contains("target") || !a.contains("component") ||
         !a.contains("method") || !a["target"].is_string() || !a["component"].is_string() ||
@@ -106,7 +108,7 @@ void Codec<Hook>::Load(Hook& hook, const nlohmann::json& j, LoadContext& ctx) {
     const TypeDesc* desc = TypeRegistry::Find(type);
     if (!desc || !desc->isComponent) ctx.Fail("unknown component type '" + type + "'");
     const MethodDesc* m = desc->FindMethod(method);
-    if (!m) ctx.Fail(type + " has no method '" + method + "'");
+    if (!m) ctx.Fail(fmt::format("{} has no method '{}'", type, method));
     MethodArgument argument = ReadArgument(a, type, *m, ctx);
     std::string where = ctx.Where();
     ctx.Defer([&hook, &ctx, target, desc, method, argument, where] {
@@ -117,8 +119,8 @@ void Codec<Hook>::Load(Hook& hook, const nlohmann::json& j, LoadContext& ctx) {
           return;
         }
       }
-      throw LoadError(where + ": object '" + go->name() + "' has no component '" + desc->name +
-                      "'");
+      throw LoadError(
+          fmt::format("{}: object '{}' has no component '{}'", where, go->name(), desc->name));
     });
   }
 }

@@ -29,7 +29,7 @@ std::filesystem::path ResolveContentDir(const std::filesystem::path& given) {
 ProjectSettings LoadProject(const std::filesystem::path& contentDir) {
   auto file = contentDir / "project.json";
   if (!std::filesystem::exists(file)) {
-    Debug::LogWarning("no project settings at " + file.string() + "; using defaults");
+    Debug::LogWarning(fmt::format("no project settings at {}; using defaults", file.string()));
     return {};
   }
   try {
@@ -339,7 +339,8 @@ void Engine::RunInvokes() {
     std::string method = std::move(invokes_[i].method);
     invokes_[i].target.reset();
     if (!CallMethod(*target, method))
-      Debug::LogError("cannot call '" + method + "' on " + target->name() + ": no such method");
+      Debug::LogError(
+          fmt::format("cannot call '{}' on {}: no such method", method, target->name()));
   }
   std::erase_if(invokes_, [](const InvokeEntry& e) { return !e.target; });
 }

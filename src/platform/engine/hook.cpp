@@ -1,5 +1,6 @@
 #include "platform/engine/hook.h"
 
+#include <fmt/format.h>
 #include <span>
 
 #include "platform/engine/game_object.h"
@@ -23,7 +24,8 @@ void Hook::Invoke() const {
   for (const auto& a : actions)
     if (Component* c = a.target.get())
       if (!CallMethod(*c, a.method, a.argument))
-        Debug::LogError("hook: no method '" + a.method + "' on " + c->gameObject().name());
+        Debug::LogError(
+            fmt::format("hook: no method '{}' on {}", a.method, c->gameObject().name()));
   for (const auto& l : listeners)
     l();
 }

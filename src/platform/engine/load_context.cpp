@@ -1,16 +1,18 @@
 #include "platform/engine/load_context.h"
 
+#include <fmt/format.h>
+
 namespace sw {
 
 std::string LoadContext::Where() const {
   std::string w = file;
-  if (!object.empty()) w += ": object '" + object + "'";
-  if (!component.empty()) w += ": component '" + component + "'";
+  if (!object.empty()) w += fmt::format(": object '{}'", object);
+  if (!component.empty()) w += fmt::format(": component '{}'", component);
   if (!fieldPath.empty()) {
     std::string f;
     for (const auto& p : fieldPath)
       f += (f.empty() || p[0] == '[') ? p : "." + p;
-    w += ": field '" + f + "'";
+    w += fmt::format(": field '{}'", f);
   }
   return w;
 }

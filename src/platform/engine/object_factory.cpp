@@ -1,5 +1,7 @@
 #include "platform/engine/object_factory.h"
 
+#include <fmt/format.h>
+
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_caches.h"
 #include "platform/engine/engine_internals.h"
@@ -24,8 +26,8 @@ GameObject* CloneNode(const GameObject& original, bool asTemplate, CloneMap& map
     if (c.get() == &original.transform() || c->destroyPending()) continue;
     const TypeDesc* desc = TypeRegistry::Of(*c);
     if (!desc) {
-      Debug::LogError("cannot clone a component of an undescribed type on '" + original.name() +
-                      "'");
+      Debug::LogError(
+          fmt::format("cannot clone a component of an undescribed type on '{}'", original.name()));
       continue;
     }
     std::unique_ptr<Object> made = desc->create();

@@ -1,5 +1,6 @@
 #include "platform/engine/project.h"
 
+#include <fmt/format.h>
 #include <fstream>
 #include <sstream>
 
@@ -23,10 +24,10 @@ ProjectSettings ProjectSettings::Load(const std::filesystem::path& file) {
   try {
     j = nlohmann::json::parse(in);
   } catch (const nlohmann::json::parse_error& e) {
-    throw LoadError(label + ": not valid JSON: " + e.what());
+    throw LoadError(fmt::format("{}: not valid JSON: {}", label, e.what()));
   }
   auto fail = [&](const std::string& field, const std::string& what) {
-    throw LoadError(label + ": field '" + field + "': " + what);
+    throw LoadError(fmt::format("{}: field '{}': {}", label, field, what));
   };
   ProjectSettings p;
   if (!j.is_object()) fail("(root)", "expected an object");

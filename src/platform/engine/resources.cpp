@@ -1,5 +1,6 @@
 #include "platform/engine/resources.h"
 
+#include <fmt/format.h>
 #include <map>
 
 #include "platform/engine/engine_caches.h"
@@ -75,11 +76,11 @@ Asset* Resources::LoadAssetOrThrow(const std::string& name, std::type_index type
     made = SceneLoader::BuildAsset(name);
     if (const TypeDesc* want = TypeRegistry::Find(type); want && DynamicType(*made) != type) {
       const TypeDesc* got = TypeRegistry::Of(*made);
-      throw LoadError("assets/" + name + ".json: is a " + (got ? got->name : "?") + ", not a " +
-                      want->name);
+      throw LoadError(fmt::format("assets/{}.json: is a {}, not a {}", name, got ? got->name : "?",
+                                  want->name));
     }
   }
-  if (!made) throw LoadError("asset '" + name + "' could not be made");
+  if (!made) throw LoadError(fmt::format("asset '{}' could not be made", name));
   made->name(name);
   Asset* raw = made.get();
   caches.assets[key] = std::move(made);
@@ -100,7 +101,7 @@ GameObject* Resources::LoadTemplateOrThrow(const std::string& name) {
   auto& caches = EngineInternals::Caches(Engine::current());
   if (auto it = caches.templates.find(name); it != caches.templates.end()) return it->second;
   if (!caches.templatesLoading.insert(name).second)
-    throw LoadError("templates/" + name + ".json: the template contains itself");
+    throw LoadError(fmt::format("templates/{}.json: the template contains itself", name));
   GameObject* root = nullptr;
   try {
     root = SceneLoader::BuildTemplate(name);

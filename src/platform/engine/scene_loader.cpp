@@ -1,5 +1,6 @@
 #include "platform/engine/scene_loader.h"
 
+#include <fmt/format.h>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -22,13 +23,13 @@ json ReadJson(const std::string& text, const std::string& label) {
   try {
     return json::parse(text);
   } catch (const json::parse_error& e) {
-    throw LoadError(label + ": not valid JSON: " + e.what());
+    throw LoadError(fmt::format("{}: not valid JSON: {}", label, e.what()));
   }
 }
 
 json ReadJsonFile(const std::filesystem::path& path, const std::string& label) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw LoadError(label + ": no such file (" + path.string() + ")");
+  if (!in) throw LoadError(fmt::format("{}: no such file ({})", label, path.string()));
   std::stringstream ss;
   ss << in.rdbuf();
   return ReadJson(ss.str(), label);
@@ -93,7 +94,7 @@ class FileContext final : public LoadContext {
     std::string part;
     std::getline(ss, part, '/');
     auto it = ids_.find(part);
-    if (it == ids_.end()) throw LoadError(where + ": no object with id '" + part + "'");
+    if (it == ids_.end()) throw LoadError(fmt::format("{}: no object with id '{}'", where, part));
     GameObject* go = it->second;
     while (std::getline(ss, part, '/')) {
       char* end = nullptr;
@@ -102,8 +103,8 @@ class FileContext final : public LoadContext {
                              ? go->transform().GetChild(static_cast<int>(index))
                              : nullptr;
       if (!child)
-        throw LoadError(where + ": '" + path + "': object '" + go->name() + "' has no child " +
-                        part);
+        throw LoadError(
+            fmt::format("{}: '{}': object '{}' has no child {}", where, path, go->name(), part));
       go = &child->gameObject();
     }
     return go;
@@ -113,7 +114,7 @@ class FileContext final : public LoadContext {
     try {
       return Resources::LoadTemplateOrThrow(name);
     } catch (const LoadError& e) {
-      Fail(std::string("template '") + name + "' not loaded: " + e.what());
+      Fail(fmt::format("template '{}' not loaded: {}", name, e.what()));
     }
   }
 
@@ -122,7 +123,7 @@ class FileContext final : public LoadContext {
     try {
       a = Resources::LoadAssetOrThrow(name, type);
     } catch (const LoadError& e) {
-      Fail(std::string("asset '") + name + "' not loaded: " + e.what());
+      Fail(fmt::format("asset '{}' not loaded: {}", name, e.what()));
     }
     return a;
   }

@@ -1,5 +1,7 @@
 #include "platform/engine/scene_manager.h"
 
+#include <fmt/format.h>
+
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 
@@ -12,7 +14,7 @@ void SceneManager::LoadScene(const std::string& name) {
 void SceneManager::LoadScene(int buildIndex) {
   std::string name = SceneNameAt(buildIndex);
   if (name.empty()) {
-    Debug::LogError("scene number " + std::to_string(buildIndex) + " is not in the build list");
+    Debug::LogError(fmt::format("scene number {} is not in the build list", buildIndex));
     ReportLoadFailure(std::to_string(buildIndex), "not in the build list");
     return;
   }

@@ -1,5 +1,6 @@
 #include "platform/input/input.h"
 
+#include <fmt/format.h>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -36,8 +37,8 @@ int Input::touchCount() {
 const Touch& Input::GetTouch(int index) {
   const auto& all = touches();
   if (index < 0 || size_t(index) >= all.size())
-    throw std::out_of_range("Input::GetTouch: no touch " + std::to_string(index) + " (" +
-                            std::to_string(all.size()) + " on the screen)");
+    throw std::out_of_range(
+        fmt::format("Input::GetTouch: no touch {} ({} on the screen)", index, all.size()));
   return all[size_t(index)];
 }
 
@@ -73,7 +74,7 @@ float Input::GetAxisRaw(std::string_view axis) {
   if (axis == "Vertical") return KeyPair(Key::DownArrow, Key::S, Key::UpArrow, Key::W);
   // Once per name: a game loop asks every frame.
   if (TheRoom().reportedAxes.emplace(axis).second)
-    Debug::LogError("Input axis '" + std::string(axis) + "' is not set up (Horizontal, Vertical)");
+    Debug::LogError(fmt::format("Input axis '{}' is not set up (Horizontal, Vertical)", axis));
   return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/physics/physics_body.h"
 
+#include <fmt/format.h>
 #include <cmath>
 #include <stdexcept>
 
@@ -54,8 +55,8 @@ void PhysicsBody::constraints(Freeze value) {
 
 void PhysicsBody::mass(float value) {
   if (!(value > 0) || !std::isfinite(value)) {
-    Debug::LogError("object '" + gameObject().name() + "': PhysicsBody: mass " +
-                    std::to_string(value) + " must be positive; kept " + std::to_string(mass_));
+    Debug::LogError(fmt::format("object '{}': PhysicsBody: mass {:f} must be positive; kept {:f}",
+                                gameObject().name(), value, mass_));
     return;
   }
   mass_ = value;

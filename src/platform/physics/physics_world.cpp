@@ -1,5 +1,6 @@
 #include "platform/physics/physics_world.h"
 
+#include <fmt/format.h>
 #include <stdexcept>
 
 #include "platform/engine/game_object.h"
@@ -34,8 +35,8 @@ PhysicsBody* NearestBody(const GameObject& go) {
 
 void LogBadCollider(const Collider& c, const std::exception& e) {
   const TypeDesc* type = TypeRegistry::Of(c);
-  Debug::LogError("object '" + c.gameObject().name() + "': " + (type ? type->name : "Collider") +
-                  ": " + e.what() + "; left out of the physics world");
+  Debug::LogError(fmt::format("object '{}': {}: {}; left out of the physics world",
+                              c.gameObject().name(), type ? type->name : "Collider", e.what()));
 }
 
 }  // namespace

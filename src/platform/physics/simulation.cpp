@@ -3,6 +3,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <fmt/format.h>
 
 #include <cmath>
 #include <stdexcept>
@@ -246,7 +247,7 @@ void Simulation::SetRotationLock(BodyId id, RotationLock lock) {
 
 void Simulation::SetMass(BodyId id, float mass) {
   if (!(mass > 0) || !std::isfinite(mass)) {
-    throw std::invalid_argument("body mass " + std::to_string(mass) + " must be positive");
+    throw std::invalid_argument(fmt::format("body mass {:f} must be positive", mass));
   }
   BodyRecord& b = impl_->body(id);
   b.mass = mass;

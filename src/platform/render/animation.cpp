@@ -1,5 +1,6 @@
 #include "platform/render/animation.h"
 
+#include <fmt/format.h>
 #include <cmath>
 
 #include "platform/engine/game_object.h"
@@ -82,15 +83,16 @@ void Animation::Play() {
   if (AnimationClip* c = clip_.get()) {
     Start(*c);
   } else {
-    Debug::LogWarning("Animation on '" + gameObject().name() + "' has no default clip to play");
+    Debug::LogWarning(
+        fmt::format("Animation on '{}' has no default clip to play", gameObject().name()));
   }
 }
 
 bool Animation::Play(std::string_view clipName) {
   AnimationClip* c = GetClip(clipName);
   if (!c) {
-    Debug::LogWarning("Animation on '" + gameObject().name() + "' has no clip '" +
-                      std::string(clipName) + "'");
+    Debug::LogWarning(
+        fmt::format("Animation on '{}' has no clip '{}'", gameObject().name(), clipName));
     return false;
   }
   Start(*c);
@@ -115,8 +117,9 @@ AnimationClip* Animation::GetClip(std::string_view clipName) const {
 void Animation::Start(AnimationClip& c) {
   for (const AnimationCurve& curve : c.curves())
     if (!Find(transform(), curve.path))
-      Debug::LogWarning("Animation on '" + gameObject().name() + "': clip '" + c.name() +
-                        "' animates '" + curve.path + "', which is not a child path of it");
+      Debug::LogWarning(
+          fmt::format("Animation on '{}': clip '{}' animates '{}', which is not a child path of it",
+                      gameObject().name(), c.name(), curve.path));
   playing_ = &c;
   time_ = 0;
   Pose(c, 0);
@@ -174,8 +177,8 @@ void Animation::FireEvents(const AnimationClip& c, float from, float to) const {
       for (size_t i = 0; i < components.size(); ++i)
         received = CallMethod(*components[i], e.function) || received;
       if (!received)
-        Debug::LogWarning("Animation event '" + e.function + "' of clip '" + c.name() +
-                          "' has no receiver on '" + gameObject().name() + "'");
+        Debug::LogWarning(fmt::format("Animation event '{}' of clip '{}' has no receiver on '{}'",
+                                      e.function, c.name(), gameObject().name()));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/render/mesh_asset.h"
 
+#include <fmt/format.h>
 #include <fstream>
 #include <sstream>
 
@@ -14,9 +15,10 @@ void Mesh::Build() {
   data_ = {};
   if (!obj_.empty()) {
     if (obj_.find("..") != std::string::npos || obj_.front() == '/')
-      throw LoadError(label + ": obj '" + obj_ + "' must name a file inside the content folder");
+      throw LoadError(
+          fmt::format("{}: obj '{}' must name a file inside the content folder", label, obj_));
     std::ifstream in(Resources::ContentPath(obj_), std::ios::binary);
-    if (!in) throw LoadError(label + ": obj '" + obj_ + "': no such file");
+    if (!in) throw LoadError(fmt::format("{}: obj '{}': no such file", label, obj_));
     std::stringstream text;
     text << in.rdbuf();
     Expected<MeshData> obj = ReadObj(text.str(), obj_);
@@ -26,7 +28,7 @@ void Mesh::Build() {
   for (size_t i = 0; i < parts_.size(); ++i) {
     const MeshPart& p = parts_[i];
     if (p.kind == MeshKind::Custom)
-      throw LoadError(label + ": parts[" + std::to_string(i) + "]: a part is a built-in shape");
+      throw LoadError(fmt::format("{}: parts[{}]: a part is a built-in shape", label, i));
     data_.Append(PrimitiveMesh(p.kind), Matrix4::TRS(p.position, p.rotation, p.scale));
   }
   if (data_.indices.empty()) throw LoadError(label + ": a mesh needs an 'obj' file or 'parts'");

@@ -1,5 +1,6 @@
 #include "platform/sdk/analytics.h"
 
+#include <fmt/format.h>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/expected.h"
 #include "platform/engine/log.h"
 
 namespace sw::analytics {
@@ -40,31 +42,31 @@ std::string JsonLine(int64_t t, std::string_view name) {
   // Replacing bad UTF-8 keeps an odd name from turning into an exception.
   std::string quoted = nlohmann::json(std::string(name))
                            .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  return "{\"t\": " + std::to_string(t) + ", \"event\": " + quoted + "}";
+  return fmt::format("{{\"t\": {}, \"event\": {}}}", t, quoted);
 }
 
-// Empty when the line was appended to the file, else why not.
-std::string AppendToFile(const std::filesystem::path& file, const std::string& line) {
+// Appends the line to the file; a failure says why not.
+Expected<> AppendToFile(const std::filesystem::path& file, const std::string& line) {
   std::error_code ignored;  // a missing folder shows up as the open failing
   if (!file.empty()) std::filesystem::create_directories(file.parent_path(), ignored);
   std::ofstream out(file, std::ios::app | std::ios::binary);
   if (out) out << line << '\n' << std::flush;
-  if (out) return "";
-  return "cannot write " + file.string() + " (" + std::strerror(errno) + ")";
+  if (out) return {};
+  return Fail(fmt::format("cannot write {} ({})", file.string(), std::strerror(errno)));
 }
 
 // Keeps one line; a failure is logged the first time only. Called under the mutex.
 bool Append(Service& s, const std::string& line) {
-  std::string problem;
+  Expected<> kept;
   if (!s.log) {
-    problem = AppendToFile(s.file, line);
+    kept = AppendToFile(s.file, line);
   } else if (std::string reason; !s.log(line, reason)) {
-    problem = "the log refused a line (" + reason + ")";
+    kept = Fail(fmt::format("the log refused a line ({})", reason));
   }
-  if (problem.empty()) return true;
+  if (kept) return true;
   if (!s.toldUnwritable) {
     s.toldUnwritable = true;
-    Debug::LogError("analytics: " + problem + "; events are dropped");
+    Debug::LogError(fmt::format("analytics: {}; events are dropped", kept.error().message));
   }
   return false;
 }
@@ -99,8 +101,8 @@ Task<DependencyStatus> CheckAndFixDependenciesAsync() {
     s.unavailable = s.nextStatus != DependencyStatus::Available;
     if (s.unavailable && !s.toldUnavailable) {
       s.toldUnavailable = true;
-      Debug::LogWarning("analytics: dependencies unavailable (" +
-                        std::string(StatusName(s.nextStatus)) + "); events are dropped");
+      Debug::LogWarning(fmt::format("analytics: dependencies unavailable ({}); events are dropped",
+                                    StatusName(s.nextStatus)));
     }
     return s.nextStatus;
   });

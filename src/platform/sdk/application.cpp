@@ -1,5 +1,6 @@
 #include "platform/sdk/application.h"
 
+#include <fmt/format.h>
 #include <sys/wait.h>
 
 #include <nlohmann/json.hpp>
@@ -66,16 +67,16 @@ RuntimePlatform Application::platform() {
 
 bool Application::OpenURL(std::string_view url) {
   if (!IsOpenableUrl(url)) {
-    Debug::LogWarning("application: open url rejected: not an address: '" + std::string(url) + "'");
+    Debug::LogWarning(fmt::format("application: open url rejected: not an address: '{}'", url));
     return false;
   }
   App& app = TheApp();
-  Debug::Log("application: open url '" + std::string(url) + "'");
+  Debug::Log(fmt::format("application: open url '{}'", url));
   app.openedUrls.emplace_back(url);
   if (app.open) return app.open(std::string(url));
   if (app.urlOpener.empty()) return false;
   if (!SchemeHasHandler(app.handlerQuery, url)) {
-    Debug::Log("application: no app here opens '" + std::string(url) + "'");
+    Debug::Log(fmt::format("application: no app here opens '{}'", url));
     return false;
   }
   pid_t child = SpawnUrlOpener(app.urlOpener, std::string(url));

@@ -1,5 +1,6 @@
 #include "platform/sdk/unity_ads.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -70,7 +71,7 @@ void Load(const std::shared_ptr<AdUnit>& unit) {
 // The placement as the network knows it, or null with a log line. An empty id is rejected.
 std::shared_ptr<AdUnit> Find(const std::string& placementId, std::string_view call) {
   Network& n = Net();
-  std::string refused = std::string(call) + " '" + placementId + "' refused: ";
+  std::string refused = fmt::format("{} '{}' refused: ", call, placementId);
   if (placementId.empty()) {
     sdk::LogAd(AdNetwork::UnityAds, std::string(call) + " rejected: empty placement");
     return nullptr;
@@ -95,7 +96,7 @@ std::shared_ptr<AdUnit> Find(const std::string& placementId, std::string_view ca
 
 void FailShow(std::shared_ptr<AdUnit> unit, const std::string& placementId,
               const std::string& why) {
-  ReportError(unit, "show of '" + placementId + "' failed: " + why);
+  ReportError(unit, fmt::format("show of '{}' failed: {}", placementId, why));
   NotifyLater(unit, "finished (failed)",
               [placementId](Listener& l) { l.OnFinished(placementId, ShowResult::Failed); });
 }
@@ -128,7 +129,7 @@ void Initialize(const std::string& gameId, bool testMode) {
   }
   n.initialising = true;
   sdk::LogAd(AdNetwork::UnityAds,
-             "initialise game '" + gameId + "'" + (testMode ? " in test mode" : ""));
+             fmt::format("initialise game '{}'{}", gameId, testMode ? " in test mode" : ""));
   int generation = n.generation;
   sdk::Dispatcher::After(0, [generation] {
     Network& n = Net();
@@ -170,7 +171,7 @@ void Show(const std::string& placementId) {
   bool shown = unit->Show([unit, generation = Net().generation](ShowOutcome outcome) {
     if (Net().generation != generation) return;
     ShowResult result = ResultOf(outcome);
-    NotifyLater(unit, "finished (" + std::string(OutcomeName(outcome)) + ")",
+    NotifyLater(unit, fmt::format("finished ({})", OutcomeName(outcome)),
                 [unit, result](Listener& l) { l.OnFinished(unit->id(), result); });
     Load(unit);
   });

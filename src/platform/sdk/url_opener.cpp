@@ -1,5 +1,6 @@
 #include "platform/sdk/url_opener.h"
 
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,7 +78,7 @@ bool SchemeHasHandler(const std::string& query, std::string_view url) {
 
 pid_t SpawnUrlOpener(const std::string& program, const std::string& url) {
   if (!IsOpenableUrl(url)) {
-    Debug::LogWarning("application: open url rejected: not an address: '" + url + "'");
+    Debug::LogWarning(fmt::format("application: open url rejected: not an address: '{}'", url));
     return -1;
   }
   std::string programArg = program;
@@ -85,7 +86,7 @@ pid_t SpawnUrlOpener(const std::string& program, const std::string& url) {
   char* argv[] = {programArg.data(), urlArg.data(), nullptr};
   pid_t pid = -1;
   if (int error = Start(pid, program, nullptr, argv)) {
-    Debug::LogError("application: cannot start " + program + ": " + std::strerror(error));
+    Debug::LogError(fmt::format("application: cannot start {}: {}", program, std::strerror(error)));
     return -1;
   }
   return pid;

@@ -1,5 +1,6 @@
 #include "platform/tween/tween.h"
 
+#include <fmt/format.h>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -30,8 +31,8 @@ Tween Tween::SetEase(Ease ease) const {
 
 Tween Tween::SetLoops(int count, LoopType type) const {
   if (count == 0 || count < -1) {
-    throw std::invalid_argument("tween loop count must be -1 (endless) or at least 1, got " +
-                                std::to_string(count));
+    throw std::invalid_argument(
+        fmt::format("tween loop count must be -1 (endless) or at least 1, got {}", count));
   }
   if (TweenRecord* r = record()) {
     r->loops = count;

@@ -1,5 +1,6 @@
 #include "platform/tween/tween_engine.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -123,8 +124,8 @@ void TweenEngine::EndLoop(TweenRecord& r, Running t, Object* target) {
 
 TweenRecord& TweenEngine::Start(Object* target, float duration, const TweenKind& kind) {
   if (!(duration >= 0) || !std::isfinite(duration)) {
-    throw std::invalid_argument("tween duration must be finite and at least 0 seconds, got " +
-                                std::to_string(duration));
+    throw std::invalid_argument(
+        fmt::format("tween duration must be finite and at least 0 seconds, got {:f}", duration));
   }
   TweenRecord& r = Allocate();
   r.position = 0;
@@ -159,8 +160,8 @@ void TweenEngine::Changed(const TweenRecord& r) {
 void TweenEngine::Update(float dt, UpdateMode mode) {
   if (updating_) throw std::logic_error("TweenEngine::Update called from a tween callback");
   if (!(dt >= 0) || !std::isfinite(dt)) {
-    throw std::invalid_argument("tween time step must be finite and at least 0, got " +
-                                std::to_string(dt));
+    throw std::invalid_argument(
+        fmt::format("tween time step must be finite and at least 0, got {:f}", dt));
   }
   updating_ = true;
   struct Done {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <string>
@@ -64,7 +65,8 @@ Mix_Chunk* MixerAudioDevice::ChunkFor(const AudioClip& clip) {
   // The mixer converts a WAV image to the output format, whatever the clip's own rate.
   std::vector<uint8_t> wav = EncodeWav(clip.sound());
   Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
-  if (!chunk) Debug::LogError("Audio clip '" + clip.name() + "' cannot play: " + Mix_GetError());
+  if (!chunk)
+    Debug::LogError(fmt::format("Audio clip '{}' cannot play: {}", clip.name(), Mix_GetError()));
   chunks_[clip.id()] = chunk;  // a failed clip stays null and is not retried every request
   return chunk;
 }
