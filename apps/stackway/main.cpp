@@ -2,6 +2,7 @@
 // In the window game time follows the real clock (the engine caps one frame's step), so a slow
 // machine or a fast screen plays at the same speed; the bot, recordings and screenshots keep the
 // simulated clock there too, so a seed gives the same run and frame N the same picture.
+#include <fmt/format.h>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -105,16 +106,17 @@ std::optional<int> RunWindowed(sw::Engine& engine, const stackway::AppOptions& o
         code = 1;
       }
       // Read by the end-to-end tests and the frame benchmark.
-      sw::Debug::Log("draw calls: " + std::to_string(backend.lastDrawCalls() + ui.lastDrawCalls()) +
-                     " (scene " + std::to_string(backend.lastDrawCalls()) + ", interface " +
-                     std::to_string(ui.lastDrawCalls()) + ")");
+      sw::Debug::Log(fmt::format("draw calls: {} (scene {}, interface {})",
+                                 backend.lastDrawCalls() + ui.lastDrawCalls(),
+                                 backend.lastDrawCalls(), ui.lastDrawCalls()));
     }
     backend.Present();
   }
   if (!o.screenshot.empty() && !taken) {
-    sw::Debug::LogError(o.shotAt.empty()
-                            ? "screenshot: the run ended before frame " + std::to_string(*o.frames)
-                            : "screenshot: the run ended before --shot-at " + o.shotAt + " came");
+    sw::Debug::LogError(
+        o.shotAt.empty()
+            ? fmt::format("screenshot: the run ended before frame {}", *o.frames)
+            : fmt::format("screenshot: the run ended before --shot-at {} came", o.shotAt));
     code = 1;
   }
   render->output(nullptr);

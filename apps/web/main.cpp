@@ -4,6 +4,7 @@
 // frame so a seed gives the desktop's lines.
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <fmt/format.h>
 
 #include <cmath>
 #include <cstdio>
@@ -152,7 +153,8 @@ int main(int argc, char** argv) {
   // opens, and every commit is copied there before it counts as stored.
   const auto storeFile = std::filesystem::path(ro.dataDir) / sw::PreferencesStore::kFileName;
   if (sw::RestoreFromBrowserStorage(storeFile))
-    sw::Debug::Log("prefs: restored " + storeFile.string() + " from the browser's storage");
+    sw::Debug::Log(
+        fmt::format("prefs: restored {} from the browser's storage", storeFile.string()));
   game->runtime = std::make_unique<stackway::GameRuntime>(ro);
   sw::Preferences::Store().CopyEachCommit(sw::KeepInBrowserStorage);
   // Sound, vibration, the store link and analytics through the browser's own services.

@@ -1,6 +1,6 @@
 #include "game/replay/player_line.h"
 
-#include <cstdio>
+#include <fmt/format.h>
 #include <numbers>
 
 #include "game/cars/car.h"
@@ -27,18 +27,16 @@ float HeadingDegrees(sw::Vector3 forward) {
 }
 
 std::string PlayerLine() {
-  std::string line = "player scene=" + sw::SceneManager::activeSceneName();
   Car* car = sw::SceneService<CarsContext>().player.get();
-  char fields[160];
+  std::string fields = "x=- z=- heading=- stack=- platform=-";
   if (car) {
     sw::Vector3 at = car->transform().position();
-    std::snprintf(fields, sizeof fields, " x=%.2f z=%.2f heading=%.1f stack=%d platform=%d", at.x,
-                  at.z, HeadingDegrees(car->transform().forward()), car->GetBricksCount(),
-                  car->PlatformIndex());
-  } else {
-    std::snprintf(fields, sizeof fields, " x=- z=- heading=- stack=- platform=-");
+    fields = fmt::format("x={:.2f} z={:.2f} heading={:.1f} stack={} platform={}", at.x, at.z,
+                         HeadingDegrees(car->transform().forward()), car->GetBricksCount(),
+                         car->PlatformIndex());
   }
-  return line + fields + " paused=" + (PausePanelUp() ? "1" : "0");
+  return fmt::format("player scene={} {} paused={}", sw::SceneManager::activeSceneName(), fields,
+                     PausePanelUp() ? 1 : 0);
 }
 
 }  // namespace stackway

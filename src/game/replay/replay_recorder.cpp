@@ -1,5 +1,7 @@
 #include "game/replay/replay_recorder.h"
 
+#include <fmt/format.h>
+
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
 #include "platform/input/input.h"
@@ -49,7 +51,7 @@ void ReplayRecorder::Finish(int64_t lastFrame) {
 void ReplayRecorder::Check() {
   if (out_.fail() && error_.empty()) {
     error_ = "cannot write the recording " + path_;
-    sw::Debug::LogError("replay: " + error_ + "; the run goes on unrecorded");
+    sw::Debug::LogError(fmt::format("replay: {}; the run goes on unrecorded", error_));
   }
 }
 

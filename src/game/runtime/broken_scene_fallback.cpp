@@ -1,5 +1,6 @@
 #include "game/runtime/broken_scene_fallback.h"
 
+#include <fmt/format.h>
 #include <string>
 
 #include "platform/engine/log.h"
@@ -12,8 +13,8 @@ constexpr const char* kMainMenu = "MainMenu";
 
 void BackToMainMenu(const std::string& scene, const std::string& reason) {
   if (scene == kMainMenu) return;  // the engine has logged it; there is nowhere to go back to
-  sw::Debug::LogError("scene \"" + scene + "\" cannot be played (" + reason +
-                      "); back to the main menu");
+  sw::Debug::LogError(
+      fmt::format("scene \"{}\" cannot be played ({}); back to the main menu", scene, reason));
   sw::SceneManager::LoadScene(kMainMenu);
 }
 
