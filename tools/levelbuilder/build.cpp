@@ -1,4 +1,6 @@
 #include "content.h"
+
+#include <fmt/format.h>
 #include "palette.h"
 
 namespace levelbuilder {
@@ -24,8 +26,7 @@ Content Build(const Description& d) {
   AddLevelScenes(c, d);
   std::vector<std::string> breaches = Validate(c, d);
   if (!breaches.empty()) {
-    std::string all =
-        "the generated content breaks " + std::to_string(breaches.size()) + " rule(s):";
+    std::string all = fmt::format("the generated content breaks {} rule(s):", breaches.size());
     for (const std::string& b : breaches)
       all += "\n  " + b;
     throw DescriptionError(all);

@@ -1,5 +1,6 @@
 #include "description.h"
 
+#include <fmt/format.h>
 #include <fstream>
 #include <optional>
 #include <set>
@@ -26,9 +27,7 @@ class Fields {
     if (!v) return *fallback;
     if (!v->is_number_integer()) Fail(At(key), "expected a whole number, got " + Kind(*v));
     long long n = v->get<long long>();
-    if (n < lo || n > hi)
-      Fail(At(key), "must be " + std::to_string(lo) + " to " + std::to_string(hi) + ", got " +
-                        std::to_string(n));
+    if (n < lo || n > hi) Fail(At(key), fmt::format("must be {} to {}, got {}", lo, hi, n));
     return static_cast<int>(n);
   }
   double Float(const std::string& key, double lo, double hi, std::optional<double> fallback = {}) {
@@ -37,7 +36,7 @@ class Fields {
     if (!v->is_number()) Fail(At(key), "expected a number, got " + Kind(*v));
     double d = v->get<double>();
     if (d < lo || d > hi)
-      Fail(At(key), "must be " + Text(lo) + " to " + Text(hi) + ", got " + Text(d));
+      Fail(At(key), fmt::format("must be {} to {}, got {}", Text(lo), Text(hi), Text(d)));
     return d;
   }
   bool Bool(const std::string& key, std::optional<bool> fallback = {}) {
@@ -60,7 +59,7 @@ class Fields {
       std::string list;
       for (const std::string& a : allowed)
         list += (list.empty() ? "" : ", ") + a;
-      Fail(At(key), "must be one of " + list + ", got \"" + s + "\"");
+      Fail(At(key), fmt::format("must be one of {}, got \"{}\"", list, s));
     }
     return s;
   }
@@ -78,14 +77,13 @@ class Fields {
     const Json* v = Find(key, false);
     if (!v->is_array()) Fail(At(key), "expected a list, got " + Kind(*v));
     if (v->size() < minCount || v->size() > maxCount)
-      Fail(At(key), "needs " + std::to_string(minCount) + " to " + std::to_string(maxCount) +
-                        " entries, has " + std::to_string(v->size()));
+      Fail(At(key), fmt::format("needs {} to {} entries, has {}", minCount, maxCount, v->size()));
     for (size_t i = 0; i < v->size(); ++i)
-      each((*v)[i], At(key) + "[" + std::to_string(i) + "]");
+      each((*v)[i], fmt::format("{}[{}]", At(key), i));
   }
 
   [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
-    throw DescriptionError(file_ + ": " + where + ": " + what);
+    throw DescriptionError(fmt::format("{}: {}: {}", file_, where, what));
   }
 
  private:
@@ -118,7 +116,7 @@ Json ParseJson(const std::string& text, const std::string& label) {
   try {
     return Json::parse(text);
   } catch (const Json::parse_error& e) {
-    throw DescriptionError(label + ": not valid JSON: " + e.what());
+    throw DescriptionError(fmt::format("{}: not valid JSON: {}", label, e.what()));
   }
 }
 
@@ -185,8 +183,8 @@ LevelDesc ReadLevel(const Json& j, const std::string& file, const std::string& p
   f.List("rivals", 0, kMaxRivals, [&](const Json& e, const std::string& p) {
     if (!e.is_number_integer() || e.get<long long>() < 0 ||
         e.get<long long>() >= static_cast<long long>(carCount))
-      f.Fail(p, "a rival's model is a catalogue position 0 to " + std::to_string(carCount - 1) +
-                    ", got " + e.dump());
+      f.Fail(p, fmt::format("a rival's model is a catalogue position 0 to {}, got {}", carCount - 1,
+                            e.dump()));
     l.rivals.push_back(e.get<int>());
   });
   l.finishLength = f.Int("finishLength", 1, kMaxFinishLength);
@@ -227,8 +225,9 @@ Description ParseDescription(const Sources& src) {
              CarModel m = ReadCar(e, src.carsLabel, p);
              const CatalogueEntry& entry = d.catalogue[d.cars.size()];
              if (m.carName != entry.carName)
-               f.Fail(p + ".carName", "the catalogue's car at this position is \"" + entry.carName +
-                                          "\", not \"" + m.carName + "\"");
+               f.Fail(p + ".carName",
+                      fmt::format("the catalogue's car at this position is \"{}\", not \"{}\"",
+                                  entry.carName, m.carName));
              d.cars.push_back(m);
            });
     f.Done();

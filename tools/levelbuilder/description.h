@@ -93,6 +93,7 @@ constexpr int kMaxBridgeTiles = 40;
 constexpr int kMaxStones = 12;
 
 // content/levels/levels.json and cars.json, content/assets/CarComplete.json and SceneCreator.json.
+// Throws DescriptionError naming the file and the path of the first bad value.
 Description ReadDescription(const std::filesystem::path& contentDir);
 Description ParseDescription(const Sources& sources);
 

@@ -4,6 +4,7 @@
 // entry's car template with only its drawn parts kept: the garage must not run car logic,
 // physics or the level's name label.
 // The rest of the scene is authored by hand and passed through unchanged.
+#include <fmt/format.h>
 #include <fstream>
 #include <sstream>
 
@@ -134,8 +135,8 @@ std::map<std::string, std::string> GarageFiles(const std::filesystem::path& cont
     std::string name = named.empty() ? tpl::Car(static_cast<int>(k)) : named;
     auto t = c.templates.find(name);
     if (t == c.templates.end())
-      throw DescriptionError("CarComplete.json: carEdits[" + std::to_string(k) +
-                             "]: no car template '" + name + "' for the garage");
+      throw DescriptionError(fmt::format(
+          "CarComplete.json: carEdits[{}]: no car template '{}' for the garage", k, name));
     models.push_back(Placed(t->second, k, start));
   }
   (*platform)["children"] = std::move(models);

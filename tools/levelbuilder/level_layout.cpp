@@ -1,5 +1,6 @@
 #include "level_layout.h"
 
+#include <fmt/format.h>
 #include <cmath>
 #include <string>
 
@@ -38,8 +39,8 @@ std::vector<V3> PlaceStones(const PlatformDesc& p, int carCount, bool first, uin
       if (!NearAny(mid, keepClear, 5)) spots.push_back(mid);
     }
   if (static_cast<int>(spots.size()) < p.stones)
-    throw DescriptionError(where + ": room for " + std::to_string(spots.size()) +
-                           " stones between the cells, " + std::to_string(p.stones) + " asked");
+    throw DescriptionError(fmt::format("{}: room for {} stones between the cells, {} asked", where,
+                                       spots.size(), p.stones));
   Rng rng(seed);
   for (int k = 0; k < p.stones; ++k)  // a partial shuffle: the first `stones` spots are taken
     std::swap(spots[k], spots[rng.Below(k, static_cast<int>(spots.size()))]);

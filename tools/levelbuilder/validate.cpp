@@ -1,5 +1,6 @@
 // Structural checks of the generated content: what the game code relies on, checked on the
 // data before it is written. The content test checks the same again on the loaded objects.
+#include <fmt/format.h>
 #include <set>
 
 #include "content.h"
@@ -47,16 +48,17 @@ void CheckPlatform(const ExpandedFile& x, const Expanded& p) {
     bool ok = bridge && !bridge->children.empty() && !bridge->children[0]->children.empty() &&
               bridge->children[0]->children[0]->Component("Bridge");
     if (!ok)
-      x.Breach("platform '" + p.name + "': bridge " + b.dump() +
-               " has no Bridge on its first child's first child");
+      x.Breach(
+          fmt::format("platform '{}': bridge {} has no Bridge on its first child's first child",
+                      p.name, b.dump()));
   }
   int walls = 0;
   for (size_t i = 0; i < p.children.size(); ++i) {
     if (!StartsWith(p.children[i]->name, "Wall")) continue;
     ++walls;
     if (i < 5)
-      x.Breach("platform '" + p.name + "': wall '" + p.children[i]->name + "' at child " +
-               std::to_string(i) + ", walls belong at 5 and higher");
+      x.Breach(fmt::format("platform '{}': wall '{}' at child {}, walls belong at 5 and higher",
+                           p.name, p.children[i]->name, i));
   }
   if (walls % 2) x.Breach("platform '" + p.name + "': walls come in pairs");
 }
