@@ -312,5 +312,23 @@ TEST_F(PhysicsWorldTest, ScaleChangesReshapeTheCollider) {
   EXPECT_NEAR(hit.distance, 3.0f, 1e-2f);
 }
 
+TEST_F(PhysicsWorldTest, ABadSizeOrLayerInPlayIsReportedAndTheColliderKeepsItsOwn) {
+  GameObject* wall = Make("Wall", {0, 0, 5});
+  BoxCollider* box = Box(wall, {1, 1, 1});
+  engine->RunFrames(1);
+  Debug::ClearCapture();
+  box->size({1, -1, 1});
+  wall->layer(40);
+  engine->RunFrames(1);
+  EXPECT_TRUE(Debug::CapturedContains(
+      "object 'Wall': BoxCollider: collider shape: box size (1, -1, 1) must be finite and not "
+      "negative; left out of the physics world"));
+  EXPECT_TRUE(Debug::CapturedContains(
+      "object 'Wall': BoxCollider: layer 40 is outside 0..31; left out of the physics world"));
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-2f);
+}
+
 }  // namespace
 }  // namespace sw::test

@@ -163,7 +163,6 @@ std::unique_ptr<btConvexShape> MakeShape(const ShapeDesc& desc);
 // it; false, leaving it alone, when `desc` needs another kind of shape (a box for a capsule, a
 // capsule along another axis).
 bool Reshape(btConvexShape& shape, const ShapeDesc& was, const ShapeDesc& desc);
-void ValidateShape(const ShapeDesc& desc);
 bool ShapeContains(const ShapeDesc& desc, const btTransform& shapeTransform, const btVector3& p);
 float ShapeVolume(const ShapeDesc& desc);
 

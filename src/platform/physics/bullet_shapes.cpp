@@ -1,8 +1,6 @@
 // Box and capsule shapes in Bullet's terms, and the plain geometry questions about them.
 #include <algorithm>
 #include <cmath>
-#include <sstream>
-#include <stdexcept>
 
 #include "platform/physics/bullet_scene.h"
 
@@ -13,34 +11,11 @@ namespace {
 constexpr float kDefaultMargin = 0.04f;
 constexpr float kSmallest = 1e-4f;
 
-bool Finite(Vector3 v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 float CylinderPart(const ShapeDesc& d) {
   return std::max(0.0f, d.height - 2 * d.radius);
 }
 
 }  // namespace
-
-void ValidateShape(const ShapeDesc& d) {
-  std::ostringstream problem;
-  if (!Finite(d.center)) problem << "center " << d.center << " is not finite";
-  if (d.kind == ShapeDesc::Kind::Box) {
-    if (!Finite(d.size) || d.size.x < 0 || d.size.y < 0 || d.size.z < 0) {
-      problem << "box size " << d.size << " must be finite and not negative";
-    }
-  } else {
-    if (!std::isfinite(d.radius) || d.radius < 0) {
-      problem << "capsule radius " << d.radius << " must be finite and not negative";
-    } else if (!std::isfinite(d.height) || d.height < 0) {
-      problem << "capsule height " << d.height << " must be finite and not negative";
-    } else if (d.direction < 0 || d.direction > 2) {
-      problem << "capsule direction " << d.direction << " is not 0 (x), 1 (y) or 2 (z)";
-    }
-  }
-  if (!problem.str().empty()) throw std::invalid_argument("collider shape: " + problem.str());
-}
 
 namespace {
 
@@ -56,7 +31,6 @@ void Remade(btConvexShape& shape, Args... args) {
 }  // namespace
 
 bool Reshape(btConvexShape& shape, const ShapeDesc& was, const ShapeDesc& d) {
-  ValidateShape(d);
   if (d.kind != was.kind) return false;
   if (d.kind == ShapeDesc::Kind::Box) {
     btVector3 half = ToBt(d.size * 0.5f);

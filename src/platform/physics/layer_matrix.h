@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/engine/expected.h"
+
 namespace sw {
 
 class LayerMatrix {
@@ -33,10 +35,15 @@ class LayerMatrix {
 
   static std::uint32_t Bit(int layer) { return std::uint32_t{1} << Checked(layer); }
 
+  // Fails naming a layer outside 0..31.
+  [[nodiscard]] static Expected<> CheckLayer(int layer) {
+    if (layer >= 0 && layer < kLayerCount) return {};
+    return Fail("layer " + std::to_string(layer) + " is outside 0..31");
+  }
+  // The layer; throws std::out_of_range outside 0..31 (the caller's fault: check it first).
   static int Checked(int layer) {
-    if (layer < 0 || layer >= kLayerCount) {
-      throw std::out_of_range("layer " + std::to_string(layer) + " is outside 0..31");
-    }
+    if (layer < 0 || layer >= kLayerCount)
+      throw std::out_of_range(CheckLayer(layer).error().message);
     return layer;
   }
 

@@ -1,7 +1,6 @@
 #include "platform/physics/physics_world.h"
 
 #include <fmt/format.h>
-#include <stdexcept>
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -33,10 +32,11 @@ PhysicsBody* NearestBody(const GameObject& go) {
   return nullptr;
 }
 
-void LogBadCollider(const Collider& c, const std::exception& e) {
+void LogBadCollider(const Collider& c, const Error& problem) {
   const TypeDesc* type = TypeRegistry::Of(c);
   Debug::LogError(fmt::format("object '{}': {}: {}; left out of the physics world",
-                              c.gameObject().name(), type ? type->name : "Collider", e.what()));
+                              c.gameObject().name(), type ? type->name : "Collider",
+                              problem.message));
 }
 
 }  // namespace
@@ -86,12 +86,13 @@ void PhysicsWorld::Add(Collider& c) {
   ChainPose p = PoseIn(c.transform(), body ? &body->transform() : nullptr);
   ColliderDesc desc{c.Shape(p.scale), c.isTrigger(), c.gameObject().layer(),
                     body ? body->synced_.id : kNoBody, p.pose};
-  try {
-    c.synced_.id = simulation_.AddCollider(desc);
-  } catch (const std::exception& e) {
-    LogBadCollider(c, e);
+  if (Expected<> usable =
+          LayerMatrix::CheckLayer(desc.layer).and_then([&] { return CheckShape(desc.shape); });
+      !usable) {
+    LogBadCollider(c, usable.error());
     return;
   }
+  c.synced_.id = simulation_.AddCollider(desc);
   c.synced_ = {c.synced_.id, colliders_.size(), true, body, p.chain, p.pose, p.scale, desc.layer};
   c.synced_.seen = WorldLook::Of(c.transform());
   colliders_.push_back(&c);
@@ -116,11 +117,11 @@ void PhysicsWorld::Remove(Collider& c) {
 }
 
 void PhysicsWorld::GeometryChanged(Collider& c) {
-  try {
-    simulation_.SetColliderShape(c.synced_.id, c.Shape(c.synced_.scale));
-  } catch (const std::invalid_argument& e) {
-    LogBadCollider(c, e);
-  }
+  ShapeDesc shape = c.Shape(c.synced_.scale);
+  if (Expected<> usable = CheckShape(shape); !usable)
+    LogBadCollider(c, usable.error());
+  else
+    simulation_.SetColliderShape(c.synced_.id, shape);
 }
 
 void PhysicsWorld::TriggerChanged(Collider& c) {
@@ -209,13 +210,11 @@ void PhysicsWorld::PushCollider(Collider& c, ParentMemo* memo) {
   }
   int layer = c.gameObject().layer();
   if (layer != s.layer) {
-    try {
+    if (Expected<> usable = LayerMatrix::CheckLayer(layer); !usable)
+      LogBadCollider(c, usable.error());  // reported once; the collider keeps its old layer
+    else
       simulation_.SetColliderLayer(s.id, layer);
-      s.layer = layer;
-    } catch (const std::out_of_range& e) {
-      LogBadCollider(c, e);
-      s.layer = layer;  // reported once; the collider keeps its old layer
-    }
+    s.layer = layer;
   }
 }
 

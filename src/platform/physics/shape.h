@@ -1,6 +1,7 @@
 // Collider geometry as the simulation takes it: already scaled to world units.
 #pragma once
 
+#include "platform/engine/expected.h"
 #include "platform/math/pose.h"
 #include "platform/math/vector3.h"
 
@@ -33,5 +34,9 @@ struct ShapeDesc {
   }
   bool operator==(const ShapeDesc&) const = default;
 };
+
+// Fails naming the first value a collider cannot take ("collider shape: box size (1, -1, 1) must
+// be finite and not negative").
+[[nodiscard]] Expected<> CheckShape(const ShapeDesc& shape);
 
 }  // namespace sw

@@ -1,5 +1,6 @@
 // The collider side of Simulation: adding, changing and removing colliders.
 #include <memory>
+#include <stdexcept>
 
 #include "platform/physics/bullet_scene.h"
 #include "platform/physics/simulation.h"
@@ -10,9 +11,19 @@ using bullet::BodyRecord;
 using bullet::ColliderRecord;
 using bullet::FromBt;
 
+namespace {
+
+// A shape a collider cannot take is the caller's fault: PhysicsWorld checks content first.
+void CheckedShape(const ShapeDesc& shape) {
+  if (Expected<> usable = CheckShape(shape); !usable)
+    throw std::invalid_argument(usable.error().message);
+}
+
+}  // namespace
+
 ColliderId Simulation::AddCollider(const ColliderDesc& desc) {
   LayerMatrix::Checked(desc.layer);
-  bullet::ValidateShape(desc.shape);
+  CheckedShape(desc.shape);
   BodyRecord* body = desc.body == kNoBody ? nullptr : &impl_->body(desc.body);
   auto c = std::make_unique<ColliderRecord>();
   c->id = impl_->nextCollider++;
@@ -76,7 +87,7 @@ void Simulation::SetColliderTrigger(ColliderId id, bool trigger) {
 }
 
 void Simulation::SetColliderShape(ColliderId id, const ShapeDesc& shape) {
-  bullet::ValidateShape(shape);
+  CheckedShape(shape);
   if (impl_->collider(id).desc.shape == shape) return;
   std::unique_ptr<btConvexShape> old;  // Bullet may still point at it until the rebuild ends
   // The collider still leaves and re-enters the world, so its contacts are found afresh on the
