@@ -33,7 +33,9 @@
 namespace stackway {
 
 namespace {
-constexpr float kMinMove = 0.2f;       // pixels; smaller finger moves do not steer
+// Pixels a finger must move from where it last steered to steer again: a thumb held still
+// trembles by a pixel or three either way, which must not re-aim the car.
+constexpr float kTremor = 6;
 constexpr float kSwipeThreshold = 10;  // pixels of vertical swipe on a bridge
 constexpr float kTurnBackTime = 0.3f;
 constexpr float kRecentreTime = 0.7f;
@@ -62,10 +64,10 @@ void Car::OnStart() {
   lastBridge = -1;
   myColor = static_cast<GameColors>(PlayValues::Color());
   PaintCar(level_->colors.get(), myColor);
-  InputContext& input = sw::SceneService<InputContext>();
-  touching_ = input.touching.Connect(this, &Car::OnTouching);
-  touchDown_ = input.touchDown.Connect(this, &Car::OnTouchDown);
-  touchUp_ = input.touchUp.Connect(this, &Car::OnTouchUp);
+  input_ = &sw::SceneService<InputContext>();
+  touching_ = input_->touching.Connect(this, &Car::OnTouching);
+  touchDown_ = input_->touchDown.Connect(this, &Car::OnTouchDown);
+  touchUp_ = input_->touchUp.Connect(this, &Car::OnTouchUp);
   GetSpeed(PlayValues::Car(static_cast<int>(ConfigAsset<CarComplete>().carEdits.size())));
   speed_.ScaleTopSpeed(ConfigAsset<SceneCreator>().CarSpeedPercent);
   if (Platform* platform = level_->PlatformAt(onPlatformIndex))
@@ -82,7 +84,7 @@ void Car::OnStart() {
 void Car::OnTouchDown() {
   oldDirection = rigidbody ? rigidbody->velocity().normalized() : sw::Vector3::zero();
   speed_.Accelerate(true);
-  firstPos = TouchSystem::TouchPosition();
+  firstPos = TouchPosition();
   heldAim_ = sw::Vector3::zero();
 }
 
@@ -95,8 +97,8 @@ void Car::OnTouchUp() {
 void Car::OnTouching() {
   if (gameFinished) return;
   hasTouching = true;
-  sw::Vector3 p = TouchSystem::TouchPosition();
-  if (sw::Vector2::Distance({firstPos.x, firstPos.y}, {p.x, p.y}) < kMinMove) return;
+  sw::Vector3 p = TouchPosition();
+  if (sw::Vector2::Distance({firstPos.x, firstPos.y}, {p.x, p.y}) < kTremor) return;
   if (run_.On()) {
     SwipeOnBridge(p);
   } else {
@@ -120,19 +122,16 @@ void Car::SwipeOnBridge(sw::Vector3 touch) {
 
 void Car::Steer(sw::Vector3 touch) {
   firstPos = touch;
-  sw::Vector3 car = transform().position();
-  float tx = newPosition.x;
-  float tz = newPosition.z;
   sw::Joystick* stick = sw::Joystick::instance();
-  float h = stick ? stick->Horizontal() : 0;
-  float v = stick ? stick->Vertical() : 0;
-  if (h != 0 || v != 0) {
-    tx = car.x + h;
-    tz = car.z + v;
-  }
-  heldAim_ = {h, 0, v};
-  newPosition = {tx, car.y, tz};
-  TurnTowards(newPosition);
+  // A stick at rest (its finger has not left the dead zone) steers nothing: the car drives on.
+  if (!stick || stick->value() == sw::Vector2::zero()) return;
+  heldAim_ = {stick->Horizontal(), 0, stick->Vertical()};
+  TurnTowards(transform().position() + heldAim_);
+}
+
+sw::Vector3 Car::TouchPosition() const {
+  const TouchSystem* touch = input_ ? input_->touch.get() : nullptr;
+  return touch ? touch->TouchPosition() : sw::Vector3::zero();
 }
 
 void Car::TurnTowards(sw::Vector3 target) {
@@ -156,8 +155,7 @@ void Car::HoldHeading() {
   sw::Vector3 facing = transform().forward();
   facing.y = 0;
   if (sw::Vector3::Angle(facing, heldAim_) <= kHeldHeadingSlack) return;
-  newPosition = transform().position() + heldAim_;
-  TurnTowards(newPosition);
+  TurnTowards(transform().position() + heldAim_);
 }
 
 void Car::OnPhysicsStep() {

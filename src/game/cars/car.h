@@ -1,5 +1,6 @@
 // The player's car: its colour and model come from the player's stored choices; a finger on the
-// screen accelerates, moving it steers towards the on-screen joystick's direction, and on a
+// screen accelerates, moving it steers towards the on-screen joystick's direction (a stick at
+// rest and a thumb's tremor of a few pixels steer nothing: the car drives on), and on a
 // bridge a vertical swipe turns the car back or sends it forward again. It collects bricks and
 // power pickups through its trigger volumes, notices bridges and finish objects, turns its front
 // wheels with its heading, and drives the finish run after the last bridge.
@@ -17,6 +18,8 @@ class Text;
 
 namespace stackway {
 
+struct InputContext;
+
 class Car : public BaseCar {
  private:
   bool hasTouching = false;
@@ -29,14 +32,14 @@ class Car : public BaseCar {
 
  private:
   bool noRot = false;
-  sw::Vector3 newPosition;  // the steering target
   sw::Vector3 newRotPosition;
   float angleScale = -0.62f;  // pitch step of the finish run, degrees per physics step
   sw::Vector3 oldDirection{0, 0, 1};
   sw::Tween turn_;  // the steering turn under way
   // The stick's direction (x, 0, z) of the last steering move of the finger still down; zero
-  // when it has not steered or steered with the stick at rest.
+  // when it has not steered.
   sw::Vector3 heldAim_;
+  InputContext* input_ = nullptr;  // the scene's, from the car's start
   // To the scene's touch events, from the car's start.
   sw::Connection touching_;
   sw::Connection touchDown_;
@@ -75,7 +78,10 @@ class Car : public BaseCar {
  private:
   void FinishRun();
   void SwipeOnBridge(sw::Vector3 touch);
+  // Aims the car along the stick; a stick at rest leaves the heading alone.
   void Steer(sw::Vector3 touch);
+  // The scene's touch position (TouchSystem), or (0, 0, 0) without one.
+  [[nodiscard]] sw::Vector3 TouchPosition() const;
   void TurnTowards(sw::Vector3 target);
   void HoldHeading();
   void EnterBridgeTrigger(Bridge& entered);

@@ -23,7 +23,7 @@ struct Recorder {
   std::vector<std::string> log;
   void Note(const char* what) {
     std::ostringstream s;
-    s << sw::Time::frameCount() << " " << what << " at " << Vec(TouchSystem::TouchPosition())
+    s << sw::Time::frameCount() << " " << what << " at " << Vec(touch->TouchPosition())
       << " two " << Vec(touch->DistanceBetweenTwoFrame()) << " first "
       << Vec(touch->DistanceBetweenFirstTouchAndActive());
     log.push_back(s.str());
@@ -78,7 +78,7 @@ TEST_F(TouchSystemTest, ADragRaisesDownMovesAndUpWithDistancesSetBeforeTheHandle
                                             at(4, "move at 110,230,0 two 0,30,0 first 10,30,0"),
                                             at(5, "up at 110,230,0 two 0,30,0 first 10,30,0")));
   EXPECT_EQ(touch->DistanceBetweenTwoFrame(), sw::Vector3(0, 30, 0));
-  EXPECT_EQ(TouchSystem::TouchPosition(), sw::Vector3::zero());
+  EXPECT_EQ(touch->TouchPosition(), sw::Vector3::zero());
 }
 
 TEST_F(TouchSystemTest, ATapWithoutMovingKeepsThePreviousTouchDistances) {
@@ -109,23 +109,48 @@ TEST_F(TouchSystemTest, ACancelledTouchRaisesNothing) {
   EXPECT_THAT(rec.log[0], testing::HasSubstr("down"));
 }
 
-TEST_F(TouchSystemTest, OnlyTouchZeroIsFollowedAndTheSecondFingerTakesOverSilently) {
-  Next(Kind::Down, {100, 100}, 0);
-  Next(Kind::Down, {300, 300}, 1);  // second finger: no event
-  Next(Kind::Move, {400, 300}, 1);  // it is not touch 0: no event
-  Next(Kind::Move, {120, 100}, 0);
-  Next(Kind::Up, {120, 100}, 0);
-  Next();                           // finger 1 is now touch 0, held still: nothing
-  Next(Kind::Move, {410, 300}, 1);  // measured from where finger 0 was and where it began
-  Next(Kind::Up, {410, 300}, 1);
-  std::vector<std::string> events;
-  for (const std::string& line : rec.log)
-    events.push_back(line.substr(line.find(' ') + 1));
-  EXPECT_THAT(events, testing::ElementsAre(testing::StartsWith("down at 100,100,0"),
-                                           testing::StartsWith("move at 120,100,0 two 20,0,0"),
-                                           testing::StartsWith("up at 120,100,0"),
-                                           "move at 410,300,0 two 290,200,0 first 310,200,0",
-                                           testing::StartsWith("up at 410,300,0")));
+// The events, without frames, that a sequence of touches of several fingers raises.
+struct FingersCase {
+  const char* name;
+  std::vector<sw::TouchEvent> events;  // one a frame
+  std::vector<std::string> raised;     // "down at x,y", "move at x,y", "up at x,y"
+};
+
+TEST_F(TouchSystemTest, TheFollowedFingerIsHandedToOneStillDown) {
+  using E = sw::TouchEvent;
+  const FingersCase cases[] = {
+      {"A, B, lift A, slide B",
+       {E{Kind::Down, 0, {100, 100}}, E{Kind::Down, 1, {300, 300}}, E{Kind::Up, 0, {100, 100}},
+        E{Kind::Move, 1, {340, 300}}, E{Kind::Up, 1, {340, 300}}},
+       {"down at 100,100", "down at 300,300", "move at 340,300", "up at 340,300"}},
+      {"B lifts first: A carries on",
+       {E{Kind::Down, 0, {100, 100}}, E{Kind::Down, 1, {300, 300}}, E{Kind::Up, 1, {300, 300}},
+        E{Kind::Move, 0, {120, 100}}, E{Kind::Up, 0, {120, 100}}},
+       {"down at 100,100", "move at 120,100", "up at 120,100"}},
+      {"three fingers, lifted in turn",
+       {E{Kind::Down, 0, {100, 100}}, E{Kind::Down, 1, {300, 300}}, E{Kind::Down, 2, {500, 500}},
+        E{Kind::Up, 0, {100, 100}}, E{Kind::Up, 1, {300, 300}}, E{Kind::Move, 2, {500, 540}},
+        E{Kind::Up, 2, {500, 540}}},
+       {"down at 100,100", "down at 300,300", "down at 500,500", "move at 500,540",
+        "up at 500,540"}},
+      {"a cancelled finger hands over too",
+       {E{Kind::Down, 0, {100, 100}}, E{Kind::Down, 1, {300, 300}}, E{Kind::Cancel, 0, {}},
+        E{Kind::Up, 1, {300, 300}}},
+       {"down at 100,100", "down at 300,300", "up at 300,300"}},
+  };
+  for (const FingersCase& c : cases) {
+    rec.log.clear();
+    for (const sw::TouchEvent& e : c.events)
+      Next({e});
+    Next();
+    std::vector<std::string> raised;
+    for (const std::string& line : rec.log) {
+      std::string event = line.substr(line.find(' ') + 1);
+      raised.push_back(event.substr(0, event.find(",0 ")));
+    }
+    EXPECT_EQ(raised, c.raised) << c.name;
+    EXPECT_EQ(touch->TouchPosition(), sw::Vector3::zero()) << c.name;
+  }
 }
 
 // The scene's touch events belong to the scene: a listener of one level never hears the next.
