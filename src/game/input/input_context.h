@@ -1,7 +1,8 @@
 // What the scene's parts find of its input: the touch events of the scene's TouchSystem (only it
 // raises them, once per frame at most each), that TouchSystem (for the touch's position) and the
-// scene's InputManager, both registered as they are created. A scene service (platform/engine/scene_services.h): one per scene, so the
-// listeners of one level never hear the next.
+// scene's InputManager, both registered as they are created. A scene service
+// (platform/engine/scene_services.h): one per scene, so the listeners of one level never hear the
+// next.
 #pragma once
 
 #include "platform/engine/event.h"

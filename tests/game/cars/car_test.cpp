@@ -3,6 +3,7 @@
 #include "game/cars/car.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -169,22 +170,115 @@ TEST_F(PlayerCarTest, AHeldStickTurnsTheCarBackAfterABumpAndNoSpinLingers) {
   EXPECT_TRUE(Near(car->transform().forward(), {0, 0, 1})) << "a lifted finger steers nothing";
 }
 
-TEST_F(PlayerCarTest, MovesBelowAFifthOfAPixelDoNotSteer) {
-  PlayerProbe* car = StartCar();
-  Touch(Kind::Down, {300, 300});
-  Touch(Kind::Move, {300.1f, 300});
-  Run(0.8f);
-  EXPECT_TRUE(Near(car->transform().forward(), {0, 0, 1}));
+// A finger's path after the press at (300, 300): pixel offsets from the press, one a frame.
+struct ThumbCase {
+  const char* name;
+  std::vector<Vector2> path;
+  float heading;  // degrees the car must face while the thumb trembles (0: +z, 90: +x)
+};
+
+// A thumb that presses and trembles a pixel or three, or slides and then trembles, keeps the
+// car on its heading and its course: the stick at rest, and a tremor, steer nothing.
+TEST_F(PlayerCarTest, ATremblingThumbKeepsTheCarsHeadingAndCourse) {
+  std::vector<Vector2> walk, small, slide;
+  unsigned state = 12345;  // a plain generator: the game's random source must not move
+  auto next = [&state] {
+    state = state * 1103515245u + 12345u;
+    return static_cast<float>((state >> 16) % 7) - 3;  // -3..3
+  };
+  Vector2 at;
+  for (int i = 0; i < 125; ++i) {  // 2.5 s at 50 frames a second
+    at = Vector2::ClampMagnitude(at + Vector2{next(), next()} * 0.5f, 3);
+    walk.push_back(at);
+    small.push_back(Vector2{next(), next()} / 3);
+  }
+  for (int i = 1; i <= 10; ++i)
+    slide.push_back({10.0f * static_cast<float>(i), 0});
+  for (int i = 0; i < 125; ++i)
+    slide.push_back(Vector2{100, 0} + walk[size_t(i)]);
+  const ThumbCase cases[] = {
+      {"a random walk within 3 px", walk, 0},
+      {"a tremor within 1 px", small, 0},
+      {"a slide to the right, then a tremor", slide, 90},
+  };
+  for (const ThumbCase& c : cases) {
+    PlayerProbe* car = StartCar();
+    Touch(Kind::Down, {300, 300});
+    const size_t settled = c.heading == 0 ? 0 : 50;  // the slide's turn takes 0.7 s
+    float worst = 0, offCourse = 0;
+    Vector3 lineStart = car->transform().position();
+    const Vector3 along = c.heading == 0 ? Vector3{0, 0, 1} : Vector3{1, 0, 0};
+    for (size_t i = 0; i < c.path.size(); ++i) {
+      Touch(Kind::Move, Vector2{300, 300} + c.path[i]);
+      if (i < settled) {
+        lineStart = car->transform().position();
+        continue;
+      }
+      Vector3 f = car->transform().forward();
+      float heading = std::atan2(f.x, f.z) * 180 / 3.14159265f;
+      worst = std::max(worst, std::fabs(heading - c.heading));
+      Vector3 run = car->transform().position() - lineStart;
+      run.y = 0;  // the car settles on the ground
+      offCourse = std::max(offCourse, (run - along * Vector3::Dot(run, along)).magnitude());
+    }
+    EXPECT_LE(worst, 3) << c.name << ": degrees off the heading";
+    EXPECT_LE(offCourse, 0.2f) << c.name << ": units off the straight course";
+    EXPECT_TRUE(car->speed().Accelerating()) << c.name;
+    Touch(Kind::Up, Vector2{300, 300} + c.path.back());
+    sw::Destroy(&car->gameObject());
+    engine->Frame();
+  }
 }
 
-TEST_F(PlayerCarTest, WithTheStickAtRestTheCarAimsAtThePreviousTarget) {
-  // No stick in the scene: both values read 0, and the first target is the world origin.
+// Fingers pressed and lifted one a frame; then finger `slides` slides right and must steer.
+struct SecondFingerCase {
+  const char* name;
+  std::vector<sw::TouchEvent> events;
+  int slides;
+};
+
+TEST_F(PlayerCarTest, AFingerStillDownCarriesOnDrivingAndSteering) {
+  using E = sw::TouchEvent;
+  const SecondFingerCase cases[] = {
+      {"A, B, lift A",
+       {E{Kind::Down, 0, {300, 300}}, E{Kind::Down, 1, {200, 500}}, E{Kind::Up, 0, {300, 300}}},
+       1},
+      {"A, B, lift B",
+       {E{Kind::Down, 0, {300, 300}}, E{Kind::Down, 1, {200, 500}}, E{Kind::Up, 1, {200, 500}}},
+       0},
+      {"three fingers, lift A then B",
+       {E{Kind::Down, 0, {300, 300}}, E{Kind::Down, 1, {200, 500}}, E{Kind::Down, 2, {400, 200}},
+        E{Kind::Up, 0, {300, 300}}, E{Kind::Up, 1, {200, 500}}},
+       2},
+  };
+  for (const SecondFingerCase& c : cases) {
+    PlayerProbe* car = StartCar();
+    Vector2 from;
+    for (const sw::TouchEvent& e : c.events) {
+      Next({e});
+      if (e.fingerId == c.slides) from = e.position;
+    }
+    for (int i = 1; i <= 10; ++i)
+      Next({E{Kind::Move, c.slides, from + Vector2{10.0f * static_cast<float>(i), 0}}});
+    Run(0.8f);
+    EXPECT_TRUE(car->speed().Accelerating()) << c.name;
+    EXPECT_GT(car->speed().Current(), 100) << c.name;
+    EXPECT_GT(car->transform().forward().x, 0.99f) << c.name << ": steered right";
+    EXPECT_TRUE(sw::Joystick::instance()->visible()) << c.name;
+    Next({E{Kind::Up, c.slides, from + Vector2{100, 0}}});
+    EXPECT_FALSE(car->speed().Accelerating()) << c.name << ": the last finger lifted";
+    sw::Destroy(&car->gameObject());
+    sw::Destroy(&sw::Joystick::instance()->gameObject());
+    engine->Frame();
+  }
+}
+
+TEST_F(PlayerCarTest, WithNoStickTheCarKeepsItsHeading) {
   PlayerProbe* car = StartCar({10, 0, 10}, false);
   Touch(Kind::Down, {300, 300});
   Touch(Kind::Move, {320, 300});
   Run(0.8f);
-  Vector3 f = car->transform().forward();
-  EXPECT_TRUE(Near(f, Vector3{-1, 0, -1}.normalized(), 0.05f)) << f;
+  EXPECT_TRUE(Near(car->transform().forward(), {0, 0, 1})) << car->transform().forward();
 }
 
 struct SwipeCase {

@@ -23,8 +23,8 @@ struct Recorder {
   std::vector<std::string> log;
   void Note(const char* what) {
     std::ostringstream s;
-    s << sw::Time::frameCount() << " " << what << " at " << Vec(touch->TouchPosition())
-      << " two " << Vec(touch->DistanceBetweenTwoFrame()) << " first "
+    s << sw::Time::frameCount() << " " << what << " at " << Vec(touch->TouchPosition()) << " two "
+      << Vec(touch->DistanceBetweenTwoFrame()) << " first "
       << Vec(touch->DistanceBetweenFirstTouchAndActive());
     log.push_back(s.str());
   }
