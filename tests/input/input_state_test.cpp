@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace sw {
 namespace {
 
@@ -194,6 +196,33 @@ TEST(InputStateTest, ScreenSizeChangesAtTheNextFrameAndIgnoresAnEmptyWindow) {
   s.ScreenSize(0, 0);  // a minimised window; the game divides by the height
   s.BeginFrame();
   EXPECT_EQ(s.screenHeight(), 800);
+}
+
+// Each departure shows for one frame, however many ways the window reports it.
+TEST(InputStateTest, GoingToTheBackgroundShowsForOneFrameEachTime) {
+  InputState s;
+  struct Step {
+    std::vector<bool> inFront;  // the focus events before the frame
+    bool went, inBackground;
+  };
+  const Step steps[] = {
+      {{}, false, false},
+      {{false}, true, true},
+      {{}, false, true},
+      {{false, false}, false, true},
+      {{true}, false, false},
+      {{false, true, false}, true, true},
+      {{true, false, true}, true, false},
+  };
+  int frame = 0;
+  for (const Step& step : steps) {
+    for (bool front : step.inFront)
+      s.Push(FocusEvent{front});
+    s.BeginFrame();
+    ++frame;
+    EXPECT_EQ(s.wentToBackground(), step.went) << "frame " << frame;
+    EXPECT_EQ(s.inBackground(), step.inBackground) << "frame " << frame;
+  }
 }
 
 }  // namespace

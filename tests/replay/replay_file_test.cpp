@@ -51,6 +51,8 @@ TEST(ReplayFileTest, EveryEventAndValueReadsBackBitForBit) {
       {10, sw::TextEvent{sw::TextEvent::Kind::Backspace, {}}},
       {11, sw::TextEvent{sw::TextEvent::Kind::Submit, {}}},
       {12, sw::AdCloseEvent{}},
+      {13, sw::FocusEvent{false}},
+      {14, sw::FocusEvent{true}},
   };
   file.endFrame = 3600;
 

@@ -177,6 +177,12 @@ std::optional<sw::InputEvent> ReadEvent(Reader& r) {
   if (kind == "key") return KeyChange(r);
   if (kind == "screen") return Screen(r);
   if (kind == "text") return Text(r);
+  if (kind == "app") {
+    if (r.words.size() == 2 && (r.words[1] == "background" || r.words[1] == "front"))
+      return sw::FocusEvent{r.words[1] == "front"};
+    r.error = "'app' takes background or front";
+    return std::nullopt;
+  }
   if (kind == "ad") {
     if (r.words.size() == 2 && r.words[1] == "close") return sw::AdCloseEvent{};
     r.error = "'ad' takes close";
@@ -281,12 +287,16 @@ std::string EventText(const sw::InputEvent& event) {
       return "text type " + QuotedText(e.text);
     }
     std::string operator()(const sw::AdCloseEvent&) const { return "ad close"; }
+    std::string operator()(const sw::FocusEvent& e) const {
+      return e.inFront ? "app front" : "app background";
+    }
   };
   return std::visit(Writer{}, event);
 }
 
 sw::Expected<sw::InputEvent> ParseEventText(const std::vector<std::string_view>& words) {
-  if (words.empty()) return sw::Fail("an event needs a kind (touch, mouse, key, screen, text, ad)");
+  if (words.empty())
+    return sw::Fail("an event needs a kind (touch, mouse, key, screen, text, ad, app)");
   Reader r{words, {}};
   std::optional<sw::InputEvent> event = ReadEvent(r);
   if (!event) return sw::Fail(std::move(r.error));

@@ -59,6 +59,8 @@ void PanelManager::OnStart() {
 }
 
 void PanelManager::OnFrame() {
+  // Gone to the background, the level waits on the pause menu instead of racing on unseen.
+  if (sw::Input::wentToBackground() && !finished && sw::Time::timeScale() != 0) PauseGame();
   if (!sw::Input::backKeyDown()) return;
   if (pauseDialogPanel && pauseDialogPanel->activeSelf()) {
     ResumeGame();

@@ -3,7 +3,9 @@
 // game-time scale at 0 and resuming sets it back to 1. Only one end panel (complete or lost)
 // opens per level, and the rating prompt is paced across the levels of one app run (the pacing
 // is MenuState's remainRate). The back key
-// opens the pause menu while the level plays and, with the pause menu up, resumes.
+// opens the pause menu while the level plays and, with the pause menu up, resumes; the game
+// going to the background (its window or page, Input::wentToBackground) opens it while the
+// level plays.
 #pragma once
 
 #include "platform/engine/behaviour.h"

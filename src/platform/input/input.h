@@ -29,6 +29,8 @@ class Input {
   [[nodiscard]] static bool GetKeyDown(Key key);
   [[nodiscard]] static bool GetKeyUp(Key key);
   static bool backKeyDown() { return GetKeyDown(Key::Escape); }
+  // The application went to the background this frame (FocusEvent).
+  [[nodiscard]] static bool wentToBackground() { return state().wentToBackground(); }
 
   // "Horizontal" (left/A -1, right/D +1) or "Vertical" (down/S -1, up/W +1); opposite keys
   // cancel out. Any other name logs an error naming it and reads 0.

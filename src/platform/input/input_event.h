@@ -54,7 +54,14 @@ struct TextEvent {
 // It goes through the input room like any press, so a recording of desktop play holds it.
 struct AdCloseEvent {};
 
+// The application went to the background (its window lost focus or was minimised or hidden, the
+// page was hidden or lost focus) or came back to the front. It goes through the input room, so a
+// recording holds it and a replay pauses where the run paused.
+struct FocusEvent {
+  bool inFront = false;
+};
+
 using InputEvent = std::variant<TouchEvent, MouseMoveEvent, MouseButtonEvent, KeyEvent,
-                                ScreenSizeEvent, TextEvent, AdCloseEvent>;
+                                ScreenSizeEvent, TextEvent, AdCloseEvent, FocusEvent>;
 
 }  // namespace sw

@@ -76,6 +76,7 @@ void InputState::BeginFrame() {
   keyReleased_.fill(false);
   textEdits_.clear();
   adClosePressed_ = false;
+  wentToBackground_ = false;
 
   // Both lists keep their room from frame to frame.
   waiting_.clear();
@@ -141,6 +142,13 @@ void InputState::Apply(const KeyEvent& event) {
   if (keyHeld_[k] == event.down) return;  // key repeat
   keyHeld_[k] = event.down;
   (event.down ? keyPressed_ : keyReleased_)[k] = true;
+}
+
+void InputState::Apply(const FocusEvent& event) {
+  // A window reports losing focus and being minimised one after the other: one departure.
+  if (inBackground_ != event.inFront) return;
+  inBackground_ = !event.inFront;
+  wentToBackground_ = wentToBackground_ || inBackground_;
 }
 
 void InputState::Apply(const ScreenSizeEvent& event) {

@@ -53,6 +53,9 @@ class InputState {
   [[nodiscard]] const std::vector<TextEvent>& textEdits() const { return textEdits_; }
   // The player closed the full-screen ad this frame.
   [[nodiscard]] bool adClosePressed() const { return adClosePressed_; }
+  // The application is in the background (FocusEvent), and it went there this frame.
+  [[nodiscard]] bool inBackground() const { return inBackground_; }
+  [[nodiscard]] bool wentToBackground() const { return wentToBackground_; }
   [[nodiscard]] int screenWidth() const { return screenWidth_; }
   [[nodiscard]] int screenHeight() const { return screenHeight_; }
 
@@ -66,6 +69,7 @@ class InputState {
   void Apply(const ScreenSizeEvent& event);
   void Apply(const TextEvent& event) { textEdits_.push_back(event); }
   void Apply(const AdCloseEvent&) { adClosePressed_ = true; }
+  void Apply(const FocusEvent& event);
   Touch* Find(int fingerId);
 
   std::vector<InputEvent> pending_;
@@ -75,6 +79,8 @@ class InputState {
   std::vector<Touch> touches_;
   std::vector<TextEvent> textEdits_;
   bool adClosePressed_ = false;
+  bool inBackground_ = false;
+  bool wentToBackground_ = false;
 
   Vector2 mousePosition_;
   Vector2 pushedMousePosition_;  // where the mouse is in the queue, for mouse-as-touch

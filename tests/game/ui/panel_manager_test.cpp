@@ -7,6 +7,7 @@
 #include "menu_fixture.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/time.h"
+#include "platform/input/input.h"
 
 namespace stackway::test {
 namespace {
@@ -104,6 +105,35 @@ TEST_F(PanelManagerTest, TheBackKeyOpensThePauseMenuAndClosesItAgain) {
   PressBack();
   EXPECT_FALSE(Shown(panels->pauseDialogPanel)) << "closes a pause opened by the button";
   EXPECT_EQ(sw::Time::timeScale(), 1);
+}
+
+// The game sent to the background (a window that lost focus, a hidden page) as the backends tell
+// the input room: the level waits on the pause menu, and coming back leaves it there.
+TEST_F(PanelManagerTest, GoingToTheBackgroundPausesAPlayingLevelOnly) {
+  struct Case {
+    const char* name;
+    void (*before)(PanelManager&);
+    bool pauses;
+  };
+  const Case cases[] = {
+      {"playing", [](PanelManager&) {}, true},
+      {"paused already", [](PanelManager& p) { p.PauseGame(); }, true},
+      {"over the complete panel", [](PanelManager& p) { p.OpenLevelCompleteMenu(); }, false},
+      {"over the bridge panel", [](PanelManager& p) { p.OpenBridgeCompleteMenu(); }, false},
+  };
+  for (const Case& c : cases) {
+    panels->ResumeGame();
+    panels->finished = false;
+    panels->levelCompletePanel->SetActive(false);
+    c.before(*panels);
+    sw::Input::script().At(sw::Time::frameCount() + 1, sw::FocusEvent{false});
+    engine->RunFrames(2);
+    EXPECT_EQ(Shown(panels->pauseDialogPanel), c.pauses) << c.name;
+    sw::Input::script().At(sw::Time::frameCount() + 1, sw::FocusEvent{true});
+    engine->RunFrames(2);
+    EXPECT_EQ(Shown(panels->pauseDialogPanel), c.pauses) << c.name << ": back in front";
+    EXPECT_EQ(sw::Time::timeScale(), 0) << c.name << ": nothing races on";
+  }
 }
 
 TEST_F(PanelManagerTest, TheBackKeyLeavesTheBridgeAndEndPanelsAlone) {

@@ -90,8 +90,21 @@ void ForwardToInput(const SDL_Event& e, int windowHeight) {
       if (auto k = KeyOf(e.key.keysym.sym)) input.KeyChange(*k, e.type == SDL_KEYDOWN);
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        input.ScreenSize(e.window.data1, e.window.data2);
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          input.ScreenSize(e.window.data1, e.window.data2);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+          input.Push(FocusEvent{false});
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          input.Push(FocusEvent{true});
+          break;
+        default:
+          break;
+      }
       break;
     default:
       break;

@@ -1,6 +1,7 @@
 // Hands the window's mouse, touch, key and size events to the input room, in its terms: pixels
 // from the window's lower-left corner, the left mouse button as touch 0, Escape (or a device's
-// back key) as the back key.
+// back key) as the back key; a window that loses focus, is minimised or hidden sends the game to
+// the background until it has focus again.
 #pragma once
 
 #include <SDL.h>

@@ -92,6 +92,16 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void*) {
   return EM_TRUE;
 }
 
+// A hidden page, or one that lost focus, is in the background until it shows or has focus again.
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+  Input::state().Push(FocusEvent{!e->hidden});
+  return EM_FALSE;
+}
+EM_BOOL OnFocus(int type, const EmscriptenFocusEvent*, void*) {
+  Input::state().Push(FocusEvent{type == EMSCRIPTEN_EVENT_FOCUS});
+  return EM_FALSE;
+}
+
 }  // namespace
 
 // The page's back gesture (popstate, see the page's script) presses and releases Escape.
@@ -114,6 +124,9 @@ void ListenForInput(const std::string& canvasSelector, AdOverlay& overlay) {
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, OnMouse);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, OnKey);
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, OnKey);
+  emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
+  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnFocus);
+  emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnFocus);
 }
 
 }  // namespace sw
