@@ -195,6 +195,29 @@ TEST_F(DesktopUiTest, TheJoystickShowsUnderTheFingerUntilItLifts) {
   EXPECT_LT(At(Frame(), base.x, base.y)[0], 10) << "gone once the finger lifted";
 }
 
+// What the window says of itself, through SDL's own queue: losing focus, being minimised or
+// hidden sends the game to the background (a level pauses on it), focus brings it back.
+TEST_F(DesktopUiTest, AWindowThatLosesFocusOrHidesSendsTheGameToTheBackground) {
+  struct Step {
+    Uint8 windowEvent;
+    bool went, inBackground;
+  };
+  const Step steps[] = {
+      {SDL_WINDOWEVENT_FOCUS_LOST, true, true},     {SDL_WINDOWEVENT_MINIMIZED, false, true},
+      {SDL_WINDOWEVENT_FOCUS_GAINED, false, false}, {SDL_WINDOWEVENT_HIDDEN, true, true},
+      {SDL_WINDOWEVENT_FOCUS_GAINED, false, false},
+  };
+  for (const Step& step : steps) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = step.windowEvent;
+    SDL_PushEvent(&e);
+    Frame();
+    EXPECT_EQ(Input::wentToBackground(), step.went) << int(step.windowEvent);
+    EXPECT_EQ(Input::state().inBackground(), step.inBackground) << int(step.windowEvent);
+  }
+}
+
 TEST_F(DesktopUiTest, TypingGoesIntoTheFocusedFieldAndStaysOutOfTheGame) {
   auto* field = GameObject::Find("NameField")->GetComponent<InputField>();
   Input::script().Tap(engine->time().frameCount + 1, RectOf("NameField").center());
