@@ -21,4 +21,12 @@ inline constexpr const char* kGlslHeader =
 inline constexpr const char* kGlslHeader = "#version 330 core\n";
 #endif
 
+// Gives the bound 2D texture `filter` both ways and clamps its sampling at the edges.
+inline void FilterClamped(GLint filter) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 }  // namespace sw
