@@ -15,7 +15,6 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/project.h"
-#include "platform/engine/time.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/material.h"
@@ -27,8 +26,6 @@ constexpr int kCollectorChild = 4;
 constexpr int kWheelGroupChild = 2;
 constexpr int kLeftFrontWheel = 2;
 constexpr int kRightFrontWheel = 3;
-// The physics world's gravity; free driving adds it by hand, since it rewrites the velocity.
-constexpr sw::Vector3 kGravity{0, -9.81f, 0};
 }  // namespace
 
 sw::Vector3 BaseCar::_CarTurnPoint() const {
@@ -86,14 +83,6 @@ void BaseCar::GetSpeed(int id) {
   auto slot = static_cast<size_t>(e.gameColor);
   if (colors && colors->materialCar && slot < colors->textureCars.size())
     colors->materialCar->SetTexture(sw::Material::kBaseMap, colors->textureCars[slot].get());
-}
-
-void BaseCar::MoveInFree() {
-  float dt = sw::Time::fixedDeltaTime();
-  float v = speed_.Step(dt, GetBricksCount());
-  velocity = transform().forward() * dt * v;
-  // Replaced every step, so the fall never builds up: a car off the edge sinks at gravity * dt.
-  if (rigidbody) rigidbody->velocity(velocity + kGravity * dt);
 }
 
 void BaseCar::OnFrame() {

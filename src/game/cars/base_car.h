@@ -64,7 +64,9 @@ class BaseCar : public sw::Behaviour {
   void GetActiveLod();
   // Loads top speed, acceleration and load of catalogue entry `id` (a list position).
   void GetSpeed(int id);
-  // Free driving on a platform, once per physics step.
+  // Free driving on a platform, once per physics step: along the car's forward at the speed
+  // model's speed, sliding along the walls it touches, and for the player's car guided into a
+  // bridge mouth it is steered at (base_car_free.cpp).
   void MoveInFree();
   // Bridge driving, once per physics step while on a bridge: starts the laying routine.
   void MoveInBridge();
@@ -129,6 +131,11 @@ class BaseCar : public sw::Behaviour {
   CarsContext* cars_ = nullptr;
 
  private:
+  // The drive's velocity bent into the mouth of a bridge of this platform that the car is
+  // steered at and would miss by up to about a car width.
+  [[nodiscard]] sw::Vector3 GuidedIntoMouth(sw::Vector3 drive) const;
+  // The drive's velocity without its part into the walls the car touched in the last step.
+  [[nodiscard]] sw::Vector3 SlidAlongWalls(sw::Vector3 drive) const;
   // The laying routine: one brick per 1.1 units of forward travel.
   sw::Routine CreateWayEnumerator();
   // The tile just laid was the bridge's last: on to the next platform, or the level's end.

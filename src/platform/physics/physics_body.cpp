@@ -81,6 +81,10 @@ void PhysicsBody::AddTorque(Vector3 torque) {
   }
 }
 
+std::size_t PhysicsBody::StaticContactNormals(std::span<Vector3> out) const {
+  return inWorld() ? Sim().StaticContactNormals(synced_.id, out) : 0;
+}
+
 Vector3 PhysicsBody::position() const {
   return transform().position();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 
 #include "platform/engine/component.h"
 #include "platform/math/quaternion.h"
@@ -38,6 +39,9 @@ class PhysicsBody final : public Component {
   void centerOfMass(Vector3 local);
   // Turns the body during the next physics step.
   void AddTorque(Vector3 torque);
+  // The normals where the body touched static colliders in the last physics step, pointing
+  // towards the body; at most out.size() of them, none out of the world. Returns the count.
+  std::size_t StaticContactNormals(std::span<Vector3> out) const;
 
   // The pose of the object; setting moves it (the world takes it up before the next step).
   [[nodiscard]] Vector3 position() const;

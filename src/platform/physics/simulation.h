@@ -7,6 +7,8 @@
 // - A collider on a body moves with it; solid ones shape the body, triggers never push.
 // - Two colliders meet only when at least one has a body, they are not on the same body and
 //   their layers collide. A pair is a trigger pair when either is a trigger.
+// - A body's contacts with static colliders can be read after each step (StaticContactNormals),
+//   for a body whose velocity is set each step to slide along walls instead of pushing into them.
 // - Step() reports, once per change, trigger pairs that start or stop overlapping and solid pairs
 //   that start or stop touching. Disabling a collider, or a layer change that parts a pair, ends
 //   its pairs at the next step; removing a collider drops its pairs without events.
@@ -16,6 +18,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/physics/layer_matrix.h"
@@ -90,6 +93,10 @@ class Simulation {
   // Advances by dt seconds; events() then holds what changed in this step.
   void Step(float dt);
   [[nodiscard]] const std::vector<PairEvent>& events() const;
+  // The normals where the body touched static solid colliders in the last step, each pointing
+  // from the collider towards the body: what a driven body must not push into. Writes at most
+  // out.size() of them and returns how many it wrote.
+  std::size_t StaticContactNormals(BodyId body, std::span<Vector3> out) const;
   // Treats a pair as never having met: no end for it, and a new begin if it still touches.
   void ForgetPair(const PairKey& key);
 

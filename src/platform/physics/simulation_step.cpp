@@ -92,6 +92,19 @@ void Scene::Step(float dt) {
 
 namespace {
 
+// A static collider's side of a touching sample of `body`: which side the body is and where the
+// other is a static solid collider; 0 otherwise.
+int StaticSideOf(const Scene& scene, const PairTracker::Sample& s, BodyId body) {
+  if (s.key.trigger) return 0;
+  auto a = scene.colliders.find(s.key.a), b = scene.colliders.find(s.key.b);
+  if (a == scene.colliders.end() || b == scene.colliders.end()) return 0;
+  const BodyRecord* bodyA = a->second->body;
+  const BodyRecord* bodyB = b->second->body;
+  if (bodyA != nullptr && bodyA->id == body && bodyB == nullptr) return 1;
+  if (bodyB != nullptr && bodyB->id == body && bodyA == nullptr) return -1;
+  return 0;
+}
+
 // The nearest acceptable hit; the first one Bullet reports for an object is not always nearest.
 struct NearestHit : btCollisionWorld::RayResultCallback {
   NearestHit(const Scene& s, btVector3 f, btVector3 t, std::uint32_t mask, bool triggers)
@@ -143,6 +156,16 @@ float ReachOfWorld(const btBroadphaseInterface& broadphase, Vector3 origin) {
 
 }  // namespace
 }  // namespace bullet
+
+std::size_t Simulation::StaticContactNormals(BodyId body, std::span<Vector3> out) const {
+  std::size_t written = 0;
+  for (const PairTracker::Sample& s : impl_->touching) {
+    if (written == out.size()) break;
+    // Sample normals point from collider b towards collider a.
+    if (int side = bullet::StaticSideOf(*impl_, s, body)) out[written++] = s.point.normal * float(side);
+  }
+  return written;
+}
 
 std::optional<RayHit> Simulation::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                           std::uint32_t layerMask, bool hitTriggers) const {
