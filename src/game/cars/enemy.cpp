@@ -252,8 +252,19 @@ void Enemy::OnTriggerEnter(sw::Collider& other) {
   }
 }
 
+bool Enemy::PlayerLays(const Bridge& bridge) const {
+  const Car* player = cars_->player.get();
+  return player && player->InBridge() && player->bridgeRun().bridge() == &bridge;
+}
+
 void Enemy::EnterBridge(Bridge& entered) {
   if (!run_.On() && !TakesBridge(entered)) return;
+  if (!run_.On() && PlayerLays(entered)) {
+    // Its tiles would sink the player's: keep off, and make for another bridge if there is one.
+    ChangeBridge();
+    GetBridge();
+    return;
+  }
   if (run_.On()) {
     // Met again while on the bridge: the far end, onto the next platform.
     DriveOffBridge();

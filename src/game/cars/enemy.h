@@ -88,6 +88,8 @@ class Enemy : public BaseCar {
   void TurnWheels(sw::Vector3 angles);
   void Respawn();
   void BackOutOfJam();
+  // The player's car is on `bridge`, laying it.
+  [[nodiscard]] bool PlayerLays(const Bridge& bridge) const;
   void EnterBridge(Bridge& entered);
   void LeaveBridge(Bridge& left);
   void DriveOffBridge();

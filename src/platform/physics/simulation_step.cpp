@@ -162,7 +162,8 @@ std::size_t Simulation::StaticContactNormals(BodyId body, std::span<Vector3> out
   for (const PairTracker::Sample& s : impl_->touching) {
     if (written == out.size()) break;
     // Sample normals point from collider b towards collider a.
-    if (int side = bullet::StaticSideOf(*impl_, s, body)) out[written++] = s.point.normal * float(side);
+    if (int side = bullet::StaticSideOf(*impl_, s, body))
+      out[written++] = s.point.normal * float(side);
   }
   return written;
 }

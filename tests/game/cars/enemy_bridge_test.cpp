@@ -50,6 +50,21 @@ TEST_F(RivalBridgeTest, ARivalTurnsAwayFromTheBridgeThePlayerTookOnItsPlatform) 
   EXPECT_LT(rival->bridgeId, 3);
 }
 
+TEST_F(RivalBridgeTest, ARivalMeetingTheBridgeThePlayerIsLayingKeepsOffItAndMakesForAnother) {
+  RivalProbe* rival = RivalWithBridges(2);
+  PlayerProbe* player = MakePlayer(-1);
+  auto* trigger = bridges[0]->GetComponent<sw::BoxCollider>();
+  player->OnTriggerEnter(*trigger);
+  ASSERT_TRUE(player->InBridge());
+  rival->OnTriggerEnter(*trigger);
+  EXPECT_FALSE(rival->InBridge());
+  EXPECT_FALSE(OnLayer(*rival, "NonCollisionCar"));
+  EXPECT_EQ(rival->bridgeId, 1);
+  player->run_.Exit();  // off the bridge, the player lays it no longer
+  rival->OnTriggerEnter(*trigger);
+  EXPECT_TRUE(rival->InBridge());
+}
+
 TEST_F(RivalBridgeTest, WithOneBridgeOnlyARivalKeepsTheBridgeThePlayerTook) {
   RivalProbe* rival = RivalWithBridges(1);
   MakePlayer(rival->bridgeId);
