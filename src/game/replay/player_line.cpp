@@ -1,6 +1,8 @@
 #include "game/replay/player_line.h"
 
 #include <fmt/format.h>
+
+#include <cmath>
 #include <numbers>
 
 #include "game/cars/car.h"
@@ -23,7 +25,10 @@ bool PausePanelUp() {
 
 float HeadingDegrees(sw::Vector3 forward) {
   float degrees = sw::Atan2(forward.x, forward.z) * 180 / std::numbers::pi_v<float>;
-  return degrees < 0 ? degrees + 360 : degrees;
+  // To the tenth the line prints, so that a hair west of north reads 0.0, not 360.0.
+  float tenths = std::round(degrees * 10) / 10;
+  if (std::signbit(tenths)) tenths += 360;  // -0.0 too, which would print as "-0.0"
+  return tenths >= 360 ? tenths - 360 : tenths;
 }
 
 std::string PlayerLine() {

@@ -13,7 +13,7 @@
 namespace stackway {
 
 std::string PlayerLine();
-// The heading of the line above for a car facing `forward`.
-float HeadingDegrees(sw::Vector3 forward);
+// The heading of the line above for a car facing `forward`, rounded to the tenth it prints.
+[[nodiscard]] float HeadingDegrees(sw::Vector3 forward);
 
 }  // namespace stackway

@@ -65,7 +65,7 @@ void LevelComplete::GetCar() {
 void LevelComplete::WayOn() {
   std::optional<int> level = ActiveLevelIndex(kWhat);
   if (!level) return;
-  left_ = true;
+  wayOn_ = true;
   if (id != -1) {
     GoNextLevelWithPanels();
   } else if (*level + 1 >= LevelCount()) {
@@ -76,13 +76,21 @@ void LevelComplete::WayOn() {
 }
 
 void LevelComplete::GoOn() {
-  if (!left_) WayOn();
+  if (leaving_) return;
+  leaving_ = true;
+  if (!wayOn_) WayOn();
+}
+
+void LevelComplete::HoldForSkip() {
+  if (leaving_) return;
+  StopAllRoutines();
+  wayOn_ = false;
 }
 
 void LevelComplete::SkipLevel() {
   std::optional<int> level = ActiveLevelIndex(kWhat);
-  if (!level || left_) return;
-  left_ = true;
+  if (!level || leaving_) return;
+  leaving_ = true;
   MenuState& menu = MenuState::Current();
   int number = *level + 1;
   if (number > Progress::LastLevel()) {
@@ -93,7 +101,12 @@ void LevelComplete::SkipLevel() {
   }
   menu.playLabel = {"NEXT", true};
   sw::Time::timeScale(1);  // the panel held the game
-  sw::SceneManager::LoadScene(number >= LevelCount() ? "Levels" : std::to_string(number));
+  if (number >= LevelCount()) {
+    sw::SceneManager::LoadScene("Levels");
+    return;
+  }
+  FirebaseLogSender::LogSend(FirebaseLogSender::LevelEvent(number, "Start"));
+  sw::SceneManager::LoadScene(std::to_string(number));
 }
 
 void LevelComplete::OpenScene(const std::string& sceneName, bool ad) {
@@ -107,6 +120,7 @@ sw::Routine LevelComplete::OpenSceneRoutine(std::string sceneName, bool ad) {
 }
 
 void LevelComplete::Leave(const std::string& sceneName) {
+  leaving_ = true;
   MenuState& menu = MenuState::Current();
   menu.garage.buyCar = false;
   menu.playLabel = {win ? "NEXT" : "RETRY", true};
@@ -146,6 +160,7 @@ void LevelComplete::SetGarageSet() {
   garage.rewardedOffer = Progress::CoinCount() < ConfigAsset<CarComplete>().GetCarEdits(id).price;
   garage.buyCar = true;
   garage.idBuy = id;
+  leaving_ = true;
   sw::SceneManager::LoadScene("Garage");
 }
 

@@ -46,8 +46,14 @@ class LevelComplete final : public sw::Behaviour {
   void NextLevel();
   // A panel button: the car offer again, in the garage.
   void RetryWithGarage();
-  // A panel button: the way on that the flow holds for the player's choice.
+  // A panel button (RETRY): the way on, if the flow holds it for the player's choice or for a
+  // skip. Once chosen, the skip offer takes no press.
   void GoOn();
+  // The skip offer's ad was asked for: the timed way on stops and the panel waits for the reward
+  // or RETRY. Nothing once the panel is on its way out.
+  void HoldForSkip();
+  // The panel is on its way out (RETRY chosen, a scene asked for, or skipped).
+  [[nodiscard]] bool Leaving() const { return leaving_; }
   // The level-skip reward: the progress of a win, without its coins, and straight into the
   // next level (the level list after the last one).
   void SkipLevel();
@@ -70,7 +76,8 @@ class LevelComplete final : public sw::Behaviour {
   void Leave(const std::string& sceneName);
   // The way on once the car query has run.
   void WayOn();
-  bool left_ = false;  // a way on has started: the other buttons do nothing
+  bool wayOn_ = false;    // the way on runs (or waits on its timer)
+  bool leaving_ = false;  // RETRY chosen or a scene asked for: no skip any more
 };
 
 }  // namespace stackway

@@ -32,7 +32,14 @@ void SkipLevelButton::OnFrame() {
 }
 
 void SkipLevelButton::Press() {
-  if (AdPacing* ads = AdsState::Current().pacing.get()) ads->ShowRewardedNextLevel();
+  LevelComplete* panel = flow ? flow->GetComponent<LevelComplete>() : nullptr;
+  // After RETRY the scene is going: a rewarded ad now would play over the next one for nothing.
+  if (panel && panel->Leaving()) return;
+  AdPacing* ads = AdsState::Current().pacing.get();
+  if (!ads) return;
+  // The ad outlasts the panel's timed wait: the panel waits for the reward, or RETRY.
+  if (panel && ads_->cooldowns.levelRewardRemaining <= 0) panel->HoldForSkip();
+  ads->ShowRewardedNextLevel();
 }
 
 std::string SkipLevelButton::Caption(float remaining) {

@@ -419,6 +419,32 @@ TEST_F(LevelEndTest, AHeldLostPanelWithoutTheRewardLeadsOnOnlyByRetry) {
   EXPECT_EQ(Interstitials(), 1);
 }
 
+// The shipped lost panel leads on by itself; a skip pressed in its wait holds it for the reward,
+// which starts the next level as a level start; after RETRY the skip takes no press.
+TEST_F(LevelEndTest, TheLostPanelLeadsOnBySelfAndSkipsOnlyBeforeRetry) {
+  EndLevel(2, false, 2, 900, {1});
+  std::optional<double> after = SecondsUntilSceneChanges();
+  ASSERT_TRUE(after) << "no choice awaited";
+  EXPECT_EQ(Scene(), "MainMenu");
+
+  EndLevel(2, false, 2, 900, {1});
+  Tap("SkipLevel");
+  EXPECT_FALSE(SecondsUntilSceneChanges(3)) << "the skip's ad holds the panel";
+  AdsState::Current().pacing->levelRewardEvent.Invoke();
+  engine->Frame();
+  EXPECT_EQ(Scene(), "3");
+  EXPECT_THAT(Events(), testing::Contains("Level4Start"));
+
+  LevelComplete* flow = EndLevel(2, false, 2, 900, {1});
+  sw::Debug::ClearCapture();
+  flow->GoOn();
+  Tap("SkipLevel");
+  EXPECT_FALSE(sw::Debug::CapturedContains("MobilAdsShow Show_Rewarded")) << "no ad after RETRY";
+  AdsState::Current().pacing->levelRewardEvent.Invoke();
+  EXPECT_TRUE(SecondsUntilSceneChanges());
+  EXPECT_EQ(Scene(), "MainMenu");
+}
+
 TEST_F(LevelEndTest, TheSkipButtonCountsTheCooldownDownAndSaysHowLongToWait) {
   for (auto [remaining, caption] : {std::pair{0.f, "SKIP LEVEL"},
                                     {-0.01f, "SKIP LEVEL"},
