@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/bot/autoplay.h"
+#include "game/cars/car.h"
 #include "game/cars/cars_context.h"
 #include "game/cars/finish_script.h"
 #include "game/runtime/game_runtime.h"
@@ -39,10 +40,12 @@ class SteadyFrameTest : public ::testing::Test {
   }
   void TearDown() override { sw::Debug::SetEcho(true); }
 
-  // An end panel has opened in the level on screen.
+  // The level's result is in: the player's car has landed in the finish field (its pay-out is
+  // stored from here on) or an end panel has opened.
   static bool LevelEnded() {
+    const Car* player = sw::SceneService<CarsContext>().player.get();
     const PanelManager* panels = sw::SceneService<UiContext>().panels.get();
-    return panels && panels->finished;
+    return (player && player->Landed()) || (panels && panels->finished);
   }
 
   // Runs `count` frames, or fewer if a level ends, and describes those that allocated (the first
