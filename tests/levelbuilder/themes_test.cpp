@@ -19,6 +19,7 @@ TEST(ThemesTest, EachLevelRangeHasItsOwnThemeAndEveryThemeRecoloursTheSameMateri
   }
   EXPECT_EQ(names.size(), 4u) << "four ranges, four themes";
   EXPECT_EQ(&ThemeOfLevel(4 * kLevelsPerTheme), &ThemeOfLevel(0)) << "later levels start over";
+  EXPECT_NE(&ThemeOfLevel(1), &ThemeOfLevel(0)) << "the second level looks different";
 
   const std::map<std::string, Json> assets = Assets();
   const Theme& first = ThemeOfLevel(0);

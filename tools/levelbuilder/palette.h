@@ -26,8 +26,9 @@ struct Theme {
   std::map<std::string, Rgba> tints;  // world material name -> colour
   Rgba skyTop, skyHorizon, skyBottom;
 };
-// The themes take turns over the level ranges, kLevelsPerTheme levels each.
-constexpr int kLevelsPerTheme = 6;
+// The themes take turns over the level ranges, kLevelsPerTheme levels each: one, so the second
+// level already looks different from the first.
+constexpr int kLevelsPerTheme = 1;
 const Theme& ThemeOfLevel(int index);
 std::string Sky(const Theme& theme);  // the theme's sky material
 
