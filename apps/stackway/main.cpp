@@ -144,10 +144,13 @@ int Run(const stackway::AppOptions& o) {
   stackway::GameRuntime runtime(ro);
   sw::Engine& engine = runtime.engine();
   if (o.autoplay)
-    bot = &engine.Install<stackway::Autoplay>(o.levels, [](const std::string& line) {
-      std::printf("%s\n", line.c_str());
-      std::fflush(stdout);
-    });
+    bot = &engine.Install<stackway::Autoplay>(
+        o.levels,
+        [](const std::string& line) {
+          std::printf("%s\n", line.c_str());
+          std::fflush(stdout);
+        },
+        o.bot == "human" ? stackway::DriverStyle::Human : stackway::DriverStyle::Touch);
   if (!o.taps.empty() || !o.shotAt.empty())
     shots = &engine.Install<stackway::ShotScript>(o.taps, stackway::ParseShotMoment(o.shotAt));
   std::string scene = StartScene(o);

@@ -22,8 +22,8 @@ bool ParseNumber(const std::string& text, N& out) {
 }
 
 // The flags followed by a value.
-constexpr std::array<std::string_view, 12> kValueFlags = {
-    "--screenshot", "--shot-at", "--tap",      "--frames",      "--seed",   "--levels",
+constexpr std::array<std::string_view, 13> kValueFlags = {
+    "--screenshot", "--shot-at", "--tap",      "--frames",      "--seed",   "--levels", "--bot",
     "--hash-every", "--scene",   "--data-dir", "--content-dir", "--record", "--replay"};
 
 bool TakesValue(std::string_view flag) {
@@ -60,6 +60,10 @@ Expected<> ReadFlag(AppOptions& o, const std::string& flag, const std::string& v
     if (!ParseNumber(v, o.levels) || o.levels < 1)
       return Fail(
           fmt::format("--levels expects a whole number of levels (1 or more), got '{}'", v));
+  } else if (flag == "--bot") {
+    if (v != "touch" && v != "human")
+      return Fail(fmt::format("--bot expects touch or human, got '{}'", v));
+    o.bot = v;
   } else if (flag == "--hash-every") {
     if (!ParseNumber(v, o.hashEvery) || o.hashEvery < 1)
       return Fail(
@@ -88,7 +92,8 @@ std::string Usage() {
   return "usage: stackway [--headless | --fullscreen]\n"
          "                [--frames N [--screenshot FILE [--shot-at MOMENT]]] [--tap NAME]...\n"
          "                [--scene NAME] [--seed S] [--data-dir DIR] [--content-dir DIR]\n"
-         "                [--autoplay [--levels N]] [--record FILE] [--hash-every N]\n"
+         "                [--autoplay [--levels N] [--bot touch|human]] [--record FILE]\n"
+         "                [--hash-every N]\n"
          "       stackway --replay FILE [--content-dir DIR] [--hash-every N]\n";
 }
 

@@ -22,10 +22,11 @@ struct AppOptions {
   std::string dataDir;
   std::string contentDir;
   bool autoplay = false;
-  int levels = 1;      // levels the bot plays
-  std::string record;  // write the run to this file
-  std::string replay;  // play this recording back, headless
-  int hashEvery = 0;   // print the state hash every N frames (0: every 60 with --record/--replay)
+  int levels = 1;             // levels the bot plays
+  std::string bot = "touch";  // which bot plays: "touch" (exact) or "human" (a person's thumb)
+  std::string record;         // write the run to this file
+  std::string replay;         // play this recording back, headless
+  int hashEvery = 0;  // print the state hash every N frames (0: every 60 with --record/--replay)
   bool help = false;
 };
 

@@ -166,7 +166,9 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   };
   if (options->autoplay) {
-    game->bot = &engine.Install<stackway::Autoplay>(options->levels, print);
+    game->bot = &engine.Install<stackway::Autoplay>(
+        options->levels, print,
+        options->bot == "human" ? stackway::DriverStyle::Human : stackway::DriverStyle::Touch);
     game->realClock = false;
   }
   if (options->hashEvery) engine.Install<stackway::HashReporter>(print, options->hashEvery);

@@ -50,8 +50,8 @@ bool Showing(const sw::Ref<sw::GameObject>& panel) {
 
 }  // namespace
 
-Autoplay::Autoplay(int levels, std::function<void(const std::string&)> print)
-    : levels_(levels), print_(std::move(print)) {
+Autoplay::Autoplay(int levels, std::function<void(const std::string&)> print, DriverStyle style)
+    : levels_(levels), print_(std::move(print)), driver_(style) {
   buttons_.reserve(16);  // more than a panel holds, so looking at one never grows the list
 }
 

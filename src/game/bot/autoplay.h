@@ -22,7 +22,8 @@ namespace stackway {
 class Autoplay final : public sw::System {
  public:
   // `print` receives each finished line (stdout in the app, a capture in tests).
-  Autoplay(int levels, std::function<void(const std::string&)> print);
+  Autoplay(int levels, std::function<void(const std::string&)> print,
+           DriverStyle style = DriverStyle::Touch);
 
   // Before input reads the frame: the bot's events are part of it.
   int order() const override { return sw::SystemOrder::Input - 10; }

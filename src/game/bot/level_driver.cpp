@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "game/cars/car.h"
 #include "game/level/brick.h"
@@ -16,6 +17,7 @@
 #include "platform/math/functions.h"
 #include "platform/math/vector2.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/camera.h"
 #include "platform/ui/joystick.h"
 
 namespace stackway {
@@ -67,6 +69,7 @@ bool TakesLoose(const Platform& platform, const Brick& b) {
 void LevelDriver::Release() {
   if (fingerDown_) Touch(sw::TouchEvent::Kind::Up, anchor_);
   fingerDown_ = false;
+  thumb_.Lift();
   targetBridge_ = -1;
   stillSeconds_ = 0;
   recoverSeconds_ = 0;
@@ -74,6 +77,7 @@ void LevelDriver::Release() {
 
 void LevelDriver::Drive(Car& car) {
   sw::Vector3 position = car.transform().position();
+  clock_ += sw::Time::deltaTime();
   if (!fingerDown_) {
     anchor_ = {sw::Screen::width() * 0.5f, sw::Screen::height() * 0.3f};
     Touch(sw::TouchEvent::Kind::Down, anchor_);
@@ -117,13 +121,24 @@ void LevelDriver::Drive(Car& car) {
   Steer(position, Target(car, *platform));
 }
 
+bool LevelDriver::OnScreen(sw::Vector3 world) {
+  const sw::Camera* camera = sw::Camera::main();
+  if (!camera) return true;
+  sw::Vector3 p = camera->WorldToScreenPoint(world);
+  return p.z > 0 && p.x >= 0 && p.x <= sw::Screen::width() && p.y >= 0 &&
+         p.y <= sw::Screen::height();
+}
+
 // Through the lists the platforms keep, into a list kept from frame to frame.
 void LevelDriver::VisibleBricks(const Platform& platform, GameColors color) {
   visible_.clear();
+  auto see = [this](sw::Vector3 p) {
+    if (style_ == DriverStyle::Touch || OnScreen(p)) visible_.push_back(p);
+  };
   for (const sw::Ref<Brick>& b : platform.cells())
-    if (b && Takes(*b, color)) visible_.push_back(b->transform().position());
+    if (b && Takes(*b, color)) see(b->transform().position());
   for (const sw::Ref<Brick>& b : sw::SceneService<LevelContext>().looseBricks)
-    if (b && TakesLoose(platform, *b)) visible_.push_back(b->transform().position());
+    if (b && TakesLoose(platform, *b)) see(b->transform().position());
 }
 
 sw::Vector3 LevelDriver::Target(Car& car, Platform& platform) {
@@ -177,6 +192,13 @@ void LevelDriver::Steer(sw::Vector3 carPosition, sw::Vector3 target) {
   sw::Vector3 dir = d.normalized();
   float radius = 120;
   if (sw::Joystick* stick = sw::Joystick::instance()) radius = stick->radiusPixels();
+  if (style_ == DriverStyle::Human) {
+    // A thumb holds the stick near its rim and lets it rest there: held still, it keeps its way.
+    sw::Vector2 wanted = sw::Vector2(dir.x, dir.z) * (radius * 0.8f);
+    if (std::optional<sw::Vector2> offset = thumb_.Follow(clock_, wanted, radius))
+      Touch(sw::TouchEvent::Kind::Move, anchor_ + *offset);
+    return;
+  }
   // Screen up is world +z, screen right world +x; a small alternating nudge keeps the finger
   // moving, since the car steers only on moves. Both scale with the stick, so the bot steers the
   // same whatever the screen.

@@ -1,11 +1,14 @@
 // Drives the player's car through one level with a single finger, the way a player would: the
 // finger stays down (the car accelerates) and moves about its landing point (the on-screen stick
 // steers). It looks only at what is on screen: its car, the bricks of its colour, the bridges.
+// Driven as a person drives (DriverStyle::Human), it sees only the bricks the camera shows and
+// moves its finger with a person's thumb (thumb.h); as a touch bot it reacts at once, every frame.
 #pragma once
 
 #include <random>
 #include <vector>
 
+#include "game/bot/thumb.h"
 #include "game/core/game_colors.h"
 #include "platform/math/vector2.h"
 #include "platform/math/vector3.h"
@@ -15,8 +18,12 @@ namespace stackway {
 class Car;
 class Platform;
 
+enum class DriverStyle { Touch, Human };
+
 class LevelDriver {
  public:
+  explicit LevelDriver(DriverStyle style = DriverStyle::Touch) : style_(style) {}
+
   // Produces this frame's touch events for the car.
   void Drive(Car& car);
   // Lifts the finger (level over, panel up).
@@ -27,8 +34,11 @@ class LevelDriver {
   // The bricks of `color` the player can see on `platform`, into visible_.
   void VisibleBricks(const Platform& platform, GameColors color);
   void Steer(sw::Vector3 carPosition, sw::Vector3 target);
-  void Recover(Car& car);
+  [[nodiscard]] static bool OnScreen(sw::Vector3 world);
 
+  DriverStyle style_;
+  Thumb thumb_{20240608};
+  double clock_ = 0;  // game seconds since the driver's first frame
   bool fingerDown_ = false;
   sw::Vector2 anchor_;
   float jitter_ = 0.5f / 120;  // of the stick's radius
