@@ -10,9 +10,11 @@ set xtics 1
 bots = system("tail -n +2 '" . csv . "' | cut -d, -f1 | sort -u | tr '\n' ' '")
 set multiplot layout 3,1 title "Stackway balance"
 set ylabel "win rate"
+set key bottom left  # the rates run along the top
 set yrange [0:1.05]
 plot for [b in bots] csv using (strcol(1) eq b ? $2 : NaN):4 with linespoints lw 2 title b
 set ylabel "median game seconds"
+set key top left
 set yrange [0:*]
 plot for [b in bots] csv using (strcol(1) eq b ? $2 : NaN):5 with linespoints lw 2 title b
 set ylabel "mean coins earned"

@@ -25,8 +25,14 @@ namespace {
 
 // Bricks carried before heading for the bridge (more slows the car down).
 constexpr int kLoadBeforeBridge = 12;
+// How much a brick behind the car weighs against one as far ahead (for the human bot).
+constexpr float kTurnCost = 1.0f;
 // How far in front of the bridge the car lines up before driving on.
 constexpr float kLineUpDistance = 4.0f;
+// Within this of the platform's middle the human bot has looked round the whole field.
+constexpr float kLookAroundDistance = 6.0f;
+// How far beside the bridge's middle the human bot drives straight on (the mouth guides it in).
+constexpr float kHumanLineUpSlack = 1.5f;
 // A car that has not got this far from where it stood for two seconds is stuck.
 constexpr float kStuckDistance = 0.5f;
 
@@ -70,6 +76,8 @@ void LevelDriver::Release() {
   if (fingerDown_) Touch(sw::TouchEvent::Kind::Up, anchor_);
   fingerDown_ = false;
   thumb_.Lift();
+  lookedAround_ = false;
+  startedOnPlatform_ = -1;
   targetBridge_ = -1;
   stillSeconds_ = 0;
   recoverSeconds_ = 0;
@@ -87,6 +95,7 @@ void LevelDriver::Drive(Car& car) {
   }
   // On a bridge the finger holds still: any move there would read as a swipe.
   if (car.InBridge()) {
+    startedOnPlatform_ = car.PlatformIndex();
     stillSeconds_ = 0;
     lastPosition_ = position;
     return;
@@ -147,12 +156,31 @@ sw::Vector3 LevelDriver::Target(Car& car, Platform& platform) {
   const std::vector<sw::Vector3>& bricks = visible_;
   int carried = car.GetBricksCount();
   bool toBridge = carried >= kLoadBeforeBridge || (bricks.empty() && carried > 0);
+  if (style_ == DriverStyle::Human && carried < kLoadBeforeBridge) {
+    // Nothing of its colour on screen: a person drives back to the middle to look, and sets off
+    // for the bridge with a short stack only once the middle shows nothing either (with none,
+    // never: an empty stack is turned back off a bridge).
+    sw::Vector3 middle = platform.transform().position();
+    middle.y = position.y;
+    if (!bricks.empty())
+      lookedAround_ = false;
+    else if (FlatDistance(position, middle) < kLookAroundDistance)
+      lookedAround_ = true;
+    if (bricks.empty() && (!lookedAround_ || carried == 0)) return middle;
+  }
   if (!toBridge || platform.bridges.empty()) {
     targetBridge_ = -1;
     sw::Vector3 best = position + car.transform().forward();
     float bestDistance = std::numeric_limits<float>::max();
+    sw::Vector3 ahead = car.transform().forward();
     for (sw::Vector3 b : bricks) {
       float d = FlatDistance(position, b);
+      if (style_ == DriverStyle::Human && d > 0) {
+        // A person picks the bricks in front over those it must turn round for.
+        sw::Vector3 to = b - position;
+        float facing = (to.x * ahead.x + to.z * ahead.z) / d;
+        d *= 1 + kTurnCost * (1 - facing);
+      }
       if (d < bestDistance) {
         bestDistance = d;
         best = b;
@@ -161,10 +189,12 @@ sw::Vector3 LevelDriver::Target(Car& car, Platform& platform) {
     return best;
   }
   if (targetBridge_ < 0 || !platform.BridgeAt(targetBridge_)) {
-    // The bridge already started, else the nearest one.
-    targetBridge_ = car.lastBridge >= 0 ? car.lastBridge : 0;
+    // The bridge already started from this platform, else the nearest one (the car's last
+    // bridge may be the previous platform's).
+    int started = startedOnPlatform_ == car.PlatformIndex() ? car.lastBridge : -1;
+    targetBridge_ = started >= 0 ? started : 0;
     float bestDistance = std::numeric_limits<float>::max();
-    if (car.lastBridge < 0) {
+    if (started < 0) {
       for (int i = 0; i < static_cast<int>(platform.bridges.size()); ++i) {
         Bridge* b = platform.BridgeAt(i);
         if (!b) continue;
@@ -182,7 +212,9 @@ sw::Vector3 LevelDriver::Target(Car& car, Platform& platform) {
       bridge->firstPos ? bridge->firstPos->position() : bridge->transform().position();
   sw::Vector3 lineUp{start.x, position.y, start.z - kLineUpDistance};
   // Lined up behind the bridge: straight on; otherwise to the line-up point first.
-  bool lined = std::fabs(position.x - start.x) < 0.6f && position.z > lineUp.z - 1.5f;
+  // A person aims at the mouth and lets its guide take the car in; the touch bot lines up first.
+  float slack = style_ == DriverStyle::Human ? kHumanLineUpSlack : 0.6f;
+  bool lined = std::fabs(position.x - start.x) < slack && position.z > lineUp.z - 1.5f;
   return lined ? sw::Vector3{start.x, position.y, start.z + 10} : lineUp;
 }
 

@@ -43,6 +43,8 @@ class LevelDriver {
   sw::Vector2 anchor_;
   float jitter_ = 0.5f / 120;  // of the stick's radius
   int targetBridge_ = -1;
+  int startedOnPlatform_ = -1;  // the platform whose bridge the car was last on
+  bool lookedAround_ = false;   // the human bot has been to the platform's middle and seen none
   // Stall detection: where the car stood when it stopped getting anywhere.
   sw::Vector3 lastPosition_;
   float stillSeconds_ = 0;

@@ -8,7 +8,7 @@ namespace {
 constexpr double kLookEvery = 0.1;  // a new decision at most this often
 constexpr float kReactionFrom = 0.25f, kReactionTo = 0.40f;
 constexpr float kMoveEvery = 0.1f, kMoveSlack = 0.03f;  // ten touch changes a second at most
-constexpr float kSlidePerMove = 0.45f;                  // of the radius, per touch change
+constexpr float kSlidePerMove = 1.0f;                   // of the radius, per touch change
 constexpr float kTremorPixels = 1.5f;
 
 }  // namespace
@@ -19,25 +19,29 @@ float Thumb::Uniform(float from, float to) {
 }
 
 void Thumb::Lift() {
-  intents_.clear();
+  pending_ = 0;
   meant_ = at_ = {};
   nextLook_ = nextMove_ = 0;
 }
 
 std::optional<sw::Vector2> Thumb::Follow(double now, sw::Vector2 wanted, float radius) {
   if (now >= nextLook_) {
-    intents_.push_back({now + Uniform(kReactionFrom, kReactionTo), wanted});
+    if (pending_ == intents_.size())
+      std::move(intents_.begin() + 1, intents_.end(), intents_.begin());
+    pending_ = std::min(pending_, intents_.size() - 1);
+    intents_[pending_++] = {now + Uniform(kReactionFrom, kReactionTo), wanted};
     nextLook_ = now + kLookEvery;
   }
   // Reactions are drawn one by one, so a later one may come due first: the newest due wins.
-  for (auto it = intents_.begin(); it != intents_.end();) {
-    if (it->due <= now) {
-      meant_ = it->offset;
-      it = intents_.erase(it);
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < pending_; ++i) {
+    if (intents_[i].due <= now) {
+      meant_ = intents_[i].offset;
     } else {
-      ++it;
+      intents_[kept++] = intents_[i];
     }
   }
+  pending_ = kept;
   if (now < nextMove_) return std::nullopt;
   nextMove_ = now + kMoveEvery + Uniform(0, kMoveSlack);
   sw::Vector2 step = meant_ - at_;

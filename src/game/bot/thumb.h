@@ -3,8 +3,9 @@
 // where it means to be instead of jumping there, and trembles by a pixel or two.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <random>
 
@@ -29,9 +30,12 @@ class Thumb {
     double due;
     sw::Vector2 offset;
   };
-  std::deque<Intent> intents_;  // decided, not yet acted on
-  sw::Vector2 meant_;           // the latest intent acted on
-  sw::Vector2 at_;              // where the finger is
+  // Decided, not yet acted on: one decision a tenth of a second, each due within 0.4 s, so a
+  // few at most; a full list drops its oldest.
+  std::array<Intent, 8> intents_{};
+  std::size_t pending_ = 0;
+  sw::Vector2 meant_;  // the latest intent acted on
+  sw::Vector2 at_;     // where the finger is
   double nextLook_ = 0;
   double nextMove_ = 0;
   std::mt19937 random_;
