@@ -87,7 +87,15 @@ INSTANTIATE_TEST_SUITE_P(
         std::pair{R"({"target": "a", "component": "Probe", "method": "Rename", "argument": 1})",
                   "Probe.Rename takes a string, got 1"},
         std::pair{R"({"target": "a", "component": "Probe", "method": "Poke", "argument": true})",
-                  "Probe.Poke takes no argument, got true"}));
+                  "Probe.Poke takes no argument, got true"},
+        std::pair{R"({"target": "a", "component": "Probe", "method": "PokeBy",
+                      "argument": 3000000000})",
+                  "Probe.PokeBy takes an integer, got 3000000000"},
+        std::pair{R"({"target": "a", "component": "Probe", "method": "PokeBy",
+                      "argument": -3000000000})",
+                  "Probe.PokeBy takes an integer, got -3000000000"},
+        std::pair{R"({"target": "a", "component": "Probe", "method": "Scale", "argument": 1e39})",
+                  "Probe.Scale takes a number, got 1e+39"}));
 
 }  // namespace
 }  // namespace sw::test

@@ -28,6 +28,7 @@ class Probe : public Behaviour {
   std::vector<Ref<GameObject>> list;
   Hook clicked;
   int pokes = 0;
+  int lanes = 1;  // a field with a range
 
   void Poke() {
     ++pokes;
@@ -45,6 +46,7 @@ class Probe : public Behaviour {
     t.Field("other", &Probe::other);
     t.Field("list", &Probe::list);
     t.Field("clicked", &Probe::clicked);
+    t.Field("lanes", &Probe::lanes, {1, 8});
     t.Method("Poke", &Probe::Poke);
     t.Method("PokeBy", &Probe::PokeBy);
     t.Method("Rename", &Probe::Rename);

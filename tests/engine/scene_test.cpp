@@ -139,6 +139,97 @@ INSTANTIATE_TEST_SUITE_P(
                 "t.json: object '?': template 'Missing' not loaded: templates/Missing.json: no "
                 "such file (" ENGINE_FIXTURES "/templates/Missing.json)"}));
 
+// A probe object whose Probe component has `fields` (JSON text).
+std::string ProbeScene(const std::string& fields) {
+  return R"({"objects": [{"name": "X", "components": [{"type": "Probe", )" + fields + "}]}]}";
+}
+
+struct RangeCase {
+  std::string fields;
+  const char* message;
+};
+
+class NumberRangeTest : public EngineTest, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(NumberRangeTest, NumbersBeyondWhatAFieldHoldsAreRefusedNamingIt) {
+  try {
+    SceneLoader::BuildSceneFromText(ProbeScene(GetParam().fields), "t.json");
+    FAIL() << "loaded";
+  } catch (const LoadError& e) {
+    EXPECT_EQ(std::string(e.what()), GetParam().message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BeyondTheType, NumberRangeTest,
+    ::testing::Values(
+        RangeCase{R"("speed": 1e400)",
+                  "t.json: not valid JSON: [json.exception.out_of_range.406] number overflow "
+                  "parsing '1e400'"},
+        RangeCase{R"("speed": -1e39)",
+                  "t.json: object 'X': component 'Probe': field 'speed': expected a number within "
+                  "a float's range (about 3.4e38), got -1e+39"},
+        RangeCase{R"("lanes": 1e20)",
+                  "t.json: object 'X': component 'Probe': field 'lanes': expected an integer "
+                  "from -2147483648 to 2147483647, got 1e+20"},
+        RangeCase{R"("lanes": 4294967297)",
+                  "t.json: object 'X': component 'Probe': field 'lanes': expected an integer "
+                  "from -2147483648 to 2147483647, got 4294967297"},
+        RangeCase{R"("lanes": -4294967297)",
+                  "t.json: object 'X': component 'Probe': field 'lanes': expected an integer "
+                  "from -2147483648 to 2147483647, got -4294967297"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    BeyondTheFieldsRange, NumberRangeTest,
+    ::testing::Values(RangeCase{R"("lanes": 0)",
+                                "t.json: object 'X': component 'Probe': field 'lanes': expected "
+                                "a value from 1 to 8, got 0"},
+                      RangeCase{R"("lanes": 9)",
+                                "t.json: object 'X': component 'Probe': field 'lanes': expected "
+                                "a value from 1 to 8, got 9"},
+                      RangeCase{R"("lanes": 8.0, "speed": 2, "label": "x", "lanes": -3)",
+                                "t.json: object 'X': component 'Probe': field 'lanes': expected "
+                                "a value from 1 to 8, got -3"}));
+
+TEST_F(EngineTest, AFieldsRangeTakesBothEnds) {
+  for (int lanes : {1, 8}) {
+    auto roots = SceneLoader::BuildSceneFromText(ProbeScene(R"("lanes": )" + std::to_string(lanes)),
+                                                 "t.json");
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(roots[0]->GetComponent<Probe>()->lanes, lanes);
+    engine->DiscardTree(*roots[0]);
+  }
+}
+
+// `depth` objects each the only child of the one before.
+std::string NestedScene(int depth) {
+  std::string text = R"({"objects": [)";
+  for (int i = 0; i < depth; ++i)
+    text += R"({"name": "N", "children": [)";
+  text += R"({"name": "Leaf"})";
+  for (int i = 0; i < depth; ++i)
+    text += "]}";
+  return text + "]}";
+}
+
+TEST_F(EngineTest, ChildrenNestedDeeperThanALevelGoesAreRefusedBeforeTheStackRunsOut) {
+  auto roots = SceneLoader::BuildSceneFromText(NestedScene(64), "t.json");
+  ASSERT_EQ(roots.size(), 1u);
+  engine->DiscardTree(*roots[0]);
+  const std::pair<int, const char*> cases[] = {
+      {65, "t.json: object 'Leaf': children nested more than 64 deep"},
+      {100000, "t.json: object 'N': children nested more than 64 deep"},
+  };
+  for (const auto& [depth, message] : cases) {
+    try {
+      SceneLoader::BuildSceneFromText(NestedScene(depth), "t.json");
+      ADD_FAILURE() << depth << " deep loaded";
+    } catch (const LoadError& e) {
+      EXPECT_EQ(std::string(e.what()), message);
+    }
+  }
+}
+
 TEST_F(EngineTest, AssetsLoadByNameOnceAndMissingOnesAreNull) {
   EXPECT_EQ(Resources::Cached<TuningAsset>("Tuning"), nullptr) << "nothing kept before a load";
   auto* t = Resources::Load<TuningAsset>("Tuning");

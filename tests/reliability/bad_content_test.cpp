@@ -42,6 +42,44 @@ TEST_F(BadContentTest, ALevelThatCannotLoadSendsThePlayerBackToTheMainMenu) {
          Rewrite(f, R"("fieldOfView": [0-9.]+)", R"("fieldOfView": "wide")");
        },
        {"1.json", "Main Camera", "fieldOfView", "scene \"1\" cannot be played"}},
+      {"a number beyond a double",
+       [](const fs::path& f) { Rewrite(f, R"("CoinValue": [0-9]+)", R"("CoinValue": 1e400)"); },
+       {"1.json", "number overflow parsing '1e400'", "scene \"1\" cannot be played"}},
+      // Numbers no level can use: refused by name rather than eating the memory, overflowing
+      // or leaving a level no one can finish.
+      {"a bridge of a billion tiles",
+       [](const fs::path& f) {
+         fs::path templates = f.parent_path().parent_path() / "templates";
+         fs::copy_file(templates / "Bridge10.json", templates / "BridgeHuge.json");
+         Rewrite(templates / "BridgeHuge.json", R"("capacity": [0-9]+)", R"("capacity": 1e9)");
+         Rewrite(f, R"("template": "Bridge10")", R"("template": "BridgeHuge")");
+       },
+       {"BridgeHuge.json", "capacity", "expected a value from 1 to 1000, got 1000000000"}},
+      {"no cars",
+       [](const fs::path& f) { Rewrite(f, R"("carCount": [0-9]+)", R"("carCount": 0)"); },
+       {"1.json", "carCount", "expected a value from 1 to 16, got 0"}},
+      {"more cars than an integer holds",
+       [](const fs::path& f) { Rewrite(f, R"("carCount": [0-9]+)", R"("carCount": 1e20)"); },
+       {"1.json", "carCount", "expected an integer from"}},
+      {"no bricks per car",
+       [](const fs::path& f) {
+         Rewrite(f, R"("brickCountPerCar": [0-9]+)", R"("brickCountPerCar": -2)");
+       },
+       {"1.json", "brickCountPerCar", "expected a value from 1 to 100, got -2"}},
+      {"a negative coin value",
+       [](const fs::path& f) { Rewrite(f, R"("CoinValue": [0-9]+)", R"("CoinValue": -5)"); },
+       {"1.json", "CoinValue", "got -5"}},
+      {"a hundred thousand nested children",
+       [](const fs::path& f) {
+         std::string text = R"({"objects": [)";
+         for (int i = 0; i < 100000; ++i)
+           text += R"({"name": "Deep", "children": [)";
+         text += "{}";
+         for (int i = 0; i < 100000; ++i)
+           text += "]}";
+         std::ofstream(f, std::ios::trunc) << text << "]}";
+       },
+       {"1.json", "children nested more than 64 deep", "scene \"1\" cannot be played"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -60,6 +60,7 @@ TEST_F(AdSettingsTest, ABadOverrideIsNamedAndIgnoredWhole) {
       {R"({"admob": [1]})", "admob: expected an object"},
       {R"([1, 2])", "expected a JSON object"},
       {R"({"admob": )", "not valid JSON"},
+      {R"({"unityads": {"banner": {"latency": 1e400}}})", "not valid JSON"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.document);

@@ -35,12 +35,13 @@ class CarComplete final : public Configuration {
       t.Field("carObject", &CarEditComplete::carObject);
       t.Field("openWhichLevel", &CarEditComplete::openWhichLevel);
       t.Field("carId", &CarEditComplete::carId);
-      t.Field("price", &CarEditComplete::price);
+      t.Field("price", &CarEditComplete::price, {0, 1e9});
       t.Field("isOpened", &CarEditComplete::isOpened);
       t.Field("isRewarded", &CarEditComplete::isRewarded);
-      t.Field("speed", &CarEditComplete::speed);
-      t.Field("accelarationTime", &CarEditComplete::accelerationTime);
-      t.Field("load", &CarEditComplete::load);
+      // A car that cannot move, or reaches its speed in no time (speed over time), is no car.
+      t.Field("speed", &CarEditComplete::speed, {1, 100000});
+      t.Field("accelarationTime", &CarEditComplete::accelerationTime, {0.01, 100});
+      t.Field("load", &CarEditComplete::load, {0, 100000});
       t.Field("onlyOneColor", &CarEditComplete::onlyOneColor);
       t.Field("gameColor", &CarEditComplete::gameColor);
     }
@@ -68,7 +69,7 @@ class CarComplete final : public Configuration {
 
   template <class Info>
   static void Describe(Info& t) {
-    t.Field("carCount", &CarComplete::carCount);
+    t.Field("carCount", &CarComplete::carCount, {0, 1000});
     t.Field("carEdits", &CarComplete::carEdits);
   }
 

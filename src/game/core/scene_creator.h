@@ -78,9 +78,10 @@ class SceneCreator final : public Configuration {
     t.Field("cars", &SceneCreator::cars);
     t.Field("carNames", &SceneCreator::carNames);
     t.Field("levelName", &SceneCreator::levelName);
-    t.Field("CarSpeedPercent", &SceneCreator::CarSpeedPercent);
-    t.Field("EnemySpeedPercent", &SceneCreator::EnemySpeedPercent);
-    t.Field("sizeCollideScaleForBricks", &SceneCreator::sizeCollideScaleForBricks);
+    // A player's car at no speed cannot finish a level; rivals at none only lose it.
+    t.Field("CarSpeedPercent", &SceneCreator::CarSpeedPercent, {1, 1000});
+    t.Field("EnemySpeedPercent", &SceneCreator::EnemySpeedPercent, {0, 1000});
+    t.Field("sizeCollideScaleForBricks", &SceneCreator::sizeCollideScaleForBricks, {1, 5});
   }
 };
 

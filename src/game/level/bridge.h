@@ -39,7 +39,7 @@ class Bridge final : public sw::Behaviour {
 
   template <class Info>
   static void Describe(Info& t) {
-    t.Field("capacity", &Bridge::capacity);
+    t.Field("capacity", &Bridge::capacity, {1, 1000});
     t.Field("bridgeWalls", &Bridge::bridgeWalls);
     t.Field("firstPos", &Bridge::firstPos);
     t.Field("tiles", &Bridge::tiles);

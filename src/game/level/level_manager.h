@@ -52,7 +52,7 @@ class LevelManager final : public sw::Behaviour {
     t.Field("swipeScreen", &LevelManager::swipeScreen);
     t.Field("coinAnimation", &LevelManager::coinAnimation);
     t.Field("coinText", &LevelManager::coinText);
-    t.Field("CoinValue", &LevelManager::CoinValue);
+    t.Field("CoinValue", &LevelManager::CoinValue, {0, 1000000});
     t.Field("platforms", &LevelManager::platforms);
     t.Method("CreateNewConfetti", &LevelManager::CreateNewConfetti);
   }

@@ -65,12 +65,12 @@ class Platform final : public sw::Behaviour {
   template <class Info>
   static void Describe(Info& t) {
     t.Field("brickCount", &Platform::brickCount);
-    t.Field("carCount", &Platform::carCount);
+    t.Field("carCount", &Platform::carCount, {1, 16});
     t.Field("brickObject", &Platform::brickObject);
     t.Field("brickMaterials", &Platform::brickMaterials);
     t.Field("bridges", &Platform::bridges);
     t.Field("size", &Platform::size);
-    t.Field("brickCountPerCar", &Platform::brickCountPerCar);
+    t.Field("brickCountPerCar", &Platform::brickCountPerCar, {1, 100});
   }
 
  private:

@@ -1,5 +1,8 @@
 #include "platform/engine/codecs.h"
 
+#include <cmath>
+#include <limits>
+
 #include <fmt/format.h>
 
 namespace sw {
@@ -24,7 +27,11 @@ std::string JsonKind(const nlohmann::json& j) {
 
 float ReadFloat(const nlohmann::json& j, LoadContext& ctx) {
   if (!j.is_number()) ctx.Fail("expected a number, got " + JsonKind(j));
-  return j.get<float>();
+  // Converting a double beyond a float's range is undefined; such a value is damage anyway.
+  double d = j.get<double>();
+  if (!(std::fabs(d) <= std::numeric_limits<float>::max()))
+    ctx.Fail("expected a number within a float's range (about 3.4e38), got " + j.dump());
+  return static_cast<float>(d);
 }
 
 void ReadFloats(const nlohmann::json& j, LoadContext& ctx, float* out, size_t n, const char* what) {
@@ -63,6 +70,11 @@ Color ReadColor(const nlohmann::json& j, LoadContext& ctx) {
 
 namespace {
 
+template <class N>
+bool Fits(double value) {
+  return value >= std::numeric_limits<N>::lowest() && value <= std::numeric_limits<N>::max();
+}
+
 // The constant argument of one action, read as the kind its method takes.
 MethodArgument ReadArgument(const nlohmann::json& action, const std::string& type,
                             const MethodDesc& method, LoadContext& ctx) {
@@ -75,10 +87,11 @@ MethodArgument ReadArgument(const nlohmann::json& action, const std::string& typ
   const nlohmann::json& j = action["argument"];
   switch (method.argumentKind) {
     case 1:
-      if (j.is_number_integer()) return j.get<int>();
+      // An integer beyond an int's range is refused like any other wrong argument.
+      if (j.is_number_integer() && Fits<int>(j.get<double>())) return j.get<int>();
       break;
     case 2:
-      if (j.is_number()) return j.get<float>();
+      if (j.is_number() && Fits<float>(j.get<double>())) return j.get<float>();
       break;
     case 3:
       if (j.is_boolean()) return j.get<bool>();

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -50,15 +53,35 @@ T* Pick(GameObject* go, LoadContext& ctx, const std::string& where) {
 template <class M>
 struct Codec<M, std::enable_if_t<std::is_integral_v<M> && !std::is_same_v<M, bool>>> {
   static void Load(M& v, const nlohmann::json& j, LoadContext& ctx) {
-    if (j.is_number_integer()) {
-      v = j.get<M>();
+    if (j.is_number_unsigned()) {
+      auto n = j.get<uint64_t>();
+      if (n > static_cast<uint64_t>(std::numeric_limits<M>::max())) ctx.Fail(TooLarge(j));
+      v = static_cast<M>(n);
+    } else if (j.is_number_integer()) {
+      auto n = j.get<int64_t>();
+      if (std::cmp_less(n, std::numeric_limits<M>::min()) ||
+          std::cmp_greater(n, std::numeric_limits<M>::max()))
+        ctx.Fail(TooLarge(j));
+      v = static_cast<M>(n);
     } else if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) {
-      v = static_cast<M>(j.get<double>());
+      double d = j.get<double>();
+      // Compared as doubles (max + 1 is a power of two, so exact): a cast of a double beyond
+      // the type's range is undefined.
+      if (d < static_cast<double>(std::numeric_limits<M>::min()) ||
+          d >= static_cast<double>(std::numeric_limits<M>::max()) + 1.0)
+        ctx.Fail(TooLarge(j));
+      v = static_cast<M>(d);
     } else {
       ctx.Fail("expected an integer, got " + detail::JsonKind(j));
     }
   }
   static void Remap(M&, const CloneMap&) {}
+
+ private:
+  static std::string TooLarge(const nlohmann::json& j) {
+    return "expected an integer from " + std::to_string(std::numeric_limits<M>::min()) + " to " +
+           std::to_string(std::numeric_limits<M>::max()) + ", got " + j.dump();
+  }
 };
 
 template <class M>

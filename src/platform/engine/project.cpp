@@ -23,7 +23,7 @@ ProjectSettings ProjectSettings::Load(const std::filesystem::path& file) {
   nlohmann::json j;
   try {
     j = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // malformed, or a number beyond a double's range
     throw LoadError(fmt::format("{}: not valid JSON: {}", label, e.what()));
   }
   auto fail = [&](const std::string& field, const std::string& what) {
@@ -32,9 +32,11 @@ ProjectSettings ProjectSettings::Load(const std::filesystem::path& file) {
   ProjectSettings p;
   if (!j.is_object()) fail("(root)", "expected an object");
   if (j.contains("physicsStep")) {
-    if (!j["physicsStep"].is_number() || j["physicsStep"].get<float>() <= 0)
-      fail("physicsStep", "expected a positive number");
-    p.physicsStep = j["physicsStep"].get<float>();
+    // Steps far below a millisecond make no progress; above a tenth of a second cars tunnel.
+    const auto& step = j["physicsStep"];
+    if (!step.is_number() || !(step.get<double>() >= 0.001 && step.get<double>() <= 0.1))
+      fail("physicsStep", "expected seconds from 0.001 to 0.1, got " + step.dump());
+    p.physicsStep = step.get<float>();
   }
   if (j.contains("layers")) {
     const auto& l = j["layers"];

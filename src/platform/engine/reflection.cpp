@@ -5,6 +5,10 @@
 #include <iterator>
 #include <map>
 
+#include <fmt/format.h>
+
+#include "platform/engine/load_context.h"
+
 namespace sw {
 namespace {
 
@@ -87,6 +91,13 @@ void TypeRegistry::Add(TypeDesc desc) {
   auto [it, inserted] = r.byName.emplace(name, std::move(desc));
   r.byType.emplace(type, &it->second);
 }
+
+namespace detail {
+void CheckRange(double value, const FieldRange& range, LoadContext& ctx) {
+  if (value < range.min || value > range.max)
+    ctx.Fail(fmt::format("expected a value from {} to {}, got {}", range.min, range.max, value));
+}
+}  // namespace detail
 
 std::string ArgumentKindName(size_t kind) {
   static const char* const names[] = {"no argument", "an integer", "a number", "true or false",

@@ -2,7 +2,7 @@
 // callable methods once, and the table serves loading, cloning, call-by-name and hooks.
 //
 //   template <class Info> static void Describe(Info& t) {
-//     t.Field("capacity", &Bridge::capacity);
+//     t.Field("capacity", &Bridge::capacity, {1, 1000});  // a range: data outside is refused
 //     t.Method("Open", &Bridge::Open);
 //   }
 #pragma once
@@ -104,7 +104,18 @@ bool CallMethod(Object& object, std::string_view method, const MethodArgument& a
 template <class M, class Enable = void>
 struct Codec;
 
+// The values a number field may take in data, both ends included: what a level can use, so that
+// content asking for a billion tiles or no cars is refused by name instead of eating the memory
+// or leaving a level no one can finish.
+struct FieldRange {
+  double min;
+  double max;
+};
+
 namespace detail {
+// Fails naming the range when `value` lies outside it.
+void CheckRange(double value, const FieldRange& range, LoadContext& ctx);
+
 // A field of T kept in the member that `reach` finds: T's own (reach: the member pointer) or one
 // of a part of T. `reach` takes a T* or a const T* and gives the member as a reference.
 template <class T, class M, class Reach>
@@ -119,6 +130,20 @@ FieldDesc MemberField(const char* name, Reach reach) {
   };
   f.remap = [reach](void* self, const CloneMap& map) {
     Codec<M>::Remap(reach(static_cast<T*>(self)), map);
+  };
+  return f;
+}
+
+// A number field whose data must lie in `range`.
+template <class T, class M, class Reach>
+FieldDesc RangedMemberField(const char* name, Reach reach, FieldRange range) {
+  static_assert(std::is_arithmetic_v<M> && !std::is_same_v<M, bool>, "a range bounds a number");
+  FieldDesc f = MemberField<T, M>(name, reach);
+  f.load = [reach, range](void* self, const nlohmann::json& j, LoadContext& ctx) {
+    M value{};
+    Codec<M>::Load(value, j, ctx);
+    CheckRange(static_cast<double>(value), range, ctx);
+    reach(static_cast<T*>(self)) = value;
   };
   return f;
 }
@@ -187,6 +212,15 @@ class Fields {
     static_assert(std::is_base_of_v<C, T>, "a field of the described type or a base");
     fields_.push_back(detail::MemberField<T, M>(
         name, [member](auto* self) -> auto& { return self->*member; }));
+    return *this;
+  }
+  // A number field whose data must lie in `range`: t.Field("capacity", &Bridge::capacity, {1,
+  // 200}).
+  template <class C, class M>
+  Fields& Field(const char* name, M C::*member, FieldRange range) {
+    static_assert(std::is_base_of_v<C, T>, "a field of the described type or a base");
+    fields_.push_back(detail::RangedMemberField<T, M>(
+        name, [member](auto* self) -> auto& { return self->*member; }, range));
     return *this;
   }
   // A field through accessors: `get(const T&)` reads it, `set(T&, value)` writes it.

@@ -19,10 +19,14 @@ namespace {
 
 using nlohmann::json;
 
+// Far deeper than any level's objects go (a handful); the reading recurses per level, so data
+// nested a hundred thousand deep would overflow the stack instead of being refused.
+constexpr int kMaxNesting = 64;
+
 json ReadJson(const std::string& text, const std::string& label) {
   try {
     return json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // malformed, or a number beyond a double's range
     throw LoadError(fmt::format("{}: not valid JSON: {}", label, e.what()));
   }
 }
@@ -47,9 +51,10 @@ class FileContext final : public LoadContext {
         if (!r->destroyed()) Engine::current().DiscardTree(*r);
   }
 
-  GameObject* ReadObject(const json& j, GameObject* parent) {
+  GameObject* ReadObject(const json& j, GameObject* parent, int depth = 0) {
     if (!j.is_object()) Fail("an object must be a JSON object, got " + detail::JsonKind(j));
     object = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "?";
+    if (depth > kMaxNesting) Fail(fmt::format("children nested more than {} deep", kMaxNesting));
     component.clear();
     GameObject* go = nullptr;
     if (auto it = j.find("template"); it != j.end()) {
@@ -72,7 +77,7 @@ class FileContext final : public LoadContext {
     if (auto it = j.find("children"); it != j.end()) {
       if (!it->is_array()) Fail("'children' must be a list");
       for (const json& child : *it)
-        ReadObject(child, go);
+        ReadObject(child, go, depth + 1);
     }
     return go;
   }

@@ -49,7 +49,7 @@ struct ParticleBurst {
   template <class Info>
   static void Describe(Info& t) {
     t.Field("time", &ParticleBurst::time);
-    t.Field("count", &ParticleBurst::count);
+    t.Field("count", &ParticleBurst::count, {0, 10000});
   }
 };
 
@@ -98,7 +98,7 @@ class ParticleSystem final : public Component {
     t.Field("duration", &ParticleSystem::duration_);
     t.Field("looping", &ParticleSystem::looping_);
     t.Field("playOnAwake", &ParticleSystem::playOnAwake_);
-    t.Field("maxParticles", &ParticleSystem::maxParticles_);
+    t.Field("maxParticles", &ParticleSystem::maxParticles_, {0, 10000});
     t.Field("startLifetime", &ParticleSystem::startLifetime_);
     t.Field("startSpeed", &ParticleSystem::startSpeed_);
     t.Field("startSize", &ParticleSystem::startSize_);

@@ -19,7 +19,7 @@ std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file) {
   }
   try {
     return nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // malformed, or a number beyond a double's range
     Debug::LogError(fmt::format("{}: not valid JSON: {}; file ignored", file.string(), e.what()));
     return std::nullopt;
   }
