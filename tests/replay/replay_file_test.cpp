@@ -2,6 +2,7 @@
 // and a damaged or foreign file is refused with the file, the line and the fault named.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "game/replay/input_event_text.h"
@@ -142,6 +143,16 @@ TEST(ReplayFileTest, BadFilesAreRefusedNamingLineAndFault) {
       {head + "event 5 key a down\nend 216006\n",
        ":5: 'end 216006' lies more than an hour of frames (216000) past the last event (frame 5)"},
       {head + "end 99999999999\n", ":4: 'end 99999999999' lies more than an hour of frames"},
+      // An event that far on would be waited for as long as an 'end' there.
+      {head + "event 1099511627776 key a down\n",
+       ":4: event at frame 1099511627776 lies more than an hour of frames (216000) past the start"},
+      {head + "event 5 key a down\nevent 216006 key a up\n",
+       ":5: event at frame 216006 lies more than an hour of frames (216000) past frame 5"},
+      // Bytes of a damaged file are shown escaped, never echoed.
+      {"stackway-replay 1\nseed 3\nscene \x1b[31mred\n",
+       ":3: scene name '\\x1b[31mred' holds a control"},
+      {head + std::string("event 5 key a\0b down\n", 21), ":4: unknown key 'a\\x00b'"},
+      {head + "event 5 key \x07 down\n", ":4: unknown key '\\x07'"},
       {head + "speed 3\n", ":4: unknown line kind 'speed'"},
       {head + "event 5 ad open\n", ":4: 'ad' takes close"},
       {head + "ads timed\n", ":4: 'ads' takes closed-by-player"},
@@ -156,8 +167,11 @@ TEST(ReplayFileTest, BadFilesAreRefusedNamingLineAndFault) {
   for (const Case& c : cases) {
     auto file = Parsed(c.text);
     ASSERT_FALSE(file) << c.text;
-    EXPECT_NE(file.error().message.find(c.expected), std::string::npos)
-        << "got: " << file.error().message;
+    const std::string& message = file.error().message;
+    EXPECT_NE(message.find(c.expected), std::string::npos) << "got: " << message;
+    EXPECT_TRUE(std::none_of(message.begin(), message.end(),
+                             [](char ch) { return static_cast<unsigned char>(ch) < 0x20; }))
+        << "a control byte in: " << message;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "game/replay/replay_file.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -28,6 +29,21 @@ std::vector<std::string_view> Words(std::string_view line) {
     if (i > start) words.push_back(line.substr(start, i - start));
   }
   return words;
+}
+
+bool IsControl(char c) {
+  return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+}
+
+// `text` with its control bytes written as \xNN: a damaged file's bytes would otherwise garble
+// the terminal, and a NUL cut the message short.
+std::string Printable(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)
+    out +=
+        IsControl(c) ? fmt::format("\\x{:02x}", static_cast<unsigned char>(c)) : std::string(1, c);
+  return out;
 }
 
 template <class N>
@@ -61,8 +77,8 @@ class Parser {
   // Keeps what was wrong, naming the file and the line; always false, so a check can end in
   // `return Reject(...)`.
   bool Reject(std::string_view what) {
-    error_ = lineNumber_ ? fmt::format("{}:{}: {}", name_, lineNumber_, what)
-                         : fmt::format("{}: {}", name_, what);
+    error_ = Printable(lineNumber_ ? fmt::format("{}:{}: {}", name_, lineNumber_, what)
+                                   : fmt::format("{}: {}", name_, what));
     return false;
   }
 
@@ -106,6 +122,8 @@ class Parser {
   bool Scene(const std::vector<std::string_view>& words) {
     if (seenScene_) return Reject("a second 'scene' line");
     if (words.size() != 2) return Reject("'scene' takes one scene name");
+    if (std::any_of(words[1].begin(), words[1].end(), IsControl))
+      return Reject(fmt::format("scene name '{}' holds a control byte", words[1]));
     file_.scene = std::string(words[1]);
     seenScene_ = true;
     return true;
@@ -166,6 +184,13 @@ class Parser {
     if (words.size() < 2) return Reject("'event' takes a frame and an event");
     RecordedEvent e;
     if (!Frame(words[1], e.frame)) return false;
+    // As for 'end': a run idle that long is damage, not a replay to play for days.
+    int64_t last = file_.events.empty() ? 0 : file_.events.back().frame;
+    if (e.frame - last > kMaxFramesAfterLastEvent)
+      return Reject(
+          fmt::format("event at frame {} lies more than an hour of frames ({}) past {}", e.frame,
+                      kMaxFramesAfterLastEvent,
+                      file_.events.empty() ? "the start" : fmt::format("frame {}", last)));
     auto event = ParseEventText({words.begin() + 2, words.end()});
     if (!event) return Reject(event.error().message);
     e.event = *event;
