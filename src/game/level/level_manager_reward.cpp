@@ -1,6 +1,9 @@
 // The level's coin reward after the finish throw: the coins are stored at once and counted up
 // on screen, confetti bursts three times where the car landed, and the level-complete panel opens
 // two seconds later.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "game/feedback/car_feedback.h"
@@ -18,6 +21,11 @@ constexpr float kCountUpTime = 1;
 constexpr float kFirstExtraBurst = 0.4f;
 constexpr float kSecondExtraBurst = 0.8f;
 constexpr float kWinMenuDelay = 2;
+
+// The balance after a reward, held at the largest int instead of wrapping round to a debt.
+int CoinsAfter(int balance, int64_t reward) {
+  return static_cast<int>(std::min<int64_t>(balance + reward, std::numeric_limits<int>::max()));
+}
 }  // namespace
 
 void LevelManager::PlayCurrencyEffect(sw::GameObject* confettiObjectN, float z, int no) {
@@ -25,7 +33,7 @@ void LevelManager::PlayCurrencyEffect(sw::GameObject* confettiObjectN, float z, 
   if (coinAnimation) coinAnimation->Play();
   int start = Progress::CoinCount();
   // The base is divided first: a CoinValue below 20 pays nothing whatever the multiplier.
-  int end = start + (CoinValue / kRewardDivisor) * no;
+  int end = CoinsAfter(start, int64_t{CoinValue / kRewardDivisor} * no);
   auto show = [this](int counter) {
     if (coinText) coinText->text(std::to_string(counter));
   };

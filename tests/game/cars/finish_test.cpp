@@ -1,6 +1,7 @@
 // The finish run: finish objects spend the stack, the throw's strength, and the coin reward
 // with its confetti and the win panel.
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -125,20 +126,31 @@ TEST_F(FinishTest, AFinishObjectRisesFromFiveBelowAtTheNextTweenUpdate) {
 }
 
 struct RewardCase {
-  int coinValue, multiplier, reward;
+  int balance, coinValue, multiplier, stored;
 };
 
 TEST_F(FinishTest, TheRewardIsABaseOfCoinValueOverTwentyTimesTheMultiplier) {
+  constexpr int kMost = std::numeric_limits<int>::max();
   const RewardCase cases[] = {
-      {100, 5, 25}, {30, 5, 5}, {19, 5, 0}, {19, 20, 0}, {100, 0, 0}, {40, 20, 40},
+      {1000, 100, 5, 1025},
+      {1000, 30, 5, 1005},
+      {1000, 19, 5, 1000},
+      {1000, 19, 20, 1000},
+      {1000, 100, 0, 1000},
+      {1000, 40, 20, 1040},
+      // A balance near the top is held there instead of wrapping round to a debt.
+      {kMost - 2, 100, 5, kMost},
+      {kMost - 25, 100, 5, kMost},
+      {kMost, 1000000, 20, kMost},
   };
   MakeLevel();
   Progress::OpenedGame();
   for (const RewardCase& c : cases) {
-    Progress::SetCoinCount(1000);
+    Progress::SetCoinCount(c.balance);
     level->CoinValue = c.coinValue;
     level->PlayCurrencyEffect(nullptr, 0, c.multiplier);
-    EXPECT_EQ(Progress::CoinCount(), 1000 + c.reward) << c.coinValue << " x" << c.multiplier;
+    EXPECT_EQ(Progress::CoinCount(), c.stored)
+        << c.balance << " + " << c.coinValue << " x" << c.multiplier;
   }
 }
 
