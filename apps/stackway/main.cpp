@@ -3,8 +3,11 @@
 // machine or a fast screen plays at the same speed; the bot, recordings and screenshots keep the
 // simulated clock there too, so a seed gives the same run and frame N the same picture.
 #include <fmt/format.h>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,7 +60,17 @@ int Finish(int code) {
     std::fprintf(stderr, "stackway: autoplay: %s\n", bot->error().c_str());
     return 1;
   }
+  if (shots && !shots->Untapped().empty()) {
+    std::fprintf(stderr, "stackway: --tap %s: no control of that name came on screen\n",
+                 shots->Untapped().c_str());
+    return 1;
+  }
   return code;
+}
+
+// A recording that cannot be written is refused before the run, not found missing after it.
+bool CanWrite(const std::string& path) {
+  return static_cast<bool>(std::ofstream(path, std::ios::binary | std::ios::app));
 }
 
 #if STACKWAY_HAS_DESKTOP
@@ -128,6 +141,11 @@ std::optional<int> RunWindowed(sw::Engine& engine, const stackway::AppOptions& o
 int Run(const stackway::AppOptions& o) {
   const int hashEvery = o.hashEvery ? o.hashEvery : stackway::HashReporter::kEveryFrames;
   if (!o.replay.empty()) return stackway::RunReplay(o.replay, o.contentDir, hashEvery);
+  if (!o.record.empty() && !CanWrite(o.record)) {
+    std::fprintf(stderr, "stackway: --record %s: cannot write there (%s)\n", o.record.c_str(),
+                 std::strerror(errno));
+    return 2;
+  }
   // Held for the run: a second copy on the same folder would overwrite this one's progress.
   sw::Expected<sw::FolderLock> folder = sw::FolderLock::Take(sw::DataFolder::Resolve(o.dataDir));
   if (!folder) {
@@ -155,7 +173,8 @@ int Run(const stackway::AppOptions& o) {
     shots = &engine.Install<stackway::ShotScript>(o.taps, stackway::ParseShotMoment(o.shotAt));
   std::string scene = StartScene(o);
   if (scene.empty()) {
-    sw::Debug::LogError("no scene to start: the build list is empty");
+    sw::Debug::LogError(fmt::format("no scene to start: {} lists no scenes",
+                                    (engine.contentDir() / "project.json").string()));
     return 1;
   }
   std::optional<stackway::RunRecording> recording;  // closed when the run returns
@@ -163,7 +182,7 @@ int Run(const stackway::AppOptions& o) {
     recording.emplace(engine, runtime.dataDir(), o.record, o.seed, scene, hashEvery);
   else if (o.hashEvery)
     stackway::ReportHashes(engine, o.hashEvery);
-  if (!engine.LoadSceneNow(scene)) return 1;
+  if (!engine.LoadSceneNow(scene)) return Finish(1);
   if (!o.headless) {
 #if STACKWAY_HAS_DESKTOP
     if (auto code = RunWindowed(engine, o, runtime.dataDir().string())) return Finish(*code);

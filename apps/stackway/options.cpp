@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <filesystem>
+#include <limits>
 #include <string_view>
 
 #include "platform/storage/data_folder.h"
@@ -15,10 +17,21 @@ namespace {
 using sw::Expected;
 using sw::Fail;
 
+// Reads `text` whole as a number of at least `least` into `out`; `expects` says what the flag
+// takes, for the message when it is not one.
 template <class N>
-bool ParseNumber(const std::string& text, N& out) {
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size();
+Expected<> ReadNumber(const std::string& flag, const std::string& text, N least, N& out,
+                      std::string_view expects) {
+  N n{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  bool whole = end == text.data() + text.size();
+  if (ec == std::errc::result_out_of_range && whole && text.front() != '-')
+    return Fail(
+        fmt::format("{} {} is too large (at most {})", flag, text, std::numeric_limits<N>::max()));
+  if (ec != std::errc() || !whole || n < least)
+    return Fail(fmt::format("{} expects {}, got '{}'", flag, expects, text));
+  out = n;
+  return {};
 }
 
 // The flags followed by a value.
@@ -48,26 +61,22 @@ Expected<> ReadFlag(AppOptions& o, const std::string& flag, const std::string& v
     o.help = true;
   } else if (flag == "--frames") {
     long long n = 0;
-    if (!ParseNumber(v, n) || n < 0)
-      return Fail(fmt::format("--frames expects a whole number of frames, got '{}'", v));
+    // No frame at all would end the run before it began.
+    if (auto read = ReadNumber(flag, v, 1LL, n, "a whole number of frames (1 or more)"); !read)
+      return read;
     o.frames = n;
   } else if (flag == "--seed") {
-    if (!ParseNumber(v, o.seed))
-      return Fail(fmt::format("--seed expects a non-negative whole number, got '{}'", v));
+    return ReadNumber(flag, v, uint64_t{0}, o.seed, "a non-negative whole number");
   } else if (flag == "--autoplay") {
     o.autoplay = true;
   } else if (flag == "--levels") {
-    if (!ParseNumber(v, o.levels) || o.levels < 1)
-      return Fail(
-          fmt::format("--levels expects a whole number of levels (1 or more), got '{}'", v));
+    return ReadNumber(flag, v, 1, o.levels, "a whole number of levels (1 or more)");
   } else if (flag == "--bot") {
     if (v != "touch" && v != "human")
       return Fail(fmt::format("--bot expects touch or human, got '{}'", v));
     o.bot = v;
   } else if (flag == "--hash-every") {
-    if (!ParseNumber(v, o.hashEvery) || o.hashEvery < 1)
-      return Fail(
-          fmt::format("--hash-every expects a whole number of frames (1 or more), got '{}'", v));
+    return ReadNumber(flag, v, 1, o.hashEvery, "a whole number of frames (1 or more)");
   } else if (flag == "--scene") {
     o.scene = v;
   } else if (flag == "--data-dir") {
@@ -75,6 +84,10 @@ Expected<> ReadFlag(AppOptions& o, const std::string& flag, const std::string& v
     if (v.empty()) return Fail("--data-dir expects a folder, got an empty value");
     o.dataDir = v;
   } else if (flag == "--content-dir") {
+    // An empty value would quietly mean the default content; a wrong one, a game with no scenes.
+    if (v.empty()) return Fail("--content-dir expects a folder, got an empty value");
+    if (!std::filesystem::is_directory(v))
+      return Fail(fmt::format("--content-dir {}: no such folder", v));
     o.contentDir = v;
   } else if (flag == "--record") {
     o.record = v;

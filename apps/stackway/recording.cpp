@@ -13,6 +13,7 @@
 #include "game/replay/settings_snapshot.h"
 #include "game/runtime/game_runtime.h"
 #include "platform/engine/log.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/time.h"
 #include "platform/sdk/ad_screen.h"
 
@@ -86,6 +87,12 @@ int RunReplay(const std::string& path, const std::string& contentDir, int hashEv
   RestoreProgressSnapshot(file->prefs);
   QueueReplayEvents(*file);
   auto& reporter = engine.Install<HashReporter>(PrintLine, hashEvery);
+  // A scene the content does not have is a fault of the file, like any other bad line.
+  if (!std::filesystem::exists(sw::Resources::ContentPath("scenes/" + file->scene + ".json"))) {
+    std::fprintf(stderr, "stackway: --replay: %s: scene '%s' is not in the content (%s)\n",
+                 path.c_str(), file->scene.c_str(), engine.contentDir().c_str());
+    return 2;
+  }
   if (!engine.LoadSceneNow(file->scene)) return 1;
   while (sw::Time::frameCount() < file->LastFrame())
     engine.Frame();

@@ -35,8 +35,8 @@ class RunRecording {
 
 // Plays the recording at `path` on the content at `contentDir` (empty: the default), from a
 // scratch data folder seeded with the recorded settings overrides and progress. Returns the exit
-// code: 0, or 2 for a file that is not a readable recording (the message names the file, the line
-// and the fault).
+// code: 0, or 2 for a file that is not a readable recording or names a scene the content lacks (the
+// message names the file, the line and the fault).
 int RunReplay(const std::string& path, const std::string& contentDir, int hashEvery);
 
 // --hash-every N on a run that is not recorded: the state hash line every N frames, so two builds

@@ -29,6 +29,10 @@ class ShotScript final : public sw::System {
   bool Drawing() const { return !moment_ || since_ >= 0; }
   // With a moment: whether it came (a run that ends before it fails).
   bool MomentCame() const { return !moment_ || since_ >= 0; }
+  // The first control asked for that was never tapped (none came on screen by that name), or "".
+  [[nodiscard]] std::string Untapped() const {
+    return nextTap_ < taps_.size() ? taps_[nextTap_] : std::string();
+  }
 
  private:
   bool Holds() const;

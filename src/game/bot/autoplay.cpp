@@ -1,5 +1,6 @@
 #include "game/bot/autoplay.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
@@ -53,6 +54,13 @@ bool Showing(const sw::Ref<sw::GameObject>& panel) {
 Autoplay::Autoplay(int levels, std::function<void(const std::string&)> print, DriverStyle style)
     : levels_(levels), print_(std::move(print)), driver_(style) {
   buttons_.reserve(16);  // more than a panel holds, so looking at one never grows the list
+  loadFailed_ = sw::SceneManager::loadFailed().Connect(this, &Autoplay::SceneFailed);
+}
+
+void Autoplay::SceneFailed(const std::string& scene, const std::string& reason) {
+  if (done_) return;  // the first failure is the one to name
+  error_ = fmt::format("scene \"{}\" cannot be played ({})", scene, reason);
+  done_ = true;
 }
 
 void Autoplay::BeginFrame() {

@@ -3,7 +3,8 @@
 //   level=<n> result=won|lost|restarted coins=<stored coins> game_seconds=<s>
 // A level still going after seven minutes of game time (the car stuck, or the run gone wrong)
 // is restarted from the pause menu, as a stuck player would; one that does not end within ten
-// minutes stops the run with an error.
+// minutes stops the run with an error, and so does a scene that cannot load: the game would send
+// the bot back to the main menu, from which it would only try the same level again.
 #pragma once
 
 #include <functional>
@@ -12,6 +13,7 @@
 
 #include "game/bot/level_driver.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/event.h"
 
 namespace sw {
 class Button;
@@ -35,7 +37,7 @@ class Autoplay final : public sw::System {
     if (!held_) driver_.Release();
     held_ = true;
   }
-  // Non-empty when the run failed (a level that never ended).
+  // Non-empty when the run failed (a level that never ended, a scene that cannot load).
   const std::string& error() const { return error_; }
   int levelsPlayed() const { return played_; }
 
@@ -45,6 +47,7 @@ class Autoplay final : public sw::System {
   void OnPanel(sw::GameObject& panel);
   bool TapFirstButton(sw::GameObject& under, std::initializer_list<const char*> preferred);
   void InMenuScene(const std::string& scene);
+  void SceneFailed(const std::string& scene, const std::string& reason);
 
   // Once per run the bot opens the settings and the level list, as a curious player would.
   bool settingsVisited_ = false;
@@ -71,6 +74,7 @@ class Autoplay final : public sw::System {
   bool done_ = false;
   bool held_ = false;
   std::string error_;
+  sw::Connection loadFailed_;
 };
 
 }  // namespace stackway
