@@ -218,7 +218,8 @@ TEST_F(EngineTest, ChildrenNestedDeeperThanALevelGoesAreRefusedBeforeTheStackRun
   engine->DiscardTree(*roots[0]);
   const std::pair<int, const char*> cases[] = {
       {65, "t.json: object 'Leaf': children nested more than 64 deep"},
-      {100000, "t.json: object 'N': children nested more than 64 deep"},
+      {100, "t.json: object 'N': children nested more than 64 deep"},
+      {100000, "t.json: not valid JSON: arrays and objects nested more than 256 deep"},
   };
   for (const auto& [depth, message] : cases) {
     try {

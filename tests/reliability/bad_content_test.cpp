@@ -79,7 +79,7 @@ TEST_F(BadContentTest, ALevelThatCannotLoadSendsThePlayerBackToTheMainMenu) {
            text += "]}";
          std::ofstream(f, std::ios::trunc) << text << "]}";
        },
-       {"1.json", "children nested more than 64 deep", "scene \"1\" cannot be played"}},
+       {"1.json", "nested more than 256 deep", "scene \"1\" cannot be played"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/engine/random.h"
 #include "sdk_fixture.h"
 
@@ -42,7 +44,7 @@ TEST_F(AdSettingsTest, TheDataFolderCopyOverridesFieldByField) {
 
 TEST_F(AdSettingsTest, ABadOverrideIsNamedAndIgnoredWhole) {
   struct Case {
-    const char* document;
+    std::string document;
     const char* named;
   };
   const Case cases[] = {
@@ -61,6 +63,8 @@ TEST_F(AdSettingsTest, ABadOverrideIsNamedAndIgnoredWhole) {
       {R"([1, 2])", "expected a JSON object"},
       {R"({"admob": )", "not valid JSON"},
       {R"({"unityads": {"banner": {"latency": 1e400}}})", "not valid JSON"},
+      {R"({"admob": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+       "nested more than 256 deep"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.document);

@@ -115,7 +115,7 @@ const std::set<std::string> kPaints = {"body", "glass", "light", "trim", "chrome
 Json ParseJson(const std::string& text, const std::string& label) {
   try {
     return Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // malformed, or a number beyond a double's range
     throw DescriptionError(fmt::format("{}: not valid JSON: {}", label, e.what()));
   }
 }

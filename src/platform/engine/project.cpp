@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/json_text.h"
 #include "platform/engine/load_context.h"
 
 namespace sw {
@@ -20,12 +21,12 @@ ProjectSettings ProjectSettings::Load(const std::filesystem::path& file) {
   std::string label = file.filename().string();
   std::ifstream in(file);
   if (!in) throw LoadError(label + ": cannot be read");
-  nlohmann::json j;
-  try {
-    j = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::exception& e) {  // malformed, or a number beyond a double's range
-    throw LoadError(fmt::format("{}: not valid JSON: {}", label, e.what()));
-  }
+  std::stringstream text;
+  text << in.rdbuf();
+  Expected<nlohmann::json> parsed = ParseJson(text.str());
+  if (!parsed)
+    throw LoadError(fmt::format("{}: not valid JSON: {}", label, parsed.error().message));
+  nlohmann::json& j = *parsed;
   auto fail = [&](const std::string& field, const std::string& what) {
     throw LoadError(fmt::format("{}: field '{}': {}", label, field, what));
   };

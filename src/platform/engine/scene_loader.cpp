@@ -10,6 +10,7 @@
 #include "platform/engine/codecs.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_internals.h"
+#include "platform/engine/json_text.h"
 #include "platform/engine/object_factory.h"
 #include "platform/engine/project.h"
 #include "platform/engine/reflection.h"
@@ -24,11 +25,10 @@ using nlohmann::json;
 constexpr int kMaxNesting = 64;
 
 json ReadJson(const std::string& text, const std::string& label) {
-  try {
-    return json::parse(text);
-  } catch (const json::exception& e) {  // malformed, or a number beyond a double's range
-    throw LoadError(fmt::format("{}: not valid JSON: {}", label, e.what()));
-  }
+  Expected<json> parsed = ParseJson(text);
+  if (!parsed)
+    throw LoadError(fmt::format("{}: not valid JSON: {}", label, parsed.error().message));
+  return std::move(*parsed);
 }
 
 json ReadJsonFile(const std::filesystem::path& path, const std::string& label) {

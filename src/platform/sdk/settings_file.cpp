@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <optional>
+#include <sstream>
 
+#include "platform/engine/json_text.h"
 #include "platform/engine/log.h"
 
 namespace sw::sdk {
@@ -17,12 +19,15 @@ std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file) {
       Debug::LogError(fmt::format("{}: cannot be read", file.string()));
     return std::nullopt;
   }
-  try {
-    return nlohmann::json::parse(in);
-  } catch (const nlohmann::json::exception& e) {  // malformed, or a number beyond a double's range
-    Debug::LogError(fmt::format("{}: not valid JSON: {}; file ignored", file.string(), e.what()));
+  std::stringstream text;
+  text << in.rdbuf();
+  Expected<nlohmann::json> parsed = ParseJson(text.str());
+  if (!parsed) {
+    Debug::LogError(
+        fmt::format("{}: not valid JSON: {}; file ignored", file.string(), parsed.error().message));
     return std::nullopt;
   }
+  return std::move(*parsed);
 }
 
 // Layers `file` over `base` when the result passes the check.
