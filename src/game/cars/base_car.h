@@ -111,8 +111,12 @@ class BaseCar : public sw::Behaviour {
   void SetLayer(const char* layer);
 
   // The kind hooks. The player's car tracks its tile while backing, plays sounds and
-  // vibrates; a rival steers by target points, which the two decisions below set.
+  // vibrates; a rival gives way at first and steers by target points, which the two decisions
+  // below set.
   [[nodiscard]] virtual bool IsPlayerCar() const { return false; }
+  // A car that gives way to the player's (a rival in a level's opening seconds): a bump between
+  // the two sheds neither stack.
+  [[nodiscard]] virtual bool GivesWay() const { return false; }
   virtual void DecideForward() {}
   virtual void DecideBackward() {}
 

@@ -74,6 +74,10 @@ void BaseCar::OnContactBegin(sw::Collision& collision) {
 }
 
 void BaseCar::CarContact(BaseCar& other) {
+  if ((IsPlayerCar() && other.GivesWay()) || (GivesWay() && other.IsPlayerCar())) {
+    CollisionFeedback();
+    return;
+  }
   // Each side runs this rule with the counts as they stand when its handler runs.
   Bumper self{GetBricksCount(), power_.Holds(PowerType::Destroy)};
   Bumper bumped{other.GetBricksCount(), other.power_.Holds(PowerType::Destroy)};

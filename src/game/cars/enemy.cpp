@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "game/cars/car.h"
@@ -21,6 +22,7 @@
 #include "platform/engine/reflection.h"
 #include "platform/engine/time.h"
 #include "platform/math/functions.h"
+#include "platform/math/vector2.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/material.h"
@@ -45,6 +47,8 @@ constexpr float kJamRadius = 2;
 constexpr float kJamBackOut = 3;
 constexpr float kJamBackOutTime = 0.6f;
 constexpr float kRespawnTime = 2.25f;
+// Seconds within kJamRadius of one spot, off a bridge, before a rival counts as stuck there.
+constexpr float kStayedTooLong = 4;
 constexpr float kFallLimit = -5;
 constexpr Vector3 kRespawnLift{0, 4, 0};
 constexpr float kAheadDistance = 6;
@@ -56,6 +60,28 @@ constexpr Vector3 kOnBridgeAngles{0, 0, 1};
 constexpr float kOnBridgeTurnTime = 0.2f;
 constexpr float kOnBridgeCentreTime = 0.5f;
 constexpr sw::Freeze kFreeOnPlatform = sw::Freeze::RotationX | sw::Freeze::RotationZ;
+// The opening seconds of a level, when rivals keep out of the player's way and a bump with the
+// player's car sheds no stack: a new player learns the stick before the first loss. Kept clear: the
+// player's car and where it is heading.
+constexpr float kOpeningSeconds = 6;
+constexpr float kKeepClearOfPlayer = 6;
+constexpr float kPlayerLookAhead = 5;
+constexpr float kCloserBy = 0.5f;
+constexpr float kGiveWayBerth = 4.5f;  // narrower than this, a rival waits out of the way
+constexpr float kGiveWayStep = 5;
+constexpr float kGiveWayMargin = 3;   // a way that comes nearer than this to a spot heads at it
+constexpr float kRecheckTime = 0.2f;  // how often a rival looks again at its way in the opening
+// The player's car this near and heading at the rival (within 60 degrees) is closing in on it.
+constexpr float kClosingIn = 5;
+constexpr float kClosingAngleCos = 0.5f;
+
+// The flat distance from `p` to the segment from `a` to `b`.
+float DistanceToSegment(Vector3 p, Vector3 a, Vector3 b) {
+  sw::Vector2 ab(b.x - a.x, b.z - a.z), ap(p.x - a.x, p.z - a.z);
+  float length2 = ab.x * ab.x + ab.y * ab.y;
+  float t = length2 > 0 ? std::clamp((ap.x * ab.x + ap.y * ab.y) / length2, 0.0f, 1.0f) : 0.0f;
+  return (ap - ab * t).magnitude();
+}
 
 GameColors RivalColor(int playerColor, int started) {
   int c = (playerColor + started) % kColorCount;
@@ -69,6 +95,7 @@ Platform* Enemy::CurrentPlatform() const {
 
 void Enemy::OnStart() {
   ++cars_->rivalsStarted;
+  openingLeft_ = kOpeningSeconds;
   myColor = RivalColor(PlayValues::Color(), cars_->rivalsStarted);
   Paint();
   speed_.Accelerate(true);
@@ -108,9 +135,84 @@ void Enemy::Decide() {
   }
 }
 
+float Enemy::ClearanceFromPlayer(Vector3 target) const {
+  const Car* player = cars_->player.get();
+  float clearance = std::numeric_limits<float>::infinity();
+  if (!player || player->PlatformIndex() != onPlatformIndex) return clearance;
+  const sw::Transform& p = player->transform();
+  Vector3 from = transform().position();
+  // Where the player is and where it is heading; a way that leads away from a spot already near
+  // keeps clear of it.
+  for (Vector3 spot : {p.position(), p.position() + p.forward() * kPlayerLookAhead}) {
+    float nearest = DistanceToSegment(spot, from, target);
+    float now = sw::Vector2(spot.x - from.x, spot.z - from.z).magnitude();
+    if (nearest < now - kCloserBy) clearance = std::min(clearance, nearest);
+  }
+  return clearance;
+}
+
+Vector3 Enemy::GiveWaySpot(const Platform& platform) const {
+  Vector3 from = transform().position();
+  Vector3 away = from - cars_->player->transform().position();
+  away.y = 0;
+  away = away.sqrMagnitude() > 0 ? away.normalized() : -transform().forward();
+  Vector3 spot = from + away * kGiveWayStep;
+  // Within the field, clear of its edges.
+  Vector3 centre = platform.transform().position();
+  float halfX = std::max(platform.size.x * 0.5f - kGiveWayMargin, 0.0f);
+  float halfZ = std::max(platform.size.y * 0.5f - kGiveWayMargin, 0.0f);
+  spot.x = std::clamp(spot.x, centre.x - halfX, centre.x + halfX);
+  spot.z = std::clamp(spot.z, centre.z - halfZ, centre.z + halfZ);
+  return spot;
+}
+
+bool Enemy::PlayerClosingIn() const {
+  const Car* player = cars_->player.get();
+  if (!player || player->PlatformIndex() != onPlatformIndex) return false;
+  const sw::Transform& p = player->transform();
+  Vector3 to = transform().position() - p.position();
+  to.y = 0;
+  float distance = to.magnitude();
+  if (distance >= kClosingIn || distance == 0) return false;
+  Vector3 ahead = p.forward();
+  return (to.x * ahead.x + to.z * ahead.z) / distance > kClosingAngleCos;
+}
+
+bool Enemy::CrossesPlayer(Vector3 target) const {
+  return ClearanceFromPlayer(target) < kKeepClearOfPlayer;
+}
+
+Vector3 Enemy::ClearBrick(const Platform& platform) const {
+  auto own = [&](const sw::Ref<Brick>& b) { return b && b->visible && b->myColor == myColor; };
+  const auto& cells = platform.cells();
+  int clear = 0;
+  float widest = -1;
+  Vector3 widestAt = platform.transform().position();
+  for (const sw::Ref<Brick>& b : cells) {
+    if (!own(b)) continue;
+    float c = ClearanceFromPlayer(b->transform().position());
+    if (c >= kKeepClearOfPlayer) ++clear;
+    if (c > widest) widest = c, widestAt = b->transform().position();
+  }
+  // A random one of the clear ones; with none, the one that keeps the widest berth if that is
+  // wide enough, else a spot out of the player's way to wait for a brick that is.
+  if (clear == 0) return widest >= kGiveWayBerth ? widestAt : GiveWaySpot(platform);
+  int pick = sw::Random::Range(0, clear);
+  for (const sw::Ref<Brick>& b : cells)
+    if (own(b) && ClearanceFromPlayer(b->transform().position()) >= kKeepClearOfPlayer &&
+        pick-- == 0)
+      return b->transform().position();
+  return widestAt;
+}
+
 void Enemy::GetTargetPoint() {
   if (Platform* platform = CurrentPlatform()) {
-    targetPoint = platform->GetOnlyTargetBrick(myColor);
+    // In the opening seconds a rival picks a brick whose way keeps clear of the player's car.
+    bool anyOwn = std::any_of(
+        platform->cells().begin(), platform->cells().end(),
+        [&](const sw::Ref<Brick>& b) { return b && b->visible && b->myColor == myColor; });
+    targetPoint =
+        InOpening() && anyOwn ? ClearBrick(*platform) : platform->GetOnlyTargetBrick(myColor);
     targetPoint.y = transform().position().y;
   }
   noRot = false;
@@ -160,6 +262,7 @@ void Enemy::OnFrame() {
 }
 
 void Enemy::OnPhysicsStep() {
+  openingLeft_ = std::max(openingLeft_ - sw::Time::fixedDeltaTime(), 0.0f);
   if (!move) return;
   SteerWheels();
   PositionSolver();
@@ -167,12 +270,26 @@ void Enemy::OnPhysicsStep() {
     MoveInBridge();
     return;
   }
+  if (InOpening()) KeepOutOfTheWay();
   // A new turn each step; the earlier ones run on.
   Tween::LookAt(transform(), targetPoint, kSteerTime);
   if (DistanceScript::DistanceTwoAxis(transform().position(), targetPoint, AxisT::XZ) <
       kReachDistance)
     Decide();
   MoveInFree();
+}
+
+void Enemy::KeepOutOfTheWay() {
+  recheckLeft_ -= sw::Time::fixedDeltaTime();
+  Platform* platform = CurrentPlatform();
+  if (platform && PlayerClosingIn()) {
+    // Out of the way at once: the player's car is about to meet it.
+    targetPoint = GiveWaySpot(*platform);
+    recheckLeft_ = kRecheckTime;
+  } else if (recheckLeft_ <= 0 && CrossesPlayer(targetPoint)) {
+    recheckLeft_ = kRecheckTime;
+    GetTargetPoint();
+  }
 }
 
 void Enemy::SteerWheels() {
@@ -214,6 +331,14 @@ void Enemy::PositionSolver() {
                Vector3::Distance(position, firstPosition) < kJamRadius) {
       BackOutOfJam();
     }
+  }
+  // Jiggling against a wall moves it every step yet gets it nowhere.
+  if (DistanceScript::DistanceTwoAxis(position, stayedAt_, AxisT::XZ) > kJamRadius) {
+    stayedAt_ = position;
+    stayedFor_ = 0;
+  } else if ((stayedFor_ += sw::Time::fixedDeltaTime()) >= kStayedTooLong && !run_.On()) {
+    stayedFor_ = 0;
+    Respawn();
   }
   if (transform().position().y < kFallLimit) Respawn();
   oldPosition = transform().position();

@@ -1,8 +1,10 @@
 // A rival car. It steers by a target point: each physics step it turns towards the point and
 // drives, and on reaching it (within 1.5 units, ignoring height) it decides afresh: another brick
 // of its colour, or, once it carries enough, the entrance of its chosen bridge. It keeps off the
-// bridge the player took on the same platform, backs out of jams, and is put back onto its
-// platform when it is stuck or has fallen. When the player completes the last bridge it stops.
+// bridge the player took on the same platform, in the level's opening seconds gives way (picks
+// bricks whose way keeps clear of the player's car, a bump sheds nothing), backs out of jams, and
+// is put back onto its platform when it is stuck or has fallen. When the player completes the last
+// bridge it stops.
 #pragma once
 
 #include <vector>
@@ -88,6 +90,22 @@ class Enemy : public BaseCar {
   void TurnWheels(sw::Vector3 angles);
   void Respawn();
   void BackOutOfJam();
+  [[nodiscard]] bool InOpening() const { return openingLeft_ > 0; }
+  [[nodiscard]] bool GivesWay() const override { return InOpening(); }
+  // How near the way from here to `target` comes to the player's car or where it is heading
+  // (infinite for a way that leads away).
+  [[nodiscard]] float ClearanceFromPlayer(sw::Vector3 target) const;
+  [[nodiscard]] bool CrossesPlayer(sw::Vector3 target) const;
+  // The player's car is near and heading at the rival.
+  [[nodiscard]] bool PlayerClosingIn() const;
+  // In the opening: a new way when the player's car closes in or the way meets it.
+  void KeepOutOfTheWay();
+  // A random brick of the rival's colour on `platform` whose way keeps clear of the player's car,
+  // else the one that keeps the widest berth, else a spot out of the way (the platform holds one
+  // of its colour).
+  [[nodiscard]] sw::Vector3 ClearBrick(const Platform& platform) const;
+  // A spot on `platform` a few units further from the player's car than the rival is.
+  [[nodiscard]] sw::Vector3 GiveWaySpot(const Platform& platform) const;
   // The player's car is on `bridge`, laying it.
   [[nodiscard]] bool PlayerLays(const Bridge& bridge) const;
   void EnterBridge(Bridge& entered);
@@ -98,6 +116,10 @@ class Enemy : public BaseCar {
   sw::Tween leftWheelTurn;
   sw::Tween rightWheelTurn;
   bool wheelsStraightening = false;
+  sw::Vector3 stayedAt_;  // where the rival has stayed within kJamRadius of since stayedFor_
+  float stayedFor_ = 0;
+  float openingLeft_ = 0;  // seconds of the level's opening still to run
+  float recheckLeft_ = 0;  // until the rival looks at its way again in the opening
   sw::Connection carHasStopped_;
 };
 

@@ -1,5 +1,6 @@
 // A rival that stops moving backs out of the jam after 1.5 s and is put back onto its platform
-// after 2.25 s; one that falls below y = -5 is put back at once.
+// after 2.25 s; one that jiggles about one spot is put back after 4 s; one that falls below
+// y = -5 is put back at once.
 #include "enemy_fixture.h"
 
 namespace stackway::test {
@@ -66,6 +67,22 @@ TEST_F(RivalRecoveryTest, ACreepingRivalIsNotBackedOutButPutBackAfterTwoAndAQuar
   EXPECT_FALSE(backedOut);
   EXPECT_TRUE(Near(rival->transform().position(), kRespawnPoint, 0.05f));
   EXPECT_FLOAT_EQ(rival->time, 0);
+}
+
+TEST_F(RivalRecoveryTest, AJigglingRivalIsPutBackAfterFourSecondsAtOneSpot) {
+  // Pushed to and fro by a wall: it moves every step, more than counts as moving, yet stays put.
+  RivalProbe* rival = RivalAtSpeed(0);
+  Vector3 spot = rival->transform().position();
+  bool out = false;
+  int steps = StepsUntil([&] {
+    if (Near(rival->transform().position(), kRespawnPoint, 0.05f)) return true;
+    out = !out;
+    rival->transform().position(spot + Vector3{out ? 0.2f : 0.0f, 0, 0});
+    return false;
+  });
+  ASSERT_GT(steps, 0);
+  EXPECT_FALSE(rival->firstControl) << "no back-out: it never stood";
+  EXPECT_NEAR(static_cast<float>(steps) * kStep, 4, 2 * kStep + 1e-4f);
 }
 
 TEST_F(RivalRecoveryTest, AFallenRivalIsPutBackAtOnce) {

@@ -7,6 +7,8 @@
 #include "game/level/level_cars.h"
 #include "game/level/level_context.h"
 #include "platform/engine/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/collision.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -94,6 +96,32 @@ TEST_F(RivalTest, TheLevelStartResetsTheColourCounter) {
   ASSERT_NE(cars, nullptr);
   cars->LevelStarting();
   EXPECT_EQ(sw::SceneService<CarsContext>().rivalsStarted, 0);
+}
+
+TEST_F(RivalTest, InTheOpeningSecondsABumpWithThePlayerShedsNeitherStack) {
+  MakeLevel();
+  PlayerProbe* player = MakePlayer(-1);
+  RivalProbe* rival = MakeRival({30, 0, 10});
+  engine->Frame();
+  auto bump = [&] {
+    sw::Collision toRival(*rival->gameObject().GetComponent<sw::Collider>(), {}, {});
+    sw::Collision toPlayer(*player->gameObject().GetComponent<sw::Collider>(), {}, {});
+    player->OnContactBegin(toRival);
+    rival->OnContactBegin(toPlayer);
+  };
+  Stack(*player, 2);
+  Stack(*rival, 5);
+  bump();
+  EXPECT_EQ(player->GetBricksCount(), 2) << "opening";
+  EXPECT_EQ(rival->GetBricksCount(), 5) << "opening";
+  // Six seconds of physics steps later the bump rule holds again: fewer bricks shed.
+  rival->move = false;  // held where it is
+  Steps(6 * 60 + 1);
+  rival->move = true;
+  Steps(1);
+  bump();
+  EXPECT_EQ(player->GetBricksCount(), 0) << "after the opening";
+  EXPECT_EQ(rival->GetBricksCount(), 5) << "after the opening";
 }
 
 }  // namespace
