@@ -67,7 +67,7 @@ bool ShotScript::Holds() const {
       return sw::SceneManager::activeSceneName() == "Garage" && menu_->garage.buyCar &&
              !sw::sdk::AdScreen::Showing();
     case ShotMoment::Ad:
-      return sw::sdk::AdScreen::Showing().has_value();
+      return sw::sdk::AdScreen::Showing() != nullptr;
   }
   return false;
 }

@@ -29,21 +29,27 @@ void Brick::SetNoneColor() {
 
 void Brick::ShowParts(bool on) {
   if (auto* collider = GetComponent<sw::BoxCollider>()) collider->enabled(on);
-  if (auto* renderer = GetComponent<sw::MeshRenderer>()) renderer->enabled(on);
+  if (sw::MeshRenderer* renderer = Renderer()) renderer->enabled(on);
 }
 
 bool Brick::RendererOn() const {
-  auto* renderer = GetComponent<sw::MeshRenderer>();
+  sw::MeshRenderer* renderer = Renderer();
   return renderer && renderer->enabled();
 }
 
+sw::MeshRenderer* Brick::Renderer() const {
+  if (!renderer_ || &renderer_->gameObject() != &gameObject() || renderer_->destroyPending())
+    renderer_ = GetComponent<sw::MeshRenderer>();
+  return renderer_.get();
+}
+
 sw::MeshRenderer* Brick::TintedRenderer() const {
-  auto* renderer = GetComponent<sw::MeshRenderer>();
+  sw::MeshRenderer* renderer = Renderer();
   return renderer && renderer->sharedMaterial() ? renderer : nullptr;
 }
 
 void Brick::UseMaterial(sw::Material* material) {
-  auto* renderer = GetComponent<sw::MeshRenderer>();
+  sw::MeshRenderer* renderer = Renderer();
   if (!renderer) return;
   // A flash or grey-out still running would paint over the new material's colour.
   sw::Tween::KillAll(*renderer);

@@ -4,6 +4,7 @@
 
 #include "game/core/game_colors.h"
 #include "platform/engine/behaviour.h"
+#include "platform/engine/object.h"
 
 namespace sw {
 class Material;
@@ -46,6 +47,11 @@ class Brick final : public sw::Behaviour {
     t.Field("visibilty", &Brick::visible);
     t.Field("effected", &Brick::effected);
   }
+
+ private:
+  // Its renderer, looked up once: the bot asks about every brick of the field every frame.
+  [[nodiscard]] sw::MeshRenderer* Renderer() const;
+  mutable sw::Ref<sw::MeshRenderer> renderer_;
 };
 
 }  // namespace stackway

@@ -9,35 +9,27 @@
 #include "platform/physics/physics_world.h"
 
 namespace sw {
-namespace {
-
-Simulation& Sim() {
-  return PhysicsWorld::Get().simulation();
-}
-
-}  // namespace
-
 Vector3 PhysicsBody::velocity() const {
-  return inWorld() ? Sim().Velocity(synced_.id) : velocity_;
+  return inWorld() ? synced_.world->simulation().Velocity(synced_.id) : velocity_;
 }
 
 void PhysicsBody::velocity(Vector3 value) {
   velocity_ = value;
-  if (inWorld()) Sim().SetVelocity(synced_.id, value);
+  if (inWorld()) synced_.world->simulation().SetVelocity(synced_.id, value);
 }
 
 Vector3 PhysicsBody::angularVelocity() const {
-  return inWorld() ? Sim().AngularVelocity(synced_.id) : angularVelocity_;
+  return inWorld() ? synced_.world->simulation().AngularVelocity(synced_.id) : angularVelocity_;
 }
 
 void PhysicsBody::angularVelocity(Vector3 value) {
   angularVelocity_ = value;
-  if (inWorld()) Sim().SetAngularVelocity(synced_.id, value);
+  if (inWorld()) synced_.world->simulation().SetAngularVelocity(synced_.id, value);
 }
 
 void PhysicsBody::useGravity(bool value) {
   useGravity_ = value;
-  if (inWorld()) Sim().SetGravityEnabled(synced_.id, value);
+  if (inWorld()) synced_.world->simulation().SetGravityEnabled(synced_.id, value);
 }
 
 Freeze PhysicsBody::constraints() const {
@@ -50,7 +42,8 @@ void PhysicsBody::constraints(Freeze value) {
   freezeX_ = Has(value, Freeze::RotationX);
   freezeY_ = Has(value, Freeze::RotationY);
   freezeZ_ = Has(value, Freeze::RotationZ);
-  if (inWorld()) Sim().SetRotationLock(synced_.id, {freezeX_, freezeY_, freezeZ_});
+  if (inWorld())
+    synced_.world->simulation().SetRotationLock(synced_.id, {freezeX_, freezeY_, freezeZ_});
 }
 
 void PhysicsBody::mass(float value) {
@@ -60,29 +53,29 @@ void PhysicsBody::mass(float value) {
     return;
   }
   mass_ = value;
-  if (inWorld()) Sim().SetMass(synced_.id, value);
+  if (inWorld()) synced_.world->simulation().SetMass(synced_.id, value);
 }
 
 Vector3 PhysicsBody::centerOfMass() const {
-  return inWorld() ? Sim().CenterOfMass(synced_.id) : centerOfMass_;
+  return inWorld() ? synced_.world->simulation().CenterOfMass(synced_.id) : centerOfMass_;
 }
 
 void PhysicsBody::centerOfMass(Vector3 local) {
   centerOfMass_ = local;
   centerOfMassSet_ = true;
-  if (inWorld()) Sim().SetCenterOfMass(synced_.id, local);
+  if (inWorld()) synced_.world->simulation().SetCenterOfMass(synced_.id, local);
 }
 
 void PhysicsBody::AddTorque(Vector3 torque) {
   if (inWorld()) {
-    Sim().AddTorque(synced_.id, torque);
+    synced_.world->simulation().AddTorque(synced_.id, torque);
   } else {
     torque_ += torque;
   }
 }
 
 std::size_t PhysicsBody::StaticContactNormals(std::span<Vector3> out) const {
-  return inWorld() ? Sim().StaticContactNormals(synced_.id, out) : 0;
+  return inWorld() ? synced_.world->simulation().StaticContactNormals(synced_.id, out) : 0;
 }
 
 Vector3 PhysicsBody::position() const {
@@ -111,7 +104,7 @@ void PhysicsBody::OnDisabled() {
 }
 
 void PhysicsBody::ApplySettings() {
-  Simulation& sim = Sim();
+  Simulation& sim = synced_.world->simulation();
   BodyId id = synced_.id;
   float wanted = mass_;
   mass_ = 1;  // what the simulation starts with

@@ -13,6 +13,8 @@
 
 namespace sw {
 
+class PhysicsWorld;
+
 // Rotation axes a body may not turn about (world axes), combinable with |.
 enum class Freeze : int { None = 0, RotationX = 1, RotationY = 2, RotationZ = 4, Rotation = 7 };
 [[nodiscard]] constexpr Freeze operator|(Freeze a, Freeze b) {
@@ -78,7 +80,8 @@ class PhysicsBody final : public Component {
   struct Synced {
     BodyId id = kNoBody;
     std::size_t slot = 0;
-    Pose pose;  // the object's world pose as last pushed or read back
+    Pose pose;                      // the object's world pose as last pushed or read back
+    PhysicsWorld* world = nullptr;  // the one it is in: velocities are set every step
   };
   Synced synced_;
 };

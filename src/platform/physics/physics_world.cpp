@@ -131,7 +131,7 @@ void PhysicsWorld::TriggerChanged(Collider& c) {
 void PhysicsWorld::Add(PhysicsBody& b) {
   if (b.inWorld()) return;
   ChainPose p = PoseIn(b.transform(), nullptr);
-  b.synced_ = {simulation_.AddBody(p.pose), bodies_.size(), p.pose};
+  b.synced_ = {simulation_.AddBody(p.pose), bodies_.size(), p.pose, this};
   bodies_.push_back(&b);
   b.ApplySettings();
   Reattach(b.gameObject());

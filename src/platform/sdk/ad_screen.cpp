@@ -1,6 +1,7 @@
 #include "platform/sdk/ad_screen.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/sdk/dispatcher.h"
@@ -38,12 +39,12 @@ void Dismiss(ShowOutcome outcome) {
 
 }  // namespace
 
-std::optional<FullScreenAd> AdScreen::Showing() {
-  const Screen& s = TheScreen();
-  if (!s.fullScreen) return std::nullopt;
-  FullScreenAd ad = s.fullScreen->ad;
+const FullScreenAd* AdScreen::Showing() {
+  Screen& s = TheScreen();
+  if (!s.fullScreen) return nullptr;
+  FullScreenAd& ad = s.fullScreen->ad;
   ad.remaining = std::max(0.0, s.fullScreen->endsAt - Dispatcher::Now());
-  return ad;
+  return &ad;
 }
 
 const std::vector<BannerStrip>& AdScreen::Banners() {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +34,9 @@ struct BannerStrip {
 
 class AdScreen {
  public:
-  static std::optional<FullScreenAd> Showing();
+  // The full-screen ad up, its `remaining` brought up to now, or nullptr; valid until the
+  // screen changes. A view, not a copy: an overlay asks every frame.
+  static const FullScreenAd* Showing();
   // Visible banners, oldest first; the list changes as banners are put up or taken down.
   static const std::vector<BannerStrip>& Banners();
 

@@ -42,6 +42,16 @@ concept TintedTarget = std::is_base_of_v<Object, T> && requires(T& t, const T& c
 
 namespace plug {
 
+// The identity of a value that plugs set whole, without reading it, e.g. an object's rotation:
+// of two running tweens that set the same one of the same target, the later one's write is the
+// one that stays (see TweenEngine).
+template <class Value>
+struct Whole {
+  static constexpr char id = 0;
+};
+template <PosedTarget T>
+struct RotationOf;
+
 template <PosedTarget T>
 struct Position {
   using Target = T;
@@ -54,6 +64,7 @@ template <PosedTarget T>
 struct Rotation {
   using Target = T;
   using Value = Quaternion;
+  static constexpr const void* kSetsWhole = &Whole<RotationOf<T>>::id;
   [[nodiscard]] Quaternion Get(const T& t) const { return t.rotation(); }
   void Set(T& t, Quaternion q) const { t.rotation(q); }
 };
@@ -63,6 +74,7 @@ template <PosedTarget T>
 struct LookAt {
   using Target = T;
   using Value = Quaternion;
+  static constexpr const void* kSetsWhole = &Whole<RotationOf<T>>::id;
   Vector3 point;
   Vector3 up;
   [[nodiscard]] Quaternion Get(const T& t) const { return t.rotation(); }

@@ -98,13 +98,14 @@ inline void TweenEngine::Step(TweenRecord& r, Running t, float dt) {
     r.started = true;
     t.flags = FlagsOf(r);
     r.kind->start(t.state, target);
+    if (r.kind->setsWhole) Cover(r);
   }
   t.position += dt * r.rate;
   if (r.instant || t.position >= 1 - kTweenEndTolerance) [[unlikely]] {
     EndLoop(r, t, target);
     return;
   }
-  r.kind->apply(t.state, target, Progress(r, t.position));
+  if (!r.kind->setsWhole || !Covered(r)) r.kind->apply(t.state, target, Progress(r, t.position));
   if (r.hasOnUpdate) [[unlikely]]
     CallbacksOf(r.slot).onUpdate();
 }
@@ -120,6 +121,34 @@ void TweenEngine::EndLoop(TweenRecord& r, Running t, Object* target) {
     t.flags = FlagsOf(r);
     if (TweenCallback& done = CallbacksOf(r.slot).onComplete) done();
   }
+}
+
+void TweenEngine::Cover(TweenRecord& later) {
+  for (size_t i = 0; i < latestWhole_.size();) {
+    TweenRecord* earlier = Find(latestWhole_[i].slot, latestWhole_[i].generation);
+    if (earlier == nullptr) {  // ended: its entry goes
+      latestWhole_[i] = latestWhole_.back();
+      latestWhole_.pop_back();
+      continue;
+    }
+    if (earlier->kind->setsWhole == later.kind->setsWhole && earlier->lane == later.lane &&
+        earlier->target == later.target) {
+      CoveredBy(earlier->slot) = {later.slot, later.generation};
+      latestWhole_[i] = {later.slot, later.generation};
+      return;
+    }
+    ++i;
+  }
+  latestWhole_.push_back({later.slot, later.generation});
+}
+
+bool TweenEngine::Covered(const TweenRecord& r) {
+  Handle& by = CoveredBy(r.slot);
+  if (by.slot == Handle::kNone) return false;
+  const TweenRecord* later = Find(by.slot, by.generation);
+  if (later && later->lane == r.lane && later->index > r.index && !r.hasOnUpdate) return true;
+  by = {};  // it ended or left: this one's writes stay again
+  return false;
 }
 
 TweenRecord& TweenEngine::Start(Object* target, float duration, const TweenKind& kind) {
@@ -142,6 +171,7 @@ TweenRecord& TweenEngine::Start(Object* target, float duration, const TweenKind&
   r.hasOnUpdate = false;
   r.kind = &kind;
   r.target = target;
+  CoveredBy(r.slot) = {};
   pending_.push_back(&r);
   return r;
 }
@@ -244,6 +274,7 @@ void TweenEngine::Reserve(int count) {
   size_t capacity = chunks_.size() * kChunkSize;
   free_.reserve(capacity);
   pending_.reserve(capacity);
+  latestWhole_.reserve(capacity);
   // A lane must not move under an update walking it; it grows when it adopts tweens instead.
   if (updating_) return;
   for (TweenLane& lane : lanes_)

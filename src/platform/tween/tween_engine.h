@@ -2,6 +2,12 @@
 // reused through a free list, so starting and updating tweens allocates nothing once the pool
 // has grown to the game's largest number of live tweens. Running tweens are advanced through
 // their mode's lane, run by run of one kind.
+//
+// Overlapping tweens that set one value of a target whole (two turns of one object's rotation,
+// say) overwrite each other in start order, so only the latest one's write stays: while a later
+// started tween of the same value, target and mode runs, an earlier one runs on (its time, its
+// loops, its completion) without writing, unless it has an update callback or ends. Code run in
+// between by other tweens of the same update sees the value the last update left.
 #pragma once
 
 #include <cstdint>
@@ -54,10 +60,22 @@ class TweenEngine {
  private:
   static constexpr uint32_t kChunkShift = 8;
   static constexpr uint32_t kChunkSize = 1u << kChunkShift;
+  // A record by slot and generation, which stops matching once the record is freed.
+  struct Handle {
+    static constexpr uint32_t kNone = ~uint32_t{0};
+    uint32_t slot = kNone;
+    uint32_t generation = 0;
+  };
   struct Chunk {
     TweenRecord records[kChunkSize];
     TweenCallbacks callbacks[kChunkSize];
+    // Of each record setting a whole value: the later tween setting the same one of the same
+    // target, whose writes overwrite its own while it runs in the same lane.
+    Handle coveredBy[kChunkSize];
   };
+  [[nodiscard]] Handle& CoveredBy(uint32_t slot) {
+    return chunks_[slot >> kChunkShift]->coveredBy[slot & (kChunkSize - 1)];
+  }
 
   [[nodiscard]] TweenRecord& At(uint32_t slot) const {
     return chunks_[slot >> kChunkShift]->records[slot & (kChunkSize - 1)];
@@ -75,6 +93,11 @@ class TweenEngine {
   bool StepWithCare(TweenLane& lane, const TweenLaneRun& run, uint32_t i, float dt);
   void Step(TweenRecord& r, Running t, float dt);
   void EndLoop(TweenRecord& r, Running t, Object* target);
+  // Notes `later`, just started, as the tween whose writes cover those of the earlier running
+  // tween that sets the same whole value of the same target in the same lane.
+  void Cover(TweenRecord& later);
+  // Whether a later tween will overwrite what `r` writes in this update.
+  bool Covered(const TweenRecord& r);
   void Compact(TweenLane& lane, UpdateMode mode);
   template <class Match>
   int KillWhere(Match match);
@@ -84,6 +107,8 @@ class TweenEngine {
   // Started tweens per update mode, in start order; new ones wait in pending_ for their mode.
   TweenLane lanes_[kUpdateModeCount];
   std::vector<TweenRecord*> pending_;
+  // The latest started tween of each target's whole value (of the kinds that set one).
+  std::vector<Handle> latestWhole_;
   bool updating_ = false;
 };
 

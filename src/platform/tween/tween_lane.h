@@ -44,6 +44,8 @@ struct TweenKind {
   // their loop; returns the index of the first one that does not, or the run's end. nullptr
   // for a kind whose every tween needs care.
   uint32_t (*advance)(TweenLane& lane, const TweenLaneRun& run, uint32_t first, float dt);
+  // The value `apply` writes whole without reading it (plug::Whole), or nullptr.
+  const void* setsWhole;
 };
 
 class TweenLane {

@@ -4,8 +4,9 @@
 //   using Value = <float, int, Vector3, Quaternion or Color>;
 //   Value Get(const Target&) const;  void Set(Target&, Value) const;
 // and optionally `Value End(const Target&, Value requested) const`, which settles the end value
-// when the tween starts (a look-at turns a point into a rotation). Other rooms' types (bodies,
-// materials, images) plug in by writing one of these.
+// when the tween starts (a look-at turns a point into a rotation), and `static constexpr const
+// void* kSetsWhole`, the identity (plug::Whole) of the value Set writes whole without reading it.
+// Other rooms' types (bodies, materials, images) plug in by writing one of these.
 #pragma once
 
 #include <concepts>
@@ -77,13 +78,22 @@ uint32_t AdvancePlug(TweenLane& lane, const TweenLaneRun& run, uint32_t first, f
   return end;
 }
 
+template <TweenPlug P>
+constexpr const void* SetsWholeOf() {
+  if constexpr (requires { P::kSetsWhole; }) {
+    return P::kSetsWhole;
+  } else {
+    return nullptr;
+  }
+}
+
 // A tween with a target leaves every update to the engine, which checks the target's life.
 template <TweenPlug P>
 constexpr TweenKind KindOf() {
   if constexpr (std::is_void_v<typename P::Target>) {
-    return {sizeof(PlugState<P>), &StartPlug<P>, &ApplyPlug<P>, &AdvancePlug<P>};
+    return {sizeof(PlugState<P>), &StartPlug<P>, &ApplyPlug<P>, &AdvancePlug<P>, nullptr};
   } else {
-    return {sizeof(PlugState<P>), &StartPlug<P>, &ApplyPlug<P>, nullptr};
+    return {sizeof(PlugState<P>), &StartPlug<P>, &ApplyPlug<P>, nullptr, SetsWholeOf<P>()};
   }
 }
 

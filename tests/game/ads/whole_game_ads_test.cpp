@@ -71,7 +71,7 @@ class WholeGameAdsTest : public ::testing::Test {
     bool wasShowing = false;
     game_->engine().RunUntil(
         [&] {
-          bool showing = AdScreen::Showing().has_value();
+          bool showing = AdScreen::Showing() != nullptr;
           if (showing && !wasShowing) ++shown;
           wasShowing = showing;
           return !showing && sw::SceneManager::activeSceneName() == "MainMenu";
@@ -102,7 +102,7 @@ class WholeGameAdsTest : public ::testing::Test {
   // Taps the watch-an-ad button and runs until the rewarded ad has come and gone.
   void WatchRewardedAd() {
     ASSERT_TRUE(sw::TapControl("Rewarded"));
-    ASSERT_TRUE(game_->engine().RunUntil([] { return AdScreen::Showing().has_value(); }, 60));
+    ASSERT_TRUE(game_->engine().RunUntil([] { return AdScreen::Showing() != nullptr; }, 60));
     EXPECT_EQ(AdScreen::Showing()->format, sw::sdk::AdFormat::Rewarded);
     ASSERT_TRUE(game_->engine().RunUntil([] { return !AdScreen::Showing(); }, 60 * 30));
     Run(1);

@@ -107,7 +107,7 @@ void AdOverlay::PaintBanner(const sdk::BannerStrip& strip, GlUiPainter& painter,
 }
 
 bool AdOverlay::TakesPresses() {
-  return sdk::AdScreen::Showing().has_value();
+  return sdk::AdScreen::Showing() != nullptr;
 }
 
 bool AdOverlay::Back() {
