@@ -28,7 +28,11 @@ class GameObject final : public Object {
   void tag(std::string t) { tag_ = std::move(t); }
   [[nodiscard]] bool CompareTag(std::string_view t) const { return tag_ == t; }
   [[nodiscard]] int layer() const { return layer_; }
-  void layer(int l) { layer_ = l; }
+  void layer(int l) {
+    if (l == layer_) return;
+    layer_ = l;
+    transform_->Changed();  // the physics world keeps colliders' layers
+  }
 
   [[nodiscard]] bool activeSelf() const { return activeSelf_; }
   // Active itself, live in the scene, and every ancestor too (kept up to date on each change).

@@ -6,9 +6,16 @@
 
 namespace sw {
 
+Transform::~Transform() {
+  if (watch_ && listed_) watch_->Forget(*this);
+}
+
+// A watched transform is listed as it goes out of date, so one that already is was listed then
+// (or looked at by its watcher since, which brought it up to date).
 void Transform::Moved() {
   if (worldStale_) return;
   worldStale_ = true;
+  Changed();
   for (Transform* child : children_)
     child->Moved();
 }
@@ -127,6 +134,43 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Moved();
   }
   gameObject().HierarchyActivityChanged(wasActive);
+}
+
+void TransformWatch::Watch(Transform& t) {
+  if (t.watchers_++ == 0) {
+    t.watch_ = this;
+    if (++watched_ > listed_.capacity()) {
+      listed_.reserve(2 * watched_);
+      taken_.reserve(2 * watched_);
+    }
+  }
+  t.Changed();
+}
+
+void TransformWatch::Unwatch(Transform& t) {
+  if (t.watch_ != this || --t.watchers_ > 0) return;
+  if (t.listed_) Forget(t);
+  t.watch_ = nullptr;
+  --watched_;
+}
+
+std::span<Transform* const> TransformWatch::Take() {
+  taken_.swap(listed_);
+  listed_.clear();
+  for (Transform* t : taken_)
+    t->listed_ = false;
+  return taken_;
+}
+
+void TransformWatch::List(Transform& t) {
+  t.listed_ = true;
+  listed_.push_back(&t);
+}
+
+void TransformWatch::Forget(Transform& t) {
+  std::erase(listed_, &t);
+  std::erase(taken_, &t);
+  t.listed_ = false;
 }
 
 }  // namespace sw

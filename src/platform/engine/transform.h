@@ -3,6 +3,8 @@
 // after this transform or one above it changed.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -14,8 +16,36 @@ namespace sw {
 // A transform's children, in recycled memory like the objects themselves.
 using ChildList = std::vector<Transform*, recycled::Allocator<Transform*>>;
 
+// The watched transforms whose world pose, parent or object's layer changed since the watcher
+// last took them, each listed once: the physics world pushes only those to its simulation
+// instead of looking at every collider every step. A transform has one watch at most.
+class TransformWatch {
+ public:
+  TransformWatch() = default;
+  TransformWatch(const TransformWatch&) = delete;
+  TransformWatch& operator=(const TransformWatch&) = delete;
+
+  // Counted: the transform is watched until as many Unwatch calls. Lists it, to be looked at once.
+  void Watch(Transform& t);
+  void Unwatch(Transform& t);
+  // The transforms listed since the last call, in the order they were listed; they are unlisted,
+  // and the view holds until the next call.
+  std::span<Transform* const> Take();
+
+ private:
+  friend class Transform;
+  void List(Transform& t);
+  void Forget(Transform& t);  // it goes away while listed
+
+  std::vector<Transform*> listed_;
+  std::vector<Transform*> taken_;
+  std::size_t watched_ = 0;  // the lists never hold more, so they get room for them
+};
+
 class Transform final : public Component {
  public:
+  ~Transform() override;
+
   [[nodiscard]] Vector3 position() const;
   void position(Vector3 world);
   [[nodiscard]] Vector3 localPosition() const { return localPosition_; }
@@ -82,10 +112,15 @@ class Transform final : public Component {
   friend class GameObject;
   friend class ObjectFactory;
   friend class Engine;
+  friend class TransformWatch;
   void DetachChild(Transform* child);
   // The local pose or the parent changed: this world pose and those below are out of date.
   // (Out of date here means out of date below too, so the walk stops at one that already is.)
   void Moved();
+  // Something its watch looks at changed (the pose, the parent, the object's layer).
+  void Changed() {
+    if (watch_ && !listed_) watch_->List(*this);
+  }
   // Works the world pose out from the parent's, after bringing the parent's up to date.
   void UpdateWorld() const;
 
@@ -98,6 +133,9 @@ class Transform final : public Component {
   mutable Quaternion worldRotation_;
   mutable Vector3 worldScale_{1, 1, 1};
   mutable bool worldStale_ = false;
+  bool listed_ = false;  // in its watch's list
+  int watchers_ = 0;
+  TransformWatch* watch_ = nullptr;
 };
 
 }  // namespace sw

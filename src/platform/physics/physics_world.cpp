@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/reflection.h"
@@ -43,6 +45,11 @@ void LogBadCollider(const Collider& c, const Error& problem) {
 
 PhysicsWorld::PhysicsWorld() {
   simulation_.SetLayerMatrix(MatrixOf(Engine::current().project()));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (Collider* c : colliders_)
+    watch_.Unwatch(c->transform());
 }
 
 PhysicsWorld* PhysicsWorld::Find() {
@@ -97,6 +104,8 @@ void PhysicsWorld::Add(Collider& c) {
   c.synced_.seen = WorldLook::Of(c.transform());
   colliders_.push_back(&c);
   byId_[c.synced_.id] = &c;
+  watch_.Watch(c.transform());
+  if (changed_.capacity() < colliders_.size()) changed_.reserve(2 * colliders_.size());
 }
 
 void PhysicsWorld::SetEnabled(Collider& c, bool enabled) {
@@ -108,6 +117,7 @@ void PhysicsWorld::SetEnabled(Collider& c, bool enabled) {
 
 void PhysicsWorld::Remove(Collider& c) {
   if (c.synced_.id == 0) return;
+  watch_.Unwatch(c.transform());
   simulation_.RemoveCollider(c.synced_.id);
   byId_.erase(c.synced_.id);
   colliders_[c.synced_.slot] = colliders_.back();
@@ -176,10 +186,21 @@ void PhysicsWorld::Attach(Collider& c) {
 void PhysicsWorld::PushTransforms() {
   for (PhysicsBody* b : bodies_)
     PushBody(*b);
-  ParentMemo memo;
-  for (Collider* c : colliders_) {
-    if (c->synced_.enabled) PushCollider(*c, &memo);
+  // A collider that is off is pushed as it is switched on.
+  for (Transform* t : watch_.Take()) {
+    for (const auto& component : t->gameObject().components()) {
+      auto* c = ComponentCast<Collider>(component.get());
+      if (c && c->synced_.id != 0 && c->synced_.enabled) changed_.push_back(c);
+    }
   }
+  // In the order of the colliders' list, so the simulation sees the changes in the order it
+  // always did.
+  std::sort(changed_.begin(), changed_.end(),
+            [](const Collider* a, const Collider* b) { return a->synced_.slot < b->synced_.slot; });
+  ParentMemo memo;
+  for (Collider* c : changed_)
+    PushCollider(*c, &memo);
+  changed_.clear();
 }
 
 void PhysicsWorld::PushBody(PhysicsBody& b) {

@@ -1,6 +1,7 @@
 // The physics System: keeps the simulation in step with the scene. Each physics step it pushes
-// transforms that code or tweens moved, simulates, writes body poses back to their objects,
-// then delivers trigger and contact events to the components, in pair order.
+// transforms that code or tweens moved (it watches its colliders' transforms, so it looks only at
+// those that changed), simulates, writes body poses back to their objects, then delivers trigger
+// and contact events to the components, in pair order.
 //
 // Delivery rules: a side receives only while its collider is enabled and its object active
 // (an exit or contact end still reaches the other side when a collider was switched off); a
@@ -32,6 +33,9 @@ class PhysicsWorld final : public System {
  public:
   // The layer matrix comes from the engine's project settings.
   PhysicsWorld();
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
   // The world of the current engine, installed on first use.
   static PhysicsWorld& Get();
@@ -71,6 +75,8 @@ class PhysicsWorld final : public System {
 
   Simulation simulation_;
   std::vector<Collider*> colliders_;
+  TransformWatch watch_;                                // the colliders' transforms
+  std::vector<Collider*> changed_;                      // the push's, in the order of colliders_
   recycled::UnorderedMap<ColliderId, Collider*> byId_;  // recycled: colliders come in play
   std::vector<PhysicsBody*> bodies_;
   std::vector<PairEvent> delivering_;
