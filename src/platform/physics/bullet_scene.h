@@ -5,7 +5,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/recycled_memory.h"
@@ -64,10 +63,16 @@ struct ColliderRecord {
 };
 
 struct BodyRecord {
+  // Recycled memory, its list of colliders too: a brick knocked off a car becomes a body in play.
+  static void* operator new(std::size_t bytes) { return recycled::Take(bytes); }
+  static void operator delete(void* record, std::size_t bytes) noexcept {
+    recycled::Give(record, bytes);
+  }
+
   BodyId id = 0;
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btRigidBody> rigid;
-  std::vector<ColliderRecord*> colliders;  // attached, enabled or not
+  recycled::Vector<ColliderRecord*> colliders;  // attached, enabled or not
   float mass = 1;
   Vector3 centerOfMass;
   bool centerOfMassSet = false;
@@ -144,7 +149,7 @@ struct Scene : RecycledMemory {
   LayerFilter filter{*this};
 
   recycled::UnorderedMap<ColliderId, std::unique_ptr<ColliderRecord>> colliders;
-  std::unordered_map<BodyId, std::unique_ptr<BodyRecord>> bodies;
+  recycled::UnorderedMap<BodyId, std::unique_ptr<BodyRecord>> bodies;
   ColliderId nextCollider = 1;
   BodyId nextBody = 1;
 

@@ -161,7 +161,8 @@ void PhysicsWorld::Remove(PhysicsBody& b) {
 }
 
 void PhysicsWorld::Reattach(GameObject& subtree) {
-  for (Collider* c : subtree.GetComponentsInChildren<Collider>(true)) {
+  subtree.GetComponentsInChildren(reattached_, true);
+  for (Collider* c : reattached_) {
     if (c->synced_.id != 0) Attach(*c);
   }
 }

@@ -77,6 +77,7 @@ class PhysicsWorld final : public System {
   std::vector<Collider*> colliders_;
   TransformWatch watch_;                                // the colliders' transforms
   std::vector<Collider*> changed_;                      // the push's, in the order of colliders_
+  std::vector<Collider*> reattached_;                   // kept: bodies come and go in play
   recycled::UnorderedMap<ColliderId, Collider*> byId_;  // recycled: colliders come in play
   std::vector<PhysicsBody*> bodies_;
   std::vector<PairEvent> delivering_;

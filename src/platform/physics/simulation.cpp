@@ -36,6 +36,8 @@ Scene::Scene(Vector3 gravity) {
   // Only moving objects need their bounds refreshed each step; static ones are refreshed when
   // they are moved, which keeps thousands of static triggers cheap.
   world.setForceUpdateAllAabbs(false);
+  // The ray test's stack, grown at a world's first ray test otherwise (in play: the finish).
+  broadphase.m_rayTestStacks[0].reserve(4 * btDbvt::DOUBLE_STACKSIZE);
   gCompoundChildShapePairCallback = &ChildShapesMeet;
   gCompoundCompoundChildShapePairCallback = &ChildShapesMeet;
 }
@@ -192,7 +194,7 @@ void Simulation::RemoveBody(BodyId id) {
   btTransform frame = b.Frame();
   impl_->world.removeRigidBody(b.rigid.get());
   impl_->ReleaseBody(b);
-  std::vector<ColliderRecord*> orphans = std::move(b.colliders);
+  recycled::Vector<ColliderRecord*> orphans = std::move(b.colliders);
   impl_->bodies.erase(id);
   for (ColliderRecord* c : orphans) {
     c->desc.pose = bullet::FromBt(frame * ToBt(c->desc.pose));
