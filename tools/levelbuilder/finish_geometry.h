@@ -28,8 +28,9 @@ constexpr double kWallThickness = 3;
 constexpr double kWallHeight = 70;
 constexpr double kSignScale = 0.85;  // of the segment digits' own size (finish_numbers.h)
 constexpr double kNumberHeight =
-    2.7 * kSignScale;                // the signs' middle over the floor: they stand on it
-constexpr double kSignSpacing = 30;  // along long multiplier segments, one sign per this much
+    2.7 * kSignScale;                     // the signs' middle over the floor: they stand on it
+constexpr double kSignSpacing = 30;       // along long multiplier segments, one sign per this much
+constexpr double kStripThickness = 0.04;  // the landing floor's coloured bands, lying on it
 
 inline double TriggerZ(int k) {
   return kFirstTrigger + kTriggerGap * k;

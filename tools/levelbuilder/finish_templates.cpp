@@ -70,6 +70,15 @@ Node Multiplier(int value, double length) {
   return n;
 }
 
+// The landing floor's band beside multiplier `value`'s wall segment, in its colour: the field
+// reads as coloured strips, each by its number. Only drawn: the landing floor under it stops the
+// car and the wall pays.
+Node Strip(int value, double length) {
+  Node n("Strip" + std::to_string(value));
+  n.Scale({kWidth, kStripThickness, length}).Add(MeshRenderer("Box", palette::Multiplier(value)));
+  return n;
+}
+
 // The finish platform. A level appends its finish objects and lists them in `FinishScript`.
 Node FinishPlatform() {
   Node n(tpl::kFinishPlatform);
@@ -87,14 +96,17 @@ Node FinishPlatform() {
                      {kWidth, 8, kCatchWall}, "Landing");
   n.Child(landing.Tag("FinishX").Layer("Ground"));
   Node walls("Multipliers");
+  Node strips("Strips");
   double from = 0;
   for (int m = 1; m <= palette::kMultiplierCount; ++m) {
     double to = kZoneEnd[m - 1];
-    walls.Child(Multiplier(m, to - from)
-                    .At({kWallX, kFloor + kWallHeight / 2, kZoneStart + (from + to) / 2}));
+    double middle = kZoneStart + (from + to) / 2;
+    walls.Child(Multiplier(m, to - from).At({kWallX, kFloor + kWallHeight / 2, middle}));
+    strips.Child(Strip(m, to - from).At({0, kFloor + kStripThickness / 2, middle}));
     from = to;
   }
   n.Child(walls);
+  n.Child(strips);
   n.Child(Box("CatchWall", {0, kFloor + 60, kZoneStart + kCatchWall}, {kWidth + 20, 120, 4},
               "CatchWall")
               .Tag("FinishX"));
