@@ -38,6 +38,8 @@ class LevelManager final : public sw::Behaviour {
   // The thrown car has landed: `confettiObjectN` is the confetti it made, `z` its z after the
   // landing slide, `no` the multiplier read there. Pays (CoinValue / 20) * no coins.
   void PlayCurrencyEffect(sw::GameObject* confettiObjectN, float z, int no);
+  // The coins the landing paid (0 before it).
+  [[nodiscard]] int Earned() const { return earned_; }
   // One more confetti burst where the last one went off, on the ground.
   void CreateNewConfetti();
   // Raises the context's winMenuDue two seconds of game time from now.
@@ -75,6 +77,7 @@ class LevelManager final : public sw::Behaviour {
   // The landing's confetti and z, for the burst once the count-up ends.
   sw::Ref<sw::GameObject> landingConfetti_;
   float landingZ_ = 0;
+  int earned_ = 0;
 };
 
 }  // namespace stackway

@@ -34,6 +34,7 @@ void LevelManager::PlayCurrencyEffect(sw::GameObject* confettiObjectN, float z, 
   int start = Progress::CoinCount();
   // The base is divided first: a CoinValue below 20 pays nothing whatever the multiplier.
   int end = CoinsAfter(start, int64_t{CoinValue / kRewardDivisor} * no);
+  earned_ = end - start;
   auto show = [this](int counter) {
     if (coinText) coinText->text(std::to_string(counter));
   };

@@ -16,6 +16,7 @@
 #include "game/level/level_manager.h"
 #include "game/progress/progress.h"
 #include "game/ui/coin_flight.h"
+#include "game/ui/earned_coins.h"
 #include "game/ui/joystick_gate.h"
 #include "game/ui/level_hud.h"
 #include "game/ui/menu_state.h"
@@ -340,6 +341,32 @@ TEST_F(ShippedScreensTest, CoinsWonFlyIntoTheCounter) {
   EXPECT_FALSE(flight->flying());
   for (const auto& coin : flight->coins)
     EXPECT_FALSE(coin->gameObject().activeSelf()) << "every coin has landed";
+}
+
+TEST_F(ShippedScreensTest, TheCompletePanelCountsTheLevelsCoinsUpInRealTime) {
+  Load("0");
+  LevelManager* level = sw::SceneService<LevelContext>().level.get();
+  ASSERT_NE(level, nullptr);
+  level->CoinValue = 600;
+  level->PlayCurrencyEffect(nullptr, 0, 4);  // pays 600 / 20 * 4
+  ASSERT_EQ(level->Earned(), 120);
+  PanelManager* panels = sw::SceneService<UiContext>().panels.get();
+  panels->OpenLevelCompleteMenu();  // the game stands at time scale 0 from here
+  engine().Frame();
+  auto* earned = panels->levelCompletePanel->GetComponentInChildren<EarnedCoins>();
+  ASSERT_NE(earned, nullptr);
+  ASSERT_NE(earned->label.get(), nullptr);
+  std::vector<int> shown;
+  for (int frame = 0; frame < 60; ++frame) {
+    ASSERT_EQ(earned->label->text().front(), '+');
+    shown.push_back(std::stoi(earned->label->text().substr(1)));
+    engine().Frame();
+  }
+  EXPECT_LT(shown.front(), 30) << "counts up from about nothing";
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+  // Done within the count-up time (0.6 s: 36 frames), well before the flow leads on.
+  EXPECT_EQ(shown[40], 120);
+  EXPECT_EQ(shown.back(), 120);
 }
 
 }  // namespace
