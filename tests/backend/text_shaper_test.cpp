@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,44 @@ TEST_F(TextShaperTest, EmojiSequencesStayWholeAndUnknownCharactersShowTheReplace
   EXPECT_EQ(Shape(U"\U00013000").glyphs.at(0).id, Shape(U"\uFFFD").glyphs.at(0).id);
   // Both styles fall back the same way.
   EXPECT_NE(Shape(U"שלום", FontStyle::Bold).glyphs.at(0).id.index, 0u);
+}
+
+TEST_F(TextShaperTest, NamesInTheScriptsOfAsiaAndEthiopiaDrawWholeFromOneFaceEach) {
+  const uint16_t game = FaceOf(U"A"), dejaVu = FaceOf(U"\u05D0"), ideographs = FaceOf(U"\u540D");
+  const std::u32string names[] = {
+      U"김민준", U"가영", U"ㅋㅋ", U"สมชาย", U"ສົມພອນ", U"សុខា", U"အောင်", U"प्रिया", U"অনিক",
+      U"ਗੁਰਪ੍ਰੀਤ", U"ધ્રુવ",  U"ସୁମନ",  U"அருண்",  U"శ్రీను",  U"ಕಿರಣ್", U"അനു",   U"නිමල්",   U"አበበ",
+  };
+  for (FontStyle style : {FontStyle::Normal, FontStyle::Bold}) {
+    const GlyphId replacement = Shape(U"\uFFFD", style).glyphs.at(0).id;
+    std::vector<uint16_t> facesSeen;
+    for (const std::u32string& name : names) {
+      ShapedLine line = Shape(name, style);
+      const std::string what = "name " + std::to_string(&name - names) + " in style " +
+                               std::to_string(static_cast<int>(style));
+      ASSERT_FALSE(line.glyphs.empty()) << what;
+      const uint16_t face = line.glyphs[0].id.face;
+      EXPECT_NE(face, game) << what;
+      EXPECT_NE(face, dejaVu) << what;
+      EXPECT_NE(face, ideographs) << what;
+      for (const ShapedGlyph& g : line.glyphs) {
+        EXPECT_EQ(g.id.face, face) << what << ": one face draws the whole name";
+        EXPECT_NE(g.id.index, 0u) << what << ": a real glyph, not the face's missing-glyph box";
+        EXPECT_NE(g.id, replacement) << what;
+      }
+      EXPECT_GT(line.width, 50.0f) << what;
+      facesSeen.push_back(face);
+    }
+    // Korean's three names share a face, and every other script brings its own.
+    EXPECT_EQ(facesSeen[1], facesSeen[0]);
+    EXPECT_EQ(facesSeen[2], facesSeen[0]);
+    std::sort(facesSeen.begin(), facesSeen.end());
+    EXPECT_EQ(std::unique(facesSeen.begin(), facesSeen.end()) - facesSeen.begin(),
+              std::size(names) - 2);
+  }
+  // Japanese keeps one face for its kana and kanji, though the Hangul face has kana too.
+  for (const ShapedGlyph& g : Shape(U"さくら名").glyphs)
+    EXPECT_EQ(g.id.face, ideographs);
 }
 
 }  // namespace

@@ -8,32 +8,9 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/backend/sdl/font_files.h"
+
 namespace sw {
-namespace {
-
-struct FontFile {
-  const char* path;
-  const char* package;
-};
-
-const FontFile kQuicksandMedium{"/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf",
-                                "fonts-quicksand"};
-const FontFile kQuicksandBold{"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
-                              "fonts-quicksand"};
-const FontFile kDejaVu{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "fonts-dejavu-core"};
-const FontFile kDejaVuBold{"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                           "fonts-dejavu-core"};
-const FontFile kIdeographs{"/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
-                           "fonts-droid-fallback"};
-const FontFile kEmoji{"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
-                      "fonts-noto-color-emoji"};
-
-std::vector<FontFile> Chain(FontStyle style) {
-  if (style == FontStyle::Bold) return {kQuicksandBold, kDejaVuBold, kIdeographs, kEmoji};
-  return {kQuicksandMedium, kDejaVu, kIdeographs, kEmoji};
-}
-
-}  // namespace
 
 struct FontCache::FreeType {
   FT_Library library = nullptr;
@@ -67,7 +44,7 @@ Expected<> FontCache::OpenFonts() {
   for (FontStyle style : {FontStyle::Normal, FontStyle::Bold}) {
     std::vector<FontFace*> chain;
     std::vector<uint16_t> ids;
-    for (const FontFile& file : Chain(style)) {
+    for (const FontFile& file : FontChain(style)) {
       auto found = opened.find(file.path);
       if (found == opened.end()) {
         Expected<std::unique_ptr<FontFace>> face =
@@ -80,6 +57,7 @@ Expected<> FontCache::OpenFonts() {
           continue;
         }
         found = opened.emplace(file.path, static_cast<uint16_t>(faces_.size())).first;
+        (*face)->Serve(file.serves);
         faces_.push_back(std::move(*face));
       }
       chain.push_back(faces_[found->second].get());

@@ -1,10 +1,7 @@
-// The game's fonts and the pictures of their glyphs. Each style is a chain of faces from
-// Debian's archive, tried in turn for each character: Quicksand (fonts-quicksand, rounded and
-// clear at phone size), then DejaVu Sans (fonts-dejavu-core: Greek, Cyrillic, Hebrew, Arabic
-// and more, and the replacement mark), Droid Sans Fallback (fonts-droid-fallback: Chinese,
-// Japanese, Korean), then Noto Color Emoji (fonts-noto-color-emoji). A glyph is
-// drawn once per raster size (sizes are rounded to a few steps, and drawn scaled from the
-// nearest one) into the glyph atlas; shaping and layout never touch the atlas.
+// The game's fonts and the pictures of their glyphs. Each style is a chain of faces
+// (font_files.h) tried in turn for each character. A glyph is drawn once per raster size (sizes
+// are rounded to a few steps, and drawn scaled from the nearest one) into the glyph atlas;
+// shaping and layout never touch the atlas.
 #pragma once
 
 #include <map>

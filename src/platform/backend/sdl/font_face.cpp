@@ -82,6 +82,8 @@ uint32_t FontFace::GlyphOf(char32_t c) const {
 }
 
 bool FontFace::Has(char32_t c) const {
+  auto inside = [c](const CodeRange& r) { return c >= r.first && c <= r.last; };
+  if (!served_.empty() && std::none_of(served_.begin(), served_.end(), inside)) return false;
   return GlyphOf(c) != 0;
 }
 

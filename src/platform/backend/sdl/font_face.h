@@ -17,6 +17,11 @@ typedef struct hb_font_t hb_font_t;
 
 namespace sw {
 
+// Code points from `first` to `last`, both included.
+struct CodeRange {
+  char32_t first, last;
+};
+
 // A glyph drawn at one pixel size.
 struct GlyphBitmap {
   int left = 0, top = 0;  // from the pen on the baseline to the picture's top-left corner, y up
@@ -36,7 +41,11 @@ class FontFace {
   // Shapes in font units: a position divided by unitsPerEm() is in ems.
   hb_font_t* shaping() const { return shaping_; }
   float unitsPerEm() const { return unitsPerEm_; }
-  bool Has(char32_t c) const;
+  // Whether the face draws `c`: it has a glyph for it, inside the ranges it serves.
+  [[nodiscard]] bool Has(char32_t c) const;
+  // Keeps the face to `ranges` (none: all it has), so a face brought in for one script does not
+  // take over the kana or punctuation another face draws.
+  void Serve(std::vector<CodeRange> ranges) { served_ = std::move(ranges); }
   bool isColour() const;               // its glyphs are colour pictures (emoji)
   uint32_t GlyphOf(char32_t c) const;  // 0 (the missing glyph) when the face lacks `c`
   // The line's extent above and below the baseline and the gap to the next, in ems.
@@ -53,6 +62,7 @@ class FontFace {
 
   FT_Face face_;
   hb_font_t* shaping_;
+  std::vector<CodeRange> served_;
   float unitsPerEm_ = 1000, ascent_ = 0.8f, descent_ = 0.2f, lineGap_ = 0;
 };
 
