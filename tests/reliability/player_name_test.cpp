@@ -1,6 +1,6 @@
 // Player names no keyboard should produce: ten thousand characters, control characters,
-// invalid UTF-8. Each is stored as typed, cut to the name field's length, and shown without
-// a crash, in the menu and on the car's label.
+// invalid UTF-8. Each is stored as the name field keeps it (cut to its length, without control
+// characters and broken bytes) and shown without a crash, in the menu and on the car's label.
 #include "game/progress/progress.h"
 #include "game/ui/application_events.h"
 #include "game/ui/menu_state.h"
@@ -17,7 +17,7 @@ namespace {
 
 using PlayerNameTest = testing::GameTest;
 
-TEST_F(PlayerNameTest, OddNamesAreStoredAsTypedCutToTheFieldAndShownWithoutACrash) {
+TEST_F(PlayerNameTest, OddNamesAreStoredAsTheFieldKeepsThemAndShownWithoutACrash) {
   struct Case {
     const char* what;
     std::string typed;
@@ -29,9 +29,9 @@ TEST_F(PlayerNameTest, OddNamesAreStoredAsTypedCutToTheFieldAndShownWithoutACras
   const Case cases[] = {
       {"ten thousand letters", std::string(10000, 'a'), std::string(16, 'a')},
       {"ten thousand two-byte letters", accents, accents.substr(0, 32)},
-      {"control characters", "A\tB\nC\x01\x1b[2J\x7f", "A\tB\nC\x01\x1b[2J\x7f"},
-      {"stray continuation bytes", std::string(10000, '\x80'), std::string(16, '\x80')},
-      {"a cut-off sequence and bad leads", "ok\xe2\x82 \xff\xfe\xc3", "ok\xe2\x82 \xff\xfe\xc3"},
+      {"control characters", "A\tB\nC\x01\x1b[2J\x7f", "ABC[2J"},
+      {"stray continuation bytes", "x" + std::string(10000, '\x80') + "y", "xy"},
+      {"a cut-off sequence and bad leads", "ok\xe2\x82 \xff\xfe\xc3!", "ok !"},
   };
   StartGame();
   for (const Case& c : cases) {

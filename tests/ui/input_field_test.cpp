@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/ui/text.h"
 #include "ui_fixture.h"
 
@@ -76,6 +79,79 @@ TEST_F(InputFieldTest, TheLimitCountsCharactersAndBackspaceTakesAWholeOne) {
   field->text("set by code");
   EXPECT_EQ(typed->text(), "set b");
   EXPECT_TRUE(field->isFocused()) << "setting the text does not end the edit";
+}
+
+TEST_F(InputFieldTest, TypedControlCharactersAndBrokenBytesAreLeftOutAndTheFieldSaysSo) {
+  struct Case {
+    const char* what;
+    std::string typed;
+    std::string kept;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"a newline", "Ann\nLee", "AnnLee", true},
+      {"a carriage return and line feed", "Bo\r\n", "Bo", true},
+      {"a tab", "Tab\tX", "TabX", true},
+      {"an escape", "\x1b[31mRed", "[31mRed", true},
+      {"a NUL", std::string("a\0b", 3), "ab", true},
+      {"delete and a C1 control", "\x7f\u0085x", "x", true},
+      {"line and paragraph separators", "a\u2028b\u2029", "ab", true},
+      {"a cut-off sequence", "caf\xC3", "caf", true},
+      {"an overlong slash and a surrogate", "\xC0\xAF\xED\xA0\x80z", "z", true},
+      {"only control characters", "\n\n", "", true},
+      {"letters, accents and emoji", "Zoë 🚗", "Zoë 🚗", false},
+      {"zero-width spaces (the name's rule, not the field's)", "\u200B\u200B", "\u200B\u200B",
+       false},
+  };
+  field->characterLimit = 0;
+  TapAt(kName);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    field->text("");
+    Recorder::log.clear();
+    InputField::TypeText(c.typed);
+    EXPECT_EQ(field->text(), c.kept);
+    EXPECT_EQ(typed->text(), c.kept);
+    EXPECT_EQ(Recorder::log,
+              c.refused ? std::vector<std::string>{"refused"} : std::vector<std::string>{});
+    EXPECT_TRUE(field->isFocused()) << "a refusal does not end the edit";
+  }
+}
+
+TEST_F(InputFieldTest, BackspaceTakesTheLastCharacterAsAReaderSeesIt) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string after;  // after one Backspace
+  };
+  const Case cases[] = {
+      {"a flag", "Go🇺🇦", "Go"},
+      {"the second of two flags", "🇺🇦🇫🇷", "🇺🇦"},
+      {"a family joined by zero-width joiners", "Hi👨‍👩‍👧‍👦", "Hi"},
+      {"a thumb with its skin tone", "ok👍🏽", "ok"},
+      {"a heart asking for emoji presentation", "a❤️", "a"},
+      {"a keycap", "1#️⃣", "1"},
+      {"a subdivision flag made of tags", "x🏴󠁧󠁢󠁳󠁣󠁴󠁿", "x"},
+      {"a letter with combining accents", "Ze\u0301\u0308", "Z"},
+      {"a composed letter", "Zoë", "Zo"},
+      {"a Hangul syllable typed as jamo", "김\u1100\u1161\u11A8", "김"},
+      {"a Hangul syllable", "김민", "김"},
+      {"a Devanagari letter with its vowel sign", "राम\u0928\u093F", "राम"},
+      {"a Thai letter with its vowel above", "สวัสดี", "สวัส"},
+      {"a broken byte", "ab\xC3", "ab"},
+      {"a plain letter", "Al", "A"},
+  };
+  field->characterLimit = 0;
+  TapAt(kName);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    field->text(c.text);
+    InputField::Backspace();
+    EXPECT_EQ(field->text(), c.after);
+  }
+  field->text("");
+  InputField::Backspace();
+  EXPECT_EQ(field->text(), "");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "game/ui/application_events.h"
 
 #include <optional>
-#include <string_view>
 
 #include "game/analytics/firebase_log_sender.h"
 #include "game/progress/play_values.h"
@@ -13,15 +12,14 @@
 #include "platform/engine/time.h"
 #include "platform/sdk/application.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/text_characters.h"
 
 namespace stackway {
 namespace {
 
 constexpr const char* kWhat = "ApplicationEvents";
-
-bool IsBlank(std::string_view s) {
-  return s.find_first_not_of(" \t\n\r\f\v") == std::string_view::npos;
-}
+constexpr const char* kInvisibleName = "A NAME NEEDS A LETTER YOU CAN SEE";
+constexpr const char* kControlCharacters = "LINE BREAKS AND CONTROL KEYS ARE LEFT OUT";
 
 }  // namespace
 
@@ -30,6 +28,7 @@ void ApplicationEvents::OnCreate() {
 }
 
 void ApplicationEvents::OnStart() {
+  if (nameCaption) namePrompt = nameCaption->text();
   sw::Time::timeScale(1);
   Progress::OpenedGame();
   GetPlayerName();
@@ -46,12 +45,18 @@ void ApplicationEvents::GetPlayerName() {
 
 void ApplicationEvents::SetPlayerName() {
   if (!textName) return;
-  if (IsBlank(textName->text())) {
+  if (!sw::ShowsSomething(textName->text())) {
     textName->text(menu->playerName);
+    if (nameCaption) nameCaption->text(kInvisibleName);
     return;
   }
+  if (nameCaption) nameCaption->text(namePrompt);
   menu->playerName = textName->text();
   Progress::PlayerName(menu->playerName);
+}
+
+void ApplicationEvents::RefuseNameCharacters() {
+  if (nameCaption) nameCaption->text(kControlCharacters);
 }
 
 void ApplicationEvents::PlayLastLevel() {

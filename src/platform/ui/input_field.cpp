@@ -2,7 +2,10 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/graphemes.h"
 #include "platform/ui/text.h"
+#include "platform/ui/text_characters.h"
+#include "platform/ui/utf8_character.h"
 
 namespace sw {
 namespace {
@@ -12,26 +15,26 @@ Ref<InputField>& Focused() {
   return focused;
 }
 
-bool IsContinuation(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-// Bytes of the character that starts at s[i]: a whole UTF-8 sequence, or 1 for any byte that
-// starts none (a stray continuation byte, a bad lead), so invalid text is cut too.
-size_t CharacterSize(std::string_view s, size_t i) {
-  auto lead = static_cast<unsigned char>(s[i]);
-  size_t size = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 1;
-  for (size_t k = 1; k < size; ++k)
-    if (i + k >= s.size() || !IsContinuation(s[i + k])) return k;
-  return size;
-}
-
 // The first `limit` characters of `s`.
 std::string_view Cut(std::string_view s, size_t limit) {
   size_t i = 0;
   for (size_t n = 0; i < s.size() && n < limit; ++n)
-    i += CharacterSize(s, i);
+    i += ReadUtf8(s, i).size;
   return s.substr(0, i);
+}
+
+// `utf8` without its control characters and broken bytes; `refused` tells whether it had some.
+std::string Typeable(std::string_view utf8, bool& refused) {
+  std::string kept;
+  for (size_t at = 0; at < utf8.size();) {
+    Utf8Character c = ReadUtf8(utf8, at);
+    if (c.valid && !IsControlCharacter(c.code))
+      kept += utf8.substr(at, c.size);
+    else
+      refused = true;
+    at += c.size;
+  }
+  return kept;
 }
 
 }  // namespace
@@ -53,16 +56,16 @@ InputField* InputField::focused() {
 void InputField::TypeText(std::string_view utf8) {
   InputField* f = focused();
   if (!f) return;
-  f->text(f->text_ + std::string(utf8));
+  bool refused = false;
+  std::string typed = Typeable(utf8, refused);
+  if (!typed.empty()) f->text(f->text_ + typed);
+  if (refused) f->onRefused.Invoke();
 }
 
 void InputField::Backspace() {
   InputField* f = focused();
   if (!f || f->text_.empty()) return;
-  size_t end = f->text_.size() - 1;
-  while (end > 0 && IsContinuation(f->text_[end]))
-    --end;
-  f->text(std::string_view(f->text_).substr(0, end));
+  f->text(std::string_view(f->text_).substr(0, LastGraphemeStart(f->text_)));
 }
 
 void InputField::Submit() {

@@ -71,17 +71,52 @@ TEST_F(MainMenuTest, AOneOffLevelPlaysOnceThenTheFurthestAgain) {
   EXPECT_EQ(sw::Time::timeScale(), 1);
 }
 
-TEST_F(MainMenuTest, ABlankNameRestoresTheOldOneAndANameKeepsItsBlanks) {
-  Progress::PlayerName("Ann");
+TEST_F(MainMenuTest, ANameThatShowsNothingKeepsTheOldOneAndTheCaptionSaysWhy) {
+  const std::string prompt = "TAP YOUR NAME", invisible = "A NAME NEEDS A LETTER YOU CAN SEE",
+                    control = "LINE BREAKS AND CONTROL KEYS ARE LEFT OUT";
+  struct Case {
+    const char* what;
+    std::string typed;
+    std::string whileTyping;  // the caption before the edit ends
+    std::string stored;
+    std::string after;  // the caption once it has
+  };
+  const Case cases[] = {
+      {"blanks", "   ", prompt, "Ann", invisible},
+      {"zero-width spaces", "\u200B\u200B\u200B", prompt, "Ann", invisible},
+      {"joiners and a variation selector", "\u200D\u200C\uFE0F", prompt, "Ann", invisible},
+      {"Hangul fillers and a no-break space", "\u3164\u00A0\uFFA0", prompt, "Ann", invisible},
+      {"direction marks and a byte-order mark", "\u200E\u202E\uFEFF", prompt, "Ann", invisible},
+      {"a newline alone", "\n", control, "Ann", invisible},
+      {"a name split by a newline", "Bo\nLee", control, "BoLee", prompt},
+      {"a terminal's colour code", "\x1b[31mRed", control, "[31mRed", prompt},
+      {"a zero-width space beside a letter", "\u200BX", prompt, "\u200BX", prompt},
+      {"blanks around a name", " Bo ", prompt, " Bo ", prompt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Progress::PlayerName("Ann");
+    Load("MainMenu");
+    sw::InputField* input = sw::GameObject::Find("Name")->GetComponent<sw::InputField>();
+    Tap("Name");
+    sw::InputField::TypeText(c.typed);
+    EXPECT_EQ(GameObjectText("NameCaption"), c.whileTyping);
+    sw::InputField::Submit();
+    EXPECT_EQ(sw::Preferences::GetString("name"), c.stored);
+    EXPECT_EQ(MenuState::Current().playerName, c.stored);
+    EXPECT_EQ(input->text(), c.stored) << "a refused name puts the old one back into the input";
+    EXPECT_EQ(GameObjectText("NameCaption"), c.after);
+  }
+}
+
+TEST_F(MainMenuTest, TheCaptionGoesBackToItsPromptOnceANameIsTaken) {
   Load("MainMenu");
-  sw::InputField* input = sw::GameObject::Find("Name")->GetComponent<sw::InputField>();
-  EnterName("   ");
-  EXPECT_EQ(input->text(), "Ann") << "the old name is put back into the input";
-  EXPECT_EQ(sw::Preferences::GetString("name"), "Ann");
-  input->text("");
-  EnterName(" Bo ");
-  EXPECT_EQ(sw::Preferences::GetString("name"), " Bo ");
-  EXPECT_EQ(MenuState::Current().playerName, " Bo ");
+  EnterName("\u200B");
+  ASSERT_EQ(GameObjectText("NameCaption"), "A NAME NEEDS A LETTER YOU CAN SEE");
+  sw::GameObject::Find("Name")->GetComponent<sw::InputField>()->text("");
+  EnterName("Cy");
+  EXPECT_EQ(GameObjectText("NameCaption"), "TAP YOUR NAME");
+  EXPECT_EQ(sw::Preferences::GetString("name"), "Cy");
 }
 
 TEST_F(MainMenuTest, ThePlayLabelFollowsTheLastLevelEndUntilAButtonLeavesByOpenScene) {
