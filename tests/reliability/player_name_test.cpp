@@ -1,6 +1,7 @@
 // Player names no keyboard should produce: ten thousand characters, control characters,
-// invalid UTF-8. Each is stored as the name field keeps it (cut to its length, without control
-// characters and broken bytes) and shown without a crash, in the menu and on the car's label.
+// invalid UTF-8. Each is stored cut to the name field's length, or refused whole when it holds
+// control characters or broken bytes (the name before it stays), and shown without a crash, in
+// the menu and on the car's label.
 #include "game/progress/progress.h"
 #include "game/ui/application_events.h"
 #include "game/ui/menu_state.h"
@@ -17,7 +18,7 @@ namespace {
 
 using PlayerNameTest = testing::GameTest;
 
-TEST_F(PlayerNameTest, OddNamesAreStoredAsTheFieldKeepsThemAndShownWithoutACrash) {
+TEST_F(PlayerNameTest, OddNamesAreCutToTheFieldOrRefusedAndShownWithoutACrash) {
   struct Case {
     const char* what;
     std::string typed;
@@ -29,13 +30,14 @@ TEST_F(PlayerNameTest, OddNamesAreStoredAsTheFieldKeepsThemAndShownWithoutACrash
   const Case cases[] = {
       {"ten thousand letters", std::string(10000, 'a'), std::string(16, 'a')},
       {"ten thousand two-byte letters", accents, accents.substr(0, 32)},
-      {"control characters", "A\tB\nC\x01\x1b[2J\x7f", "ABC[2J"},
-      {"stray continuation bytes", "x" + std::string(10000, '\x80') + "y", "xy"},
-      {"a cut-off sequence and bad leads", "ok\xe2\x82 \xff\xfe\xc3!", "ok !"},
+      {"control characters", "A\tB\nC\x01\x1b[2J\x7f", "Old"},
+      {"stray continuation bytes", std::string(10000, '\x80'), "Old"},
+      {"a cut-off sequence and bad leads", "ok\xe2\x82 \xff\xfe\xc3", "Old"},
   };
   StartGame();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    Progress::PlayerName("Old");
     MenuState::Current().valueLevel = -1;
     Play("MainMenu", 10);
     ApplicationEvents* menu = MainMenu();

@@ -81,37 +81,38 @@ TEST_F(InputFieldTest, TheLimitCountsCharactersAndBackspaceTakesAWholeOne) {
   EXPECT_TRUE(field->isFocused()) << "setting the text does not end the edit";
 }
 
-TEST_F(InputFieldTest, TypedControlCharactersAndBrokenBytesAreLeftOutAndTheFieldSaysSo) {
+TEST_F(InputFieldTest, TextWithControlCharactersOrBrokenBytesIsRefusedWholeAndTheFieldSaysSo) {
   struct Case {
     const char* what;
     std::string typed;
-    std::string kept;
     bool refused;
   };
   const Case cases[] = {
-      {"a newline", "Ann\nLee", "AnnLee", true},
-      {"a carriage return and line feed", "Bo\r\n", "Bo", true},
-      {"a tab", "Tab\tX", "TabX", true},
-      {"an escape", "\x1b[31mRed", "[31mRed", true},
-      {"a NUL", std::string("a\0b", 3), "ab", true},
-      {"delete and a C1 control", "\x7f\u0085x", "x", true},
-      {"line and paragraph separators", "a\u2028b\u2029", "ab", true},
-      {"a cut-off sequence", "caf\xC3", "caf", true},
-      {"an overlong slash and a surrogate", "\xC0\xAF\xED\xA0\x80z", "z", true},
-      {"only control characters", "\n\n", "", true},
-      {"letters, accents and emoji", "Zoë 🚗", "Zoë 🚗", false},
-      {"zero-width spaces (the name's rule, not the field's)", "\u200B\u200B", "\u200B\u200B",
-       false},
+      {"a newline", "Ann\nLee", true},
+      {"a carriage return and line feed", "Bo\r\n", true},
+      {"a tab", "Tab\tX", true},
+      {"an escape", "\x1b[31mRed", true},
+      {"a NUL", std::string("a\0b", 3), true},
+      {"delete", "x\x7f", true},
+      {"a C1 control", "\u0085x", true},
+      {"line and paragraph separators", "a\u2028b\u2029", true},
+      {"a cut-off sequence", "caf\xC3", true},
+      {"a stray continuation byte", "\x80z", true},
+      {"an overlong slash", "\xC0\xAFz", true},
+      {"a surrogate", "\xED\xA0\x80z", true},
+      {"letters, accents and emoji", "Zoë 🚗", false},
+      {"zero-width spaces (the name's rule, not the field's)", "\u200B\u200B", false},
   };
   field->characterLimit = 0;
   TapAt(kName);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    field->text("");
+    field->text("Al");
     Recorder::log.clear();
     InputField::TypeText(c.typed);
-    EXPECT_EQ(field->text(), c.kept);
-    EXPECT_EQ(typed->text(), c.kept);
+    const std::string shown = c.refused ? "Al" : "Al" + c.typed;
+    EXPECT_EQ(field->text(), shown);
+    EXPECT_EQ(typed->text(), shown);
     EXPECT_EQ(Recorder::log,
               c.refused ? std::vector<std::string>{"refused"} : std::vector<std::string>{});
     EXPECT_TRUE(field->isFocused()) << "a refusal does not end the edit";

@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kWhat = "ApplicationEvents";
 constexpr const char* kInvisibleName = "A NAME NEEDS A LETTER YOU CAN SEE";
-constexpr const char* kControlCharacters = "LINE BREAKS AND CONTROL KEYS ARE LEFT OUT";
+constexpr const char* kControlCharacters = "A NAME TAKES NO LINE BREAKS OR CONTROL KEYS";
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // The main menu's controller (it also serves the level list and the level panels): it grants
 // the first-opening coins, shows the player's name and the number of the level Play starts,
 // stores a new name (one that shows nothing keeps the old one, and the caption over the field says
-// why, as it does when the field leaves out control characters), and carries the menu's buttons.
+// why, as it does when the field refuses control characters), and carries the menu's buttons.
 // Play starts the furthest level, or the one-off level that the last level end chose, and wraps
 // round to the first level after the last one.
 #pragma once
@@ -32,7 +32,7 @@ class ApplicationEvents final : public sw::Behaviour {
 
   void GetPlayerName();
   void SetPlayerName();
-  // The name field left out characters it does not take.
+  // The name field refused what was typed: it held characters a name does not take.
   void RefuseNameCharacters();
   void PlayLastLevel();
   // The level of the level-list button being pressed (the current selection).

@@ -23,18 +23,14 @@ std::string_view Cut(std::string_view s, size_t limit) {
   return s.substr(0, i);
 }
 
-// `utf8` without its control characters and broken bytes; `refused` tells whether it had some.
-std::string Typeable(std::string_view utf8, bool& refused) {
-  std::string kept;
+// Whether `utf8` is all characters a one-line field holds: no control characters, no broken bytes.
+bool Typeable(std::string_view utf8) {
   for (size_t at = 0; at < utf8.size();) {
     Utf8Character c = ReadUtf8(utf8, at);
-    if (c.valid && !IsControlCharacter(c.code))
-      kept += utf8.substr(at, c.size);
-    else
-      refused = true;
+    if (!c.valid || IsControlCharacter(c.code)) return false;
     at += c.size;
   }
-  return kept;
+  return true;
 }
 
 }  // namespace
@@ -56,10 +52,11 @@ InputField* InputField::focused() {
 void InputField::TypeText(std::string_view utf8) {
   InputField* f = focused();
   if (!f) return;
-  bool refused = false;
-  std::string typed = Typeable(utf8, refused);
-  if (!typed.empty()) f->text(f->text_ + typed);
-  if (refused) f->onRefused.Invoke();
+  if (!Typeable(utf8)) {
+    f->onRefused.Invoke();
+    return;
+  }
+  f->text(f->text_ + std::string(utf8));
 }
 
 void InputField::Backspace() {

@@ -1,9 +1,10 @@
 // A one-line text input (the player's name). A tap on it gives it the keyboard focus; typed text
 // arrives through TypeText and Backspace (the desktop backend forwards the keyboard, tests and
 // the bot call them directly) and shows in `textComponent`, or `placeholder` while it is empty and
-// not being edited. Typed control characters and broken bytes are left out (a line break would
-// split the field over two lines), and `onRefused` runs so the screen can say why; Backspace takes
-// the last character as a reader sees it (a flag, a joined emoji, a letter with its accents).
+// not being edited. Typed or pasted text that holds a control character or broken bytes is
+// refused whole (a line break would split the field over two lines, an escape leave the rest of
+// its colour code), and `onRefused` runs so the screen can say why. Backspace takes the last
+// character as a reader sees it (a flag, a joined emoji, a letter with its accents).
 // Editing ends with Submit, or when a press lands anywhere else; `onEndEdit` then runs once.
 #pragma once
 
@@ -24,7 +25,7 @@ class InputField final : public Selectable {
   Ref<Graphic> placeholder;
   int characterLimit = 0;  // characters (UTF-8 code points); 0: no limit
   Hook onEndEdit;
-  Hook onRefused;  // typed text held characters the field does not take
+  Hook onRefused;  // typed text was refused: it held characters the field does not take
 
   const std::string& text() const { return text_; }
   // Replaces the text (cut to the limit) without ending an edit.

@@ -73,7 +73,7 @@ TEST_F(MainMenuTest, AOneOffLevelPlaysOnceThenTheFurthestAgain) {
 
 TEST_F(MainMenuTest, ANameThatShowsNothingKeepsTheOldOneAndTheCaptionSaysWhy) {
   const std::string prompt = "TAP YOUR NAME", invisible = "A NAME NEEDS A LETTER YOU CAN SEE",
-                    control = "LINE BREAKS AND CONTROL KEYS ARE LEFT OUT";
+                    control = "A NAME TAKES NO LINE BREAKS OR CONTROL KEYS";
   struct Case {
     const char* what;
     std::string typed;
@@ -88,8 +88,8 @@ TEST_F(MainMenuTest, ANameThatShowsNothingKeepsTheOldOneAndTheCaptionSaysWhy) {
       {"Hangul fillers and a no-break space", "\u3164\u00A0\uFFA0", prompt, "Ann", invisible},
       {"direction marks and a byte-order mark", "\u200E\u202E\uFEFF", prompt, "Ann", invisible},
       {"a newline alone", "\n", control, "Ann", invisible},
-      {"a name split by a newline", "Bo\nLee", control, "BoLee", prompt},
-      {"a terminal's colour code", "\x1b[31mRed", control, "[31mRed", prompt},
+      {"a name split by a newline", "Bo\nLee", control, "Ann", invisible},
+      {"a terminal's colour code", "\x1b[31mRed", control, "Ann", invisible},
       {"a zero-width space beside a letter", "\u200BX", prompt, "\u200BX", prompt},
       {"blanks around a name", " Bo ", prompt, " Bo ", prompt},
   };
