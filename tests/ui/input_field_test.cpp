@@ -81,6 +81,26 @@ TEST_F(InputFieldTest, TheLimitCountsCharactersAndBackspaceTakesAWholeOne) {
   EXPECT_TRUE(field->isFocused()) << "setting the text does not end the edit";
 }
 
+TEST_F(InputFieldTest, TheLimitNeverCutsACharacterAsAReaderSeesIt) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string kept;  // of five code points at most
+  };
+  const Case cases[] = {
+      {"a family of three past the limit", "Hi👨‍👩‍👧", "Hi"},
+      {"a flag across the limit", "Anna🇺🇦", "Anna"},
+      {"an accent just past the limit", "Zoe S\u0301", "Zoe "},
+      {"a family of three just within", "👨‍👩‍👧x", "👨‍👩‍👧"},
+      {"a flag just within", "Ann🇺🇦", "Ann🇺🇦"},
+      {"plain letters", "Robert", "Rober"},
+  };
+  for (const Case& c : cases) {
+    field->text(c.text);
+    EXPECT_EQ(field->text(), c.kept) << c.what;
+  }
+}
+
 TEST_F(InputFieldTest, TextWithControlCharactersOrBrokenBytesIsRefusedWholeAndTheFieldSaysSo) {
   struct Case {
     const char* what;

@@ -1,5 +1,7 @@
 #include "platform/ui/input_field.h"
 
+#include <vector>
+
 #include "platform/engine/game_object.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphemes.h"
@@ -15,12 +17,15 @@ Ref<InputField>& Focused() {
   return focused;
 }
 
-// The first `limit` characters of `s`.
+// The first `limit` characters (code points) of `s`, less a grapheme cluster the limit would cut
+// (half a family of joined emoji, a flag's first half).
 std::string_view Cut(std::string_view s, size_t limit) {
   size_t i = 0;
   for (size_t n = 0; i < s.size() && n < limit; ++n)
     i += ReadUtf8(s, i).size;
-  return s.substr(0, i);
+  if (i == s.size()) return s;
+  std::vector<size_t> starts = GraphemeStarts(s.substr(0, i + ReadUtf8(s, i).size));
+  return s.substr(0, starts.back());
 }
 
 // Whether `utf8` is all characters a one-line field holds: no control characters, no broken bytes.

@@ -23,7 +23,8 @@ class InputField final : public Selectable {
  public:
   Ref<Text> textComponent;
   Ref<Graphic> placeholder;
-  int characterLimit = 0;  // characters (UTF-8 code points); 0: no limit
+  // Characters (code points) it holds, 0: no limit; a grapheme cluster the limit would cut goes.
+  int characterLimit = 0;
   Hook onEndEdit;
   Hook onRefused;  // typed text was refused: it held characters the field does not take
 
