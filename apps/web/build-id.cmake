@@ -3,6 +3,7 @@
 # needs). The id is made of the files' contents and both templates, so the worker changes (and
 # the browser installs it) exactly when a file does.
 # Run at every build with -DBUILD_DIR=... -DSOURCE_DIR=... -DFILES=a,b,c -DDOWNLOADS=a,b
+# -DSCRIPT_FACES=... (start.js's list of the faces fetched when a label needs them)
 string(REPLACE "," ";" FILES "${FILES}")
 string(REPLACE "," ";" DOWNLOADS "${DOWNLOADS}")
 set(templates ${SOURCE_DIR}/start.js.in ${SOURCE_DIR}/service-worker.js.in)
@@ -29,5 +30,6 @@ foreach(file ${DOWNLOADS})
   string(APPEND sizes "'${file}': ${size}")
 endforeach()
 set(STACKWAY_DOWNLOADS "{${sizes}}")
+set(STACKWAY_SCRIPT_FACES "${SCRIPT_FACES}")
 configure_file(${SOURCE_DIR}/start.js.in ${BUILD_DIR}/start.js @ONLY)
 configure_file(${SOURCE_DIR}/service-worker.js.in ${BUILD_DIR}/service-worker.js @ONLY)

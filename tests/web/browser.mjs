@@ -9,10 +9,12 @@ export const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: t
 export const headlessScreen =
     {width: 720, height: 1280, deviceScaleFactor: 1, isMobile: true, hasTouch: true};
 
-export function launch(args = []) {
+// `env` is added to the browser's environment (FONTCONFIG_FILE: a phone with other fonts).
+export function launch(args = [], env = {}) {
   return puppeteer.launch({
     executablePath: '/usr/bin/chromium',
     args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', ...args],
+    env: {...process.env, ...env},
   });
 }
 

@@ -35,6 +35,26 @@ EM_JS(float, sw_canvas_text_width, (const char* font, const char* text), {
   return g.measureText(UTF8ToString(text)).width;
 });
 
+// A run whose script's face has not come yet (the page fetches those faces only when a label
+// needs one) is measured and drawn in a fallback meanwhile; the face is asked for here, and
+// sw_canvas_text_faces_came tells once it is there.
+EM_JS(void, sw_canvas_text_ask_faces, (const char* font, const char* text), {
+  var fonts = typeof document == 'object' ? document.fonts : null;
+  var f = UTF8ToString(font), t = UTF8ToString(text);
+  if (!fonts || fonts.check(f, t)) return;
+  fonts.load(f, t).then(
+      function() {
+        if (fonts.check(f, t)) Module.swFacesCame = true;
+      },
+      function(e) { console.warn('fonts: ' + e.message); });
+});
+
+EM_JS(int, sw_canvas_text_faces_came, (), {
+  var came = Module.swFacesCame;
+  Module.swFacesCame = false;
+  return came ? 1 : 0;
+});
+
 // Draws the run at (x, baseline) on a `width` x `height` canvas in `colour` ("#rrggbb") and
 // copies its RGBA (not premultiplied) to `out`; 1 when some pixel is not grey (a colour glyph).
 EM_JS(int, sw_canvas_text_draw,
@@ -58,10 +78,11 @@ EM_JS(int, sw_canvas_text_draw,
       });
 
 std::string Font(float size, bool bold) {
-  char buffer[64];
-  // The page's Quicksand (the desktop's face) for what it covers, the phone's fonts for the rest.
-  std::snprintf(buffer, sizeof buffer, "%s %.2fpx Quicksand, sans-serif", bold ? "bold" : "500",
-                size);
+  char buffer[96];
+  // The page's Quicksand (the desktop's face) for what it covers, the desktop's faces of other
+  // scripts (start.js), the phone's fonts for the rest.
+  std::snprintf(buffer, sizeof buffer, "%s %.2fpx Quicksand, 'Stackway Scripts', sans-serif",
+                bold ? "bold" : "500", size);
   return buffer;
 }
 
@@ -137,7 +158,9 @@ uint32_t CanvasText::RunIndex(const std::string& utf8, int raster, bool bold) {
   auto key = std::make_tuple(utf8, raster, bold);
   auto found = runIndex_.find(key);
   if (found != runIndex_.end()) return found->second;
-  float width = sw_canvas_text_width(Font(static_cast<float>(raster), bold).c_str(), utf8.c_str());
+  std::string font = Font(static_cast<float>(raster), bold);
+  sw_canvas_text_ask_faces(font.c_str(), utf8.c_str());
+  float width = sw_canvas_text_width(font.c_str(), utf8.c_str());
   runs_.push_back({utf8, raster, bold, width});
   auto index = static_cast<uint32_t>(runs_.size() - 1);
   runIndex_.emplace(std::move(key), index);
@@ -146,8 +169,10 @@ uint32_t CanvasText::RunIndex(const std::string& utf8, int raster, bool bold) {
 
 void CanvasText::BeginFrame() {
   // Runs are named by index only within a frame, so between frames they can all go: when the
-  // atlas filled up, or when changing texts (a countdown) have piled up too many.
-  if (!atlasFull_ && runs_.size() < kMaxRuns) return;
+  // atlas filled up, when changing texts (a countdown) have piled up too many, or when a face
+  // came that runs drawn in a fallback were waiting for.
+  bool facesCame = sw_canvas_text_faces_came() != 0;
+  if (!facesCame && !atlasFull_ && runs_.size() < kMaxRuns) return;
   atlas_.Reset();
   atlasFull_ = false;
   runs_.clear();
