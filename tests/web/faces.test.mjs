@@ -6,13 +6,14 @@ import {execFileSync} from 'node:child_process';
 import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
-import {test} from 'node:test';
+import {after, test} from 'node:test';
 
 import {headlessScreen, launch, openPage, serve} from './browser.mjs';
 import {controlAt, until} from './phone.mjs';
 
 const shots = process.env.STACKWAY_WEB_SHOTS;
 const scratch = mkdtempSync(join(tmpdir(), 'stackway-faces-'));
+after(() => rmSync(scratch, {recursive: true, force: true}));
 
 // A fontconfig that knows only the two Latin faces, with a cache of its own.
 const fontconfig = join(scratch, 'fonts.conf');
@@ -96,5 +97,4 @@ test('a name in scripts the phone lacks fetches their faces, then draws in them'
   await t.test('a Latin name fetches no face', () => {
     assert.deepEqual(latin.sent, []);
   });
-  rmSync(scratch, {recursive: true, force: true});
 });
