@@ -15,12 +15,18 @@ Tween FloatTween(float& value) {
   return Tween::To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 0.75f);
 }
 
+// The second argument: 1, every tween out-quad; 2, out-quad and in-quad taking turns, so that no
+// two tweens started one after the other share an ease, as a level's mixed tweens may.
+Ease EaseOf(size_t i, int64_t eases) {
+  return eases == 2 && i % 2 == 1 ? Ease::InQuad : Ease::OutQuad;
+}
+
 void BM_UpdateFloatTweens(benchmark::State& state) {
   auto count = static_cast<size_t>(state.range(0));
   TweenEngine tweens;
   std::vector<float> values(count);
-  for (float& v : values)
-    FloatTween(v).SetLoops(-1, LoopType::Yoyo);
+  for (size_t i = 0; i < count; ++i)
+    FloatTween(values[i]).SetLoops(-1, LoopType::Yoyo).SetEase(EaseOf(i, state.range(1)));
   tweens.Update(0);  // first update reads the start values
   for (auto _ : state) {
     tweens.Update(kFrame);
@@ -30,16 +36,19 @@ void BM_UpdateFloatTweens(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
                                                          benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_UpdateFloatTweens)->Arg(1000)->Arg(10000)->Arg(64000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateFloatTweens)
+    ->ArgsProduct({{1000, 10000, 64000}, {1, 2}})
+    ->Unit(benchmark::kMicrosecond);
 
-// The limit the engine is held to: the same endless yo-yo out-quad floats as a plain loop over a
-// vector of structs, written as a game would write it by hand for one kind of animation.
+// The limit the engine is held to: the same endless yo-yo floats, eased as above, as a plain loop
+// over a vector of structs, written as a game would write it by hand for one kind of animation.
 struct PlainTween {
   float* value;
   float from, to;
   float position;  // into the current loop, 0 to 1
   float rate;      // loops per second
   bool back;       // on the way back
+  bool in;         // in-quad, else out-quad
 };
 
 void BM_UpdatePlainLoop(benchmark::State& state) {
@@ -47,8 +56,9 @@ void BM_UpdatePlainLoop(benchmark::State& state) {
   std::vector<float> values(count);
   std::vector<PlainTween> tweens;
   tweens.reserve(count);
-  for (float& v : values)
-    tweens.push_back({&v, 0, 1, 0, 1 / 0.75f, false});
+  for (size_t i = 0; i < count; ++i)
+    tweens.push_back(
+        {&values[i], 0, 1, 0, 1 / 0.75f, false, EaseOf(i, state.range(1)) == Ease::InQuad});
   benchmark::DoNotOptimize(values.data());
   benchmark::DoNotOptimize(tweens.data());
   for (auto _ : state) {
@@ -59,7 +69,7 @@ void BM_UpdatePlainLoop(benchmark::State& state) {
         t.back = !t.back;
       }
       float p = t.back ? 1 - t.position : t.position;
-      *t.value = t.from + (t.to - t.from) * (p * (2 - p));
+      *t.value = t.from + (t.to - t.from) * (t.in ? p * p : p * (2 - p));
     }
     benchmark::ClobberMemory();
   }
@@ -67,7 +77,9 @@ void BM_UpdatePlainLoop(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
                                                          benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_UpdatePlainLoop)->Arg(1000)->Arg(10000)->Arg(64000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdatePlainLoop)
+    ->ArgsProduct({{1000, 10000, 64000}, {1, 2}})
+    ->Unit(benchmark::kMicrosecond);
 
 // Starts a batch of tweens that complete in the next update, in a pool already big enough.
 void BM_StartFloatTween(benchmark::State& state) {

@@ -47,9 +47,19 @@ constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;
 // overshoot in between.
 float Evaluate(Ease ease, float t);
 
-// The same, with the default out-quad inlined: most tweens keep it.
+// The same, with the default out-quad and its quadratic and linear kin inlined: most tweens keep
+// one of them, and a tween loop meets them mixed.
 inline float Eased(Ease ease, float t) {
-  return ease == Ease::OutQuad ? t * (2 - t) : Evaluate(ease, t);
+  switch (ease) {
+    case Ease::OutQuad:
+      return t * (2 - t);
+    case Ease::Linear:
+      return t;
+    case Ease::InQuad:
+      return t * t;
+    default:
+      return Evaluate(ease, t);
+  }
 }
 
 }  // namespace sw

@@ -53,8 +53,9 @@ float FinalProgress(const TweenRecord& r) {
 // What the short path of a lane needs to know of a record.
 uint8_t FlagsOf(const TweenRecord& r) {
   bool care = r.state != TweenRecord::State::Live || Index(r.mode) != r.lane || !r.started ||
-              r.instant || r.ease != r.runEase || r.targeted || r.hasOnUpdate;
-  return (care ? kTweenNeedsCare : 0) | (Backwards(r) ? kTweenBackwards : 0);
+              r.instant || r.targeted || r.hasOnUpdate;
+  return static_cast<uint8_t>((care ? kTweenNeedsCare : 0) | (Backwards(r) ? kTweenBackwards : 0) |
+                              static_cast<int>(r.ease) << kTweenEaseShift);
 }
 
 }  // namespace
@@ -211,7 +212,6 @@ void TweenEngine::AdoptPending(UpdateMode mode) {
     }
     if (r->mode != mode) return false;
     r->lane = static_cast<int8_t>(Index(mode));
-    r->runEase = r->ease;
     r->index = lane.Push(*r, FlagsOf(*r));
     return true;
   });

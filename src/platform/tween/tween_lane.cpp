@@ -19,10 +19,10 @@ uint32_t TweenLane::Push(TweenRecord& r, uint8_t flags) {
   records_.push_back(&r);
   auto offset = static_cast<uint32_t>(states_.size());
   states_.insert(states_.end(), r.payload, r.payload + r.kind->stateSize);
-  if (!runs_.empty() && runs_.back().kind == r.kind && runs_.back().ease == r.runEase) {
+  if (!runs_.empty() && runs_.back().kind == r.kind) {
     ++runs_.back().count;
   } else {
-    runs_.push_back({r.kind, r.runEase, i, 1, offset});
+    runs_.push_back({r.kind, i, 1, offset});
   }
   return i;
 }

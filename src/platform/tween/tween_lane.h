@@ -1,7 +1,9 @@
 // The running tweens of one update mode in the order they started, kept column by column so an
-// update streams through only what it reads: each tween's position, rate and flags, and the plug
-// states packed back to back. Tweens of one kind and ease that started one after another form a
-// run, which that kind's own loop advances with its plug inlined and the ease chosen once.
+// update streams through only what it reads: each tween's position, rate and a byte of its ease
+// and flags, and the plug states packed back to back. Tweens of one kind that started one after
+// another form a run, which that kind's own loop advances with its plug inlined, whatever their
+// eases: a level mixes eases, and a run broken at every change of ease would pay a run's start for
+// every tween.
 #pragma once
 
 #include <cstdint>
@@ -15,11 +17,14 @@ namespace sw {
 
 class TweenLane;
 
-// Flags of a running tween, kept in step with its record by the engine.
+// The byte of a running tween, kept in step with its record by the engine: two flags, and its
+// ease in the bits above them.
 constexpr uint8_t kTweenBackwards = 1;  // on a yo-yo's way back
-// Left to the engine: not started yet, ended, moved to another mode, eased apart from its run,
-// with an update callback, or with a target whose life is checked on every update.
+// Left to the engine: not started yet, ended, moved to another mode, with an update callback, or
+// with a target whose life is checked on every update.
 constexpr uint8_t kTweenNeedsCare = 2;
+constexpr int kTweenEaseShift = 2;
+static_assert(kEaseCount <= 1 << (8 - kTweenEaseShift), "every ease fits above the flags");
 
 // Steps that add up to a loop's duration finish it even when float rounding leaves them a
 // hair short (0.02 s physics steps finish a 0.1 s tween in five steps, not six).
@@ -27,7 +32,6 @@ constexpr float kTweenEndTolerance = 1e-5f;
 
 struct TweenLaneRun {
   const TweenKind* kind;
-  Ease ease;
   uint32_t first;   // index of its first tween
   uint32_t count;   // of tweens
   uint32_t offset;  // of its first plug state, in bytes
@@ -54,8 +58,8 @@ class TweenLane {
   [[nodiscard]] uint32_t size() const { return static_cast<uint32_t>(records_.size()); }
   [[nodiscard]] const std::vector<TweenLaneRun>& runs() const { return runs_; }
 
-  // Appends the tween of `r` (its position, rate and plug state) to a run of its kind and
-  // `runEase`; returns its index.
+  // Appends the tween of `r` (its position, rate, ease and plug state) to a run of its kind;
+  // returns its index.
   uint32_t Push(TweenRecord& r, uint8_t flags);
   // Keeps, in order, the tweens for which keep(record, position, state, index) is true; `index` is
   // where a kept tween moves to. Every tween is seen once, before anything overwrites it.
@@ -95,10 +99,10 @@ void TweenLane::Compact(Keep keep) {
         continue;
       Move(i, to);
       std::memmove(states_.data() + toOffset, states_.data() + offset, size);
-      if (kept > 0 && runs_[kept - 1].kind == run.kind && runs_[kept - 1].ease == run.ease) {
+      if (kept > 0 && runs_[kept - 1].kind == run.kind) {
         ++runs_[kept - 1].count;
       } else {
-        runs_[kept++] = {run.kind, run.ease, to, 1, toOffset};
+        runs_[kept++] = {run.kind, to, 1, toOffset};
       }
       ++to;
       toOffset += size;

@@ -63,7 +63,6 @@ uint32_t AdvancePlug(TweenLane& lane, const TweenLaneRun& run, uint32_t first, f
   float* position = lane.positions();
   const float* rate = lane.rates();
   const uint8_t* flags = lane.flags();
-  const Ease ease = run.ease;
   auto* state = static_cast<PlugState<P>*>(lane.state(run, first));
   const uint32_t end = run.first + run.count;
   for (uint32_t i = first; i < end; ++i, ++state) {
@@ -73,7 +72,7 @@ uint32_t AdvancePlug(TweenLane& lane, const TweenLaneRun& run, uint32_t first, f
       return i;
     position[i] = p;
     float t = f & kTweenBackwards ? 1 - p : p;
-    ApplyPlug<P>(state, nullptr, Eased(ease, t));
+    ApplyPlug<P>(state, nullptr, Eased(static_cast<Ease>(f >> kTweenEaseShift), t));
   }
   return end;
 }

@@ -42,7 +42,6 @@ struct alignas(64) TweenRecord {
   int32_t loops = 1;   // -1: endless
   int32_t loopsDone = 0;
   Ease ease = kDefaultEase;
-  Ease runEase = kDefaultEase;  // of the run in its lane
   LoopType loopType = LoopType::Restart;
   UpdateMode mode = UpdateMode::Frame;
   State state = State::Free;
