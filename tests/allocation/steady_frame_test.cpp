@@ -1,8 +1,8 @@
 // Steady frames allocate nothing: once a scene has run its first seconds (the advertising
 // stand-ins load and log then, a level makes its stocks), a headless frame makes no heap
 // allocation on the main thread: neither a main-menu frame nor a level frame with the bot
-// playing, through pick-ups, bumps, bridges, power pickups and the finish run. Counted at
-// malloc, so every library's allocations count.
+// playing, through pick-ups, bumps, bridges, power pickups and the finish run, or through stones
+// that knock whole stacks loose. Counted at malloc, so every library's allocations count.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -12,6 +12,7 @@
 #include "game/cars/car.h"
 #include "game/cars/cars_context.h"
 #include "game/cars/finish_script.h"
+#include "game/level/level_context.h"
 #include "game/runtime/game_runtime.h"
 #include "game/ui/panel_manager.h"
 #include "game/ui/ui_context.h"
@@ -48,15 +49,20 @@ class SteadyFrameTest : public ::testing::Test {
     return (player && player->Landed()) || (panels && panels->finished);
   }
 
+  static std::size_t LooseBricks() { return sw::SceneService<LevelContext>().looseBricks.size(); }
+
   // Runs `count` frames, or fewer if a level ends, and describes those that allocated (the first
-  // ten of them).
-  static std::string AllocatingFrames(sw::Engine& engine, int count) {
+  // ten of them). Counts the frames that knocked bricks loose in sheddingFrames_.
+  std::string AllocatingFrames(sw::Engine& engine, int count) {
     std::ostringstream out;
     int allocating = 0;
+    sheddingFrames_ = 0;
     for (int i = 0; i < count && !LevelEnded(); ++i) {
+      std::size_t loose = LooseBricks();
       Allocations before = AllocatedSoFar();
       engine.Frame();
       Allocations made = AllocatedSoFar() - before;
+      sheddingFrames_ += LooseBricks() > loose;
       if (made.count > 0 && allocating++ < 10) {
         out << "frame " << sw::Time::frameCount() << " at " << sw::Time::time()
             << " s: " << made.count << " allocations, " << made.bytes << " bytes\n";
@@ -68,6 +74,7 @@ class SteadyFrameTest : public ::testing::Test {
 
   sw::testing::TempFolder data_{"stackway-alloc"};
   RuntimeOptions options_;
+  int sheddingFrames_ = 0;
 };
 
 TEST_F(SteadyFrameTest, MainMenuFramesAllocateNothing) {
@@ -81,17 +88,30 @@ TEST_F(SteadyFrameTest, MainMenuFramesAllocateNothing) {
 }
 
 TEST_F(SteadyFrameTest, LevelFramesWithTheBotAllocateNothing) {
-  GameRuntime game(options_);
-  sw::Engine& engine = game.engine();
-  engine.Install<Autoplay>(1, [](const std::string&) {});
-  ASSERT_TRUE(Succeeded(engine.LoadSceneNow("0")));
-  engine.RunUntil([] { return sw::Time::time() >= kSettleSeconds; }, 60 * 60);
-  ASSERT_EQ(sw::SceneManager::activeSceneName(), "0");
+  struct Case {
+    const char* scene;
+    bool reachesFinish;  // the frames counted reach the finish run, where most objects come and go
+    bool sheds;          // stones knock stacks loose: each shed brick is a body of its own
+  };
+  const Case cases[] = {{"0", true, false}, {"21", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    GameRuntime game(options_);
+    sw::Engine& engine = game.engine();
+    engine.Install<Autoplay>(1, [](const std::string&) {});
+    ASSERT_TRUE(Succeeded(engine.LoadSceneNow(c.scene)));
+    engine.RunUntil([] { return sw::Time::time() >= kSettleSeconds; }, 60 * 60);
+    ASSERT_EQ(sw::SceneManager::activeSceneName(), c.scene);
 
-  EXPECT_EQ(AllocatingFrames(engine, 2 * kFrames), "");
-  // The frames counted reach the finish run, where the most objects come and go.
-  ASSERT_NE(sw::SceneService<CarsContext>().finish.get(), nullptr);
-  EXPECT_TRUE(sw::SceneService<CarsContext>().finish->Running() || LevelEnded());
+    EXPECT_EQ(AllocatingFrames(engine, 2 * kFrames), "");
+    if (c.reachesFinish) {
+      ASSERT_NE(sw::SceneService<CarsContext>().finish.get(), nullptr);
+      EXPECT_TRUE(sw::SceneService<CarsContext>().finish->Running() || LevelEnded());
+    }
+    if (c.sheds) {
+      EXPECT_GT(sheddingFrames_, 0) << "no brick was knocked loose in the frames counted";
+    }
+  }
 }
 
 }  // namespace

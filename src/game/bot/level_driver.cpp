@@ -1,5 +1,6 @@
 #include "game/bot/level_driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -141,12 +142,21 @@ bool LevelDriver::OnScreen(sw::Vector3 world) {
 // Through the lists the platforms keep, into a list kept from frame to frame.
 void LevelDriver::VisibleBricks(const Platform& platform, GameColors color) {
   visible_.clear();
+  const LevelContext& level = sw::SceneService<LevelContext>();
+  if (visible_.capacity() < platform.cells().size() + level.looseBricks.size()) {
+    // Room for the biggest platform's cells and every loose brick, once a level.
+    std::size_t most = 0;
+    if (const LevelManager* manager = level.level.get())
+      for (const auto& p : manager->platforms)
+        if (p) most = std::max(most, p->cells().size());
+    visible_.reserve(std::max(most, platform.cells().size()) + level.looseBricks.capacity());
+  }
   auto see = [this](sw::Vector3 p) {
     if (style_ == DriverStyle::Touch || OnScreen(p)) visible_.push_back(p);
   };
   for (const sw::Ref<Brick>& b : platform.cells())
     if (b && Takes(*b, color)) see(b->transform().position());
-  for (const sw::Ref<Brick>& b : sw::SceneService<LevelContext>().looseBricks)
+  for (const sw::Ref<Brick>& b : level.looseBricks)
     if (b && TakesLoose(platform, *b)) see(b->transform().position());
 }
 

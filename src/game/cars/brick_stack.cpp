@@ -28,6 +28,14 @@ constexpr float kFieldHeight = 4.5f;  // field bricks rest this high above their
 constexpr float kSettleTime = 0.1f;
 }  // namespace
 
+void BrickStack::MakeRoom() {
+  BrickCreator* creator = level_ ? level_->bricks.get() : nullptr;
+  if (bricks_.capacity() > 0 || !creator || !collector_) return;
+  const int room = creator->BricksTheLevelTakes();
+  bricks_.reserve(static_cast<size_t>(room));
+  collector_->ReserveChildren(room);
+}
+
 bool BrickStack::PickUp(Brick& brick, GameColors colour, int platformIndex, CarEffects* effects) {
   if (brick.myColor != colour && brick.myColor != GameColors::None) return false;
   BrickCreator* creator = level_->bricks.get();
@@ -40,13 +48,7 @@ bool BrickStack::PickUp(Brick& brick, GameColors colour, int platformIndex, CarE
   }
   brick.Hide();
   int n = Count();
-  if (bricks_.capacity() == 0) {
-    // With the creator's stock, at the first pick-up: room for the tallest stack, so stacking
-    // in play allocates nothing.
-    const int room = creator->BricksTheLevelTakes();
-    bricks_.reserve(static_cast<size_t>(room));
-    collector_->ReserveChildren(room);
-  }
+  MakeRoom();
   sw::GameObject* clone = creator->TakeBrick(*collector_);
   sw::Transform& t = clone->transform();
   t.position(brick.transform().position());

@@ -32,6 +32,9 @@ class BrickStack {
   // brick's share goes back to the field of platform `platformIndex`); a brick of another colour
   // is left alone. True when the brick was taken.
   bool PickUp(Brick& brick, GameColors colour, int platformIndex, CarEffects* effects);
+  // Room for the tallest stack the level's bricks allow, so stacking in play allocates nothing;
+  // once, as the car starts (or at its first pickup).
+  void MakeRoom();
   // Drops entries whose bricks are gone; true when a live brick is left on top.
   bool DropDeadTop();
   // The top entry leaves the stack, which must not be empty; its brick stays where it is (laid

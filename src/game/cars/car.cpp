@@ -62,6 +62,7 @@ void PaintCar(ColorManager* colors, GameColors color) {
 
 void Car::OnStart() {
   lastBridge = -1;
+  stack_.MakeRoom();
   myColor = static_cast<GameColors>(PlayValues::Color());
   PaintCar(level_->colors.get(), myColor);
   input_ = &sw::SceneService<InputContext>();

@@ -95,6 +95,7 @@ Platform* Enemy::CurrentPlatform() const {
 
 void Enemy::OnStart() {
   ++cars_->rivalsStarted;
+  stack_.MakeRoom();
   openingLeft_ = kOpeningSeconds;
   myColor = RivalColor(PlayValues::Color(), cars_->rivalsStarted);
   Paint();

@@ -9,11 +9,15 @@
 #include "game/level/platform.h"
 #include "platform/engine/engine.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/tween/tween.h"
 
 namespace stackway {
 namespace {
+
+// Bricks falling at once that the physics sets room aside for (level 22's bot run met 53).
+constexpr int kFallingAtOnce = 64;
 
 // Gives a parked brick back the state a new clone of `original` starts in.
 void LikeNew(sw::GameObject& brick, const sw::GameObject& original, sw::Transform& parent) {
@@ -69,6 +73,10 @@ sw::GameObject* BrickCreator::TakeBrick(sw::Transform& parent) {
     stocked_ = true;
     for (int i = BricksTheLevelTakes(); i > 0; --i)
       ParkBrick(*sw::Instantiate(*brickObject, &transform()));
+    // Any stacked brick may be knocked loose onto the loose list, and is a body of its own for
+    // the half second it falls (room for a few stacks falling at once: about 1 MB).
+    sw::PhysicsWorld::Get().ReserveBodies(std::min(BricksTheLevelTakes(), kFallingAtOnce));
+    context_->looseBricks.reserve(context_->looseBricks.size() + BricksTheLevelTakes());
   }
   if (parked_.empty()) return sw::Instantiate(*brickObject, &parent);
   sw::GameObject& brick = *parked_.back();

@@ -63,6 +63,8 @@ void LevelManager::OnCreate() {
   CreatePlayerCar();
   if (LevelCars* cars = LevelCars::Find()) cars->LevelStarting();
   if (coinText) coinText->text(std::to_string(Progress::CoinCount()));
+  // Read now, not at the first bump: the store's first answer to a key allocates.
+  [[maybe_unused]] bool vibrates = Progress::IsOnVibrate();
 }
 
 void LevelManager::ReportContentFaults() const {

@@ -139,12 +139,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 void TransformWatch::Watch(Transform& t) {
   if (t.watchers_++ == 0) {
     t.watch_ = this;
-    if (++watched_ > listed_.capacity()) {
-      listed_.reserve(2 * watched_);
-      taken_.reserve(2 * watched_);
-    }
+    if (++watched_ > listed_.capacity()) Reserve(2 * watched_);
   }
   t.Changed();
+}
+
+void TransformWatch::Reserve(std::size_t count) {
+  listed_.reserve(count);
+  taken_.reserve(count);
 }
 
 void TransformWatch::Unwatch(Transform& t) {

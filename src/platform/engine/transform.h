@@ -28,6 +28,8 @@ class TransformWatch {
   // Counted: the transform is watched until as many Unwatch calls. Lists it, to be looked at once.
   void Watch(Transform& t);
   void Unwatch(Transform& t);
+  // Room to watch `count` transforms without growing the lists.
+  void Reserve(std::size_t count);
   // The transforms listed since the last call, in the order they were listed; they are unlisted,
   // and the view holds until the next call.
   std::span<Transform* const> Take();

@@ -79,8 +79,9 @@ struct BodyRecord {
   bool gravity = true;
   std::uint32_t layerBits = 0, layerMask = 0;  // of the solid colliders shaping it
   Vector3 velocityBeforeStep;
-  struct {
+  struct Reserved {
     int children = 0, objects = 0;  // its compound's shapes; itself and its colliders
+    bool spare = false;             // taken from the scene's spare bodies, and given back to them
   } reserved;                       // what the scene has set aside for it (Scene::ReserveBody)
 
   // The pose of the body's own frame; Bullet keeps the pose of the centre of mass.
@@ -99,6 +100,18 @@ struct LayerFilter : btOverlapFilterCallback {
   [[nodiscard]] bool needBroadphaseCollision(btBroadphaseProxy* p0,
                                              btBroadphaseProxy* p1) const override;
   const Scene& scene;
+};
+
+// Bullet's solver, whose pools (a step's bodies, contacts and their friction) can be given room
+// ahead instead of growing in the step that first meets that many.
+struct Solver : btSequentialImpulseConstraintSolver {
+  void Reserve(int bodies, int contacts) {
+    m_tmpSolverBodyPool.reserve(bodies);
+    m_tmpSolverContactConstraintPool.reserve(contacts);
+    m_tmpSolverContactFrictionConstraintPool.reserve(contacts);
+    m_orderTmpConstraintPool.reserve(contacts);
+    m_orderFrictionConstraintPool.reserve(contacts);
+  }
 };
 
 // A base, so Bullet's memory is recycled before the members below make the first Bullet objects.
@@ -135,6 +148,13 @@ struct Scene : RecycledMemory {
   void ReserveCollider(int sign);   // +1 as a collider is added, -1 as it is removed
   void ReserveBody(BodyRecord& b);  // follows the body's compound and colliders; after a rebuild
   void ReleaseBody(BodyRecord& b);
+  // Sets aside what `count` bodies of one collider each may hold, for bodies made in play (bricks
+  // knocked off cars); a body made while some are spare takes one, and gives it back as it goes.
+  void ReserveSpareBodies(int count);
+  void ReleaseSpareBodies();
+  // Moves what is set aside for a body from the shape `was` says to `children` compound shapes
+  // and `objects` Bullet objects.
+  void Resize(BodyRecord::Reserved& was, int children, int objects);
   // Gives the lists the room of the pairs set aside for. Only as a step starts: the last step's
   // begins hand out views of the tracker's contact points while their handlers run, and a
   // handler may add a body.
@@ -144,7 +164,7 @@ struct Scene : RecycledMemory {
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
+  Solver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
   LayerFilter filter{*this};
 
@@ -155,6 +175,7 @@ struct Scene : RecycledMemory {
 
   PairTracker tracker;
   std::size_t pairBudget = 0;  // the pairs set aside for
+  int spareBodies = 0;
   std::vector<PairTracker::Sample> touching;
   std::vector<PairEvent> events;
 };

@@ -25,6 +25,10 @@ PhysicsBody* Collider::attachedBody() const {
   return synced_.body;
 }
 
+void Collider::OnCreate() {
+  PhysicsWorld::Get().Expect(1);
+}
+
 void Collider::OnEnabled() {
   PhysicsWorld::Get().Add(*this);
 }
@@ -36,7 +40,10 @@ void Collider::OnDisabled() {
 }
 
 void Collider::OnDestroyed() {
-  if (PhysicsWorld* world = PhysicsWorld::Find(); world && synced_.id != 0) world->Remove(*this);
+  PhysicsWorld* world = PhysicsWorld::Find();
+  if (world == nullptr) return;
+  if (synced_.id != 0) world->Remove(*this);
+  world->Expect(-1);
 }
 
 Collision::Collision(Collider& other, std::span<const ContactPoint> contacts,

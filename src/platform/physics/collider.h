@@ -25,6 +25,7 @@ class Collider : public Component {
   // The body this collider belongs to, or nullptr while it is static or not in the world.
   [[nodiscard]] PhysicsBody* attachedBody() const;
 
+  void OnCreate() override;
   void OnEnabled() override;
   void OnDisabled() override;
   void OnDestroyed() override;

@@ -105,7 +105,19 @@ void PhysicsWorld::Add(Collider& c) {
   colliders_.push_back(&c);
   byId_[c.synced_.id] = &c;
   watch_.Watch(c.transform());
-  if (changed_.capacity() < colliders_.size()) changed_.reserve(2 * colliders_.size());
+  Expect(0);  // one made before this world was
+}
+
+void PhysicsWorld::Expect(int colliders) {
+  expected_ = static_cast<std::size_t>(
+      std::max<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(expected_) + colliders, 0));
+  std::size_t most = std::max(expected_, colliders_.size());
+  if (most <= colliders_.capacity()) return;
+  colliders_.reserve(2 * most);
+  changed_.reserve(2 * most);
+  byId_.reserve(2 * most);
+  watch_.Reserve(2 * most);
+  simulation_.ReserveColliders(2 * most);
 }
 
 void PhysicsWorld::SetEnabled(Collider& c, bool enabled) {
@@ -145,6 +157,11 @@ void PhysicsWorld::Add(PhysicsBody& b) {
   bodies_.push_back(&b);
   b.ApplySettings();
   Reattach(b.gameObject());
+}
+
+void PhysicsWorld::ReserveBodies(int count) {
+  simulation_.ReserveBodies(count);
+  bodies_.reserve(bodies_.size() + static_cast<std::size_t>(count));
 }
 
 void PhysicsWorld::Remove(PhysicsBody& b) {
@@ -258,8 +275,11 @@ bool PhysicsWorld::Receives(const Collider& c) const {
 }
 
 void PhysicsWorld::DeliverEvents() {
-  // A copy: handlers may change the world while we go through the list.
-  delivering_.assign(simulation_.events().begin(), simulation_.events().end());
+  // A copy: handlers may change the world while we go through the list. With the room the
+  // simulation keeps for its events, so a step with more of them than before allocates nothing.
+  const std::vector<PairEvent>& events = simulation_.events();
+  if (delivering_.capacity() < events.capacity()) delivering_.reserve(events.capacity());
+  delivering_.assign(events.begin(), events.end());
   for (const PairEvent& e : delivering_) {
     Collider* a = Find(e.a);
     Collider* b = Find(e.b);

@@ -52,6 +52,9 @@ class PhysicsWorld final : public System {
   [[nodiscard]] std::size_t colliderCount() const { return colliders_.size(); }
 
   // Called by the components.
+  // A collider was made (+1) or destroyed (-1): the world's lists keep room for all there are,
+  // so one switched on for the first time in play (a platform's bricks) allocates nothing.
+  void Expect(int colliders);
   void Add(Collider& c);
   void SetEnabled(Collider& c, bool enabled);
   void Remove(Collider& c);
@@ -59,6 +62,8 @@ class PhysicsWorld final : public System {
   void TriggerChanged(Collider& c);
   void Add(PhysicsBody& b);
   void Remove(PhysicsBody& b);
+  // Room for `count` bodies of one collider each to come in play at once (Simulation).
+  void ReserveBodies(int count);
 
  private:
   void PushTransforms();
@@ -80,6 +85,7 @@ class PhysicsWorld final : public System {
   std::vector<Collider*> reattached_;                   // kept: bodies come and go in play
   recycled::UnorderedMap<ColliderId, Collider*> byId_;  // recycled: colliders come in play
   std::vector<PhysicsBody*> bodies_;
+  std::size_t expected_ = 0;  // colliders made, in the world or not
   std::vector<PairEvent> delivering_;
   std::vector<ContactPoint> flipped_;
 };

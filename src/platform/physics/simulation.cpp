@@ -51,6 +51,7 @@ Scene::~Scene() {
     world.removeRigidBody(b->rigid.get());
     ReleaseBody(*b);
   }
+  ReleaseSpareBodies();
   world.getPairCache()->setOverlapFilterCallback(nullptr);
 }
 
@@ -202,6 +203,10 @@ void Simulation::RemoveBody(BodyId id) {
     c->body = nullptr;
     impl_->Refresh(*c);
   }
+}
+
+void Simulation::ReserveBodies(int count) {
+  impl_->ReserveSpareBodies(count);
 }
 
 Pose Simulation::BodyPose(BodyId id) const {

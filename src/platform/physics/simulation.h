@@ -64,6 +64,9 @@ class Simulation {
   // Bodies. A body's pose is the pose of its own frame (not of its centre of mass).
   BodyId AddBody(const Pose& pose);
   void RemoveBody(BodyId body);  // its colliders stay, static where they are
+  // Sets aside what `count` bodies of one collider each, made in play, may hold (Bullet's blocks,
+  // room in the pair lists), so that many at once allocate nothing. Not cumulative: the most.
+  void ReserveBodies(int count);
   [[nodiscard]] Pose BodyPose(BodyId body) const;
   void SetBodyPose(BodyId body, const Pose& pose);  // teleports, keeps the velocity
   [[nodiscard]] Vector3 Velocity(BodyId body) const;
@@ -80,6 +83,7 @@ class Simulation {
 
   // Colliders.
   ColliderId AddCollider(const ColliderDesc& desc);
+  void ReserveColliders(std::size_t count);  // room in the records' map
   void RemoveCollider(ColliderId collider);
   [[nodiscard]] const ColliderDesc& Collider(ColliderId collider) const;
   void SetColliderEnabled(ColliderId collider, bool enabled);

@@ -39,6 +39,10 @@ ColliderId Simulation::AddCollider(const ColliderDesc& desc) {
   return record.id;
 }
 
+void Simulation::ReserveColliders(std::size_t count) {
+  impl_->colliders.reserve(count);
+}
+
 void Simulation::RemoveCollider(ColliderId id) {
   ColliderRecord& c = impl_->collider(id);
   impl_->Unplace(c);
