@@ -86,6 +86,8 @@ std::optional<int> RunWindowed(sw::Engine& engine, const stackway::AppOptions& o
     sw::Debug::LogError(opened.error().message);
     return std::nullopt;
   }
+  // The bot's and the screenshots' runs stay theirs whatever else on the display takes the focus.
+  backend.followFocus(!o.autoplay && o.screenshot.empty());
   sw::DesktopUi ui;
   if (sw::Expected<> attached = ui.Attach(backend); !attached) {
     sw::Debug::LogError(attached.error().message);

@@ -218,6 +218,21 @@ TEST_F(DesktopUiTest, AWindowThatLosesFocusOrHidesSendsTheGameToTheBackground) {
   }
 }
 
+// A scripted run's window follows no focus: another window taking it pauses nothing.
+TEST_F(DesktopUiTest, AWindowThatFollowsNoFocusKeepsTheGameInFront) {
+  backend->followFocus(false);
+  for (Uint8 windowEvent : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED,
+                            SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = windowEvent;
+    SDL_PushEvent(&e);
+    Frame();
+    EXPECT_FALSE(Input::wentToBackground()) << int(windowEvent);
+    EXPECT_FALSE(Input::state().inBackground()) << int(windowEvent);
+  }
+}
+
 TEST_F(DesktopUiTest, TypingGoesIntoTheFocusedFieldAndStaysOutOfTheGame) {
   auto* field = GameObject::Find("NameField")->GetComponent<InputField>();
   Input::script().Tap(engine->time().frameCount + 1, RectOf("NameField").center());

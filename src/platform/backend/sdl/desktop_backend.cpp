@@ -61,7 +61,7 @@ void DesktopBackend::PumpEvents() {
     if (event.type == SDL_QUIT) quitRequested_ = true;
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 && !event.key.repeat)
       screenshotRequested_ = true;  // taken after the next frame is drawn
-    bool taken = false;
+    bool taken = !followFocus_ && IsFocusChange(event);
     for (auto& filter : filters_)
       taken = filter(event) || taken;
     if (!taken) {

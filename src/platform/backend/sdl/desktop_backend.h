@@ -64,6 +64,10 @@ class DesktopBackend final : public RenderOutput {
   void AddEventFilter(std::function<bool(const SDL_Event&)> filter) {
     filters_.push_back(std::move(filter));
   }
+  // Whether the window's focus loss, minimising and hiding reach the game (they do at first). A
+  // scripted run turns this off: its frames must not hang on which window of the display has
+  // the focus.
+  void followFocus(bool follow) { followFocus_ = follow; }
   // What GL draws into, in pixels (more than the window's size on high-DPI screens).
   void DrawableSize(int& width, int& height) const;
   [[nodiscard]] int lastDrawCalls() const;
@@ -77,6 +81,7 @@ class DesktopBackend final : public RenderOutput {
   std::vector<std::function<void(const SDL_Event&)>> listeners_;
   std::vector<std::function<bool(const SDL_Event&)>> filters_;
   bool quitRequested_ = false;
+  bool followFocus_ = true;
   bool screenshotRequested_ = false;
 };
 

@@ -53,6 +53,19 @@ int FingerId(SDL_FingerID id) {
 
 }  // namespace
 
+bool IsFocusChange(const SDL_Event& e) {
+  if (e.type != SDL_WINDOWEVENT) return false;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void ForwardToInput(const SDL_Event& e, int windowHeight) {
   InputState& input = Input::state();
   auto flip = [&](float x, float y) { return Vector2{x, static_cast<float>(windowHeight) - y}; };
@@ -97,10 +110,8 @@ void ForwardToInput(const SDL_Event& e, int windowHeight) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
-          input.Push(FocusEvent{false});
-          break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-          input.Push(FocusEvent{true});
+          input.Push(FocusEvent{e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED});
           break;
         default:
           break;

@@ -10,5 +10,7 @@ namespace sw {
 
 // `windowHeight` in screen coordinates, to turn SDL's top-left origin into a lower-left one.
 void ForwardToInput(const SDL_Event& event, int windowHeight);
+// The window events ForwardToInput turns into the game's going to or coming from the background.
+[[nodiscard]] bool IsFocusChange(const SDL_Event& event);
 
 }  // namespace sw
