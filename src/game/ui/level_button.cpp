@@ -27,4 +27,9 @@ void LevelButton::OnStart() {
   if (text) text->text(std::to_string(*level + 1));
 }
 
+void LevelButton::ExplainLock() {
+  std::optional<int> level = LevelIndex(gameObject().name(), "LevelButton");
+  if (level && lockedNote) lockedNote->Show(*level);
+}
+
 }  // namespace stackway

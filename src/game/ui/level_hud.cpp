@@ -9,6 +9,7 @@
 #include "game/level/level_context.h"
 #include "game/level/level_manager.h"
 #include "game/ui/level_numbers.h"
+#include "game/ui/name_text.h"
 #include "platform/engine/engine.h"
 
 namespace stackway {
@@ -59,16 +60,29 @@ float LevelHud::Progress(const BaseCar& car) const {
   return std::clamp(static_cast<float>(car.PlatformIndex()) / static_cast<float>(last), 0.0f, 1.0f);
 }
 
+std::string_view LevelHud::Whose(const BaseCar& car) const {
+  if (&car == carsContext_->player.get()) return "YOU";
+  const auto* name = car.gameObject().GetComponentInChildren<NameText>(true);
+  return name ? name->Name() : std::string_view();
+}
+
 void LevelHud::OnFrame() {
   CollectCars();
   const std::vector<const BaseCar*>& cars = cars_;
   const Car* player = carsContext_->player.get();
   if (stackText) stackText->text(std::to_string(player ? player->GetBricksCount() : 0));
+  if (stackIcon && player) stackIcon->color(UiColor(player->myColor));
   for (size_t i = 0; i < rows.size(); ++i) {
     bool shown = i < cars.size();
     if (rows[i] && rows[i]->activeSelf() != shown) rows[i]->SetActive(shown);
     sw::Image* fill = i < fills.size() ? fills[i].get() : nullptr;
-    if (!shown || !fill) continue;
+    if (!shown) continue;
+    if (sw::Text* label = i < labels.size() ? labels[i].get() : nullptr) {
+      if (std::string_view whose = Whose(*cars[i]); label->text() != whose)
+        label->text(std::string(whose));
+      label->color(UiColor(cars[i]->myColor));
+    }
+    if (!fill) continue;
     fill->color(UiColor(cars[i]->myColor));
     if (sw::RectTransform* r = fill->rectTransform())
       r->size.x = kStartDot + (barWidth - kStartDot) * Progress(*cars[i]);

@@ -1,8 +1,10 @@
-// The heads-up display of a level: the level number, how many bricks the player's car carries,
-// and one progress bar per car (the player's first, then the rivals) filled by the platforms it
-// has crossed, in the car's colour. Rows beyond the cars of the level stay hidden.
+// The heads-up display of a level: the level number, how many bricks the player's car carries
+// (beside a brick in the car's colour), and one progress bar per car (the player's first, then
+// the rivals) filled by the platforms it has crossed, in the car's colour, and marked with whose
+// it is: "YOU" or the rival's name. Rows beyond the cars of the level stay hidden.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/behaviour.h"
@@ -24,6 +26,8 @@ class LevelHud final : public sw::Behaviour {
   // edge whose width is the share of the way done.
   std::vector<sw::Ref<sw::GameObject>> rows;
   std::vector<sw::Ref<sw::Image>> fills;
+  std::vector<sw::Ref<sw::Text>> labels;  // beside each row: whose bar it is
+  sw::Ref<sw::Image> stackIcon;           // the brick beside the stack count
   float barWidth = 420;  // canvas units of a full bar
 
   void OnStart() override;
@@ -31,6 +35,8 @@ class LevelHud final : public sw::Behaviour {
 
   // The share of the level's platforms `car` has reached, 0 to 1.
   [[nodiscard]] float Progress(const BaseCar& car) const;
+  // The mark of `car`'s bar: "YOU" for the player's car, else the name over the car.
+  [[nodiscard]] std::string_view Whose(const BaseCar& car) const;
 
   template <class Info>
   static void Describe(Info& t) {
@@ -38,6 +44,8 @@ class LevelHud final : public sw::Behaviour {
     t.Field("stackText", &LevelHud::stackText);
     t.Field("rows", &LevelHud::rows);
     t.Field("fills", &LevelHud::fills);
+    t.Field("labels", &LevelHud::labels);
+    t.Field("stackIcon", &LevelHud::stackIcon);
     t.Field("barWidth", &LevelHud::barWidth);
   }
 

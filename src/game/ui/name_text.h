@@ -4,6 +4,8 @@
 // car's heading. The plate behind the name shows only while there is a name to read on it.
 #pragma once
 
+#include <string_view>
+
 #include "platform/engine/behaviour.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -14,6 +16,11 @@ class NameText final : public sw::Behaviour {
  public:
   void OnStart() override;
   void OnFrame() override;
+
+  // The name the label shows ("" before its start).
+  [[nodiscard]] std::string_view Name() const {
+    return text ? std::string_view(text->text()) : std::string_view();
+  }
 
  private:
   sw::Ref<sw::Text> text;    // the label on this object

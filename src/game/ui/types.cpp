@@ -10,6 +10,7 @@
 #include "game/ui/joystick_gate.h"
 #include "game/ui/level_button.h"
 #include "game/ui/level_hud.h"
+#include "game/ui/locked_level_note.h"
 #include "game/ui/name_text.h"
 #include "game/ui/play_button.h"
 #include "game/ui/rate.h"
@@ -36,6 +37,7 @@ void RegisterUiTypes() {
   sw::RegisterComponent<Rate>("Rate");
   sw::RegisterComponent<JoystickGate>("JoystickGate");
   sw::RegisterComponent<LevelHud>("LevelHud");
+  sw::RegisterComponent<LockedLevelNote>("LockedLevelNote");
   sw::RegisterComponent<CoinFlight>("CoinFlight");
   sw::RegisterComponent<SkipLevelButton>("SkipLevelButton");
 }

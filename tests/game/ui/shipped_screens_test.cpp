@@ -19,7 +19,9 @@
 #include "game/ui/earned_coins.h"
 #include "game/ui/joystick_gate.h"
 #include "game/ui/level_hud.h"
+#include "game/ui/locked_level_note.h"
 #include "game/ui/menu_state.h"
+#include "game/ui/name_text.h"
 #include "game/ui/panel_manager.h"
 #include "game/ui/ui_context.h"
 #include "platform/engine/engine.h"
@@ -284,6 +286,36 @@ TEST_F(ShippedScreensTest, BeatenCurrentAndLockedLevelsLookDifferent) {
   EXPECT_TRUE(locked.lock);
 }
 
+// A tap on a locked level opens nothing and says which level to win: one line at a time, for a
+// while.
+TEST_F(ShippedScreensTest, ATapOnALockedLevelSaysWhichLevelOpensIt) {
+  Progress::LastLevel(2);
+  Load("Levels");
+  EXPECT_FALSE(Says(LockedLevelNote::Line(3)));
+  struct Case {
+    const char* button;
+    const char* line;
+  };
+  for (const Case& c : {Case{"3", "WIN LEVEL 3 TO UNLOCK LEVEL 4"},
+                        Case{"7", "WIN LEVEL 7 TO UNLOCK LEVEL 8"},
+                        Case{"23", "WIN LEVEL 23 TO UNLOCK LEVEL 24"}}) {
+    SCOPED_TRACE(c.button);
+    // The lock over the button takes the press: a finger on the button's middle.
+    sw::GameObject* button = sw::GameObject::Find(c.button);
+    ASSERT_NE(button, nullptr);
+    sw::Input::script().Tap(sw::Time::frameCount() + 1,
+                            button->GetComponent<sw::RectTransform>()->screenRect().center());
+    engine().RunFrames(3);
+    EXPECT_EQ(sw::SceneManager::activeSceneName(), "Levels") << "a locked level does not open";
+    EXPECT_TRUE(Says(c.line));
+  }
+  EXPECT_FALSE(Says("WIN LEVEL 3 TO UNLOCK LEVEL 4")) << "the last tap's line only";
+  RunSeconds(LockedLevelNote::kShownFor + 0.1);
+  EXPECT_FALSE(Says("WIN LEVEL 23 TO UNLOCK LEVEL 24")) << "and it goes after a while";
+  Tap("2");
+  EXPECT_EQ(sw::SceneManager::activeSceneName(), "2") << "an open level still opens";
+}
+
 // The heads-up display: the level's number, the player's stack, and a bar for every car of the
 // level in its own colour, empty at the start.
 TEST_F(ShippedScreensTest, TheLevelShowsItsNumberTheStackAndOneBarPerCar) {
@@ -312,7 +344,20 @@ TEST_F(ShippedScreensTest, TheLevelShowsItsNumberTheStackAndOneBarPerCar) {
       sw::Color c = hud->fills[i]->color();
       EXPECT_EQ(std::count(colours.begin(), colours.end(), c), 0) << "row " << i;
       colours.push_back(c);
+      ASSERT_LT(i, hud->labels.size());
+      const sw::Text& label = *hud->labels[i];
+      EXPECT_EQ(label.color(), c) << "row " << i << " is marked in its car's colour";
+      if (i == 0) {
+        EXPECT_EQ(label.text(), "YOU");
+        continue;
+      }
+      const Enemy& rival = *sw::SceneService<LevelContext>().level->enemies[i - 1];
+      const auto* tag = rival.gameObject().GetComponentInChildren<NameText>(true);
+      ASSERT_NE(tag, nullptr);
+      EXPECT_FALSE(label.text().empty()) << "row " << i;
+      EXPECT_EQ(label.text(), tag->Name()) << "row " << i << ": the name over its car";
     }
+    EXPECT_EQ(hud->stackIcon->color(), colours[0]) << "the stack's brick in the player's colour";
   }
 }
 
