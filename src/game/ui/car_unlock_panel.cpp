@@ -5,12 +5,17 @@
 #include "game/core/car_complete.h"
 #include "game/progress/progress.h"
 #include "game/ui/inert_model.h"
+#include "platform/engine/time.h"
 #include "platform/math/quaternion.h"
 
 namespace stackway {
 
 void CarUnlockPanel::OnStart() {
   if (!ControlCar()) gameObject().SetActive(false);
+}
+
+void CarUnlockPanel::OnFrame() {
+  if (platformCar) platformCar->Rotate(sw::Vector3::up() * kTurnSpeed * sw::Time::deltaTime());
 }
 
 int CarUnlockPanel::NextFreeCar() {

@@ -1,7 +1,7 @@
 // A panel that gives the player a free car when it is shown: the first catalogue car (below the
 // catalogue's carCount) that is neither owned nor open from the start becomes owned and stands
-// on the panel as a model. With no such car the panel hides itself and changes nothing. Its
-// button makes the granted car the selected one.
+// on the panel as a model, which turns on its stand while the panel is up. With no such car the
+// panel hides itself and changes nothing. Its button makes the granted car the selected one.
 #pragma once
 
 #include "platform/engine/behaviour.h"
@@ -11,10 +11,13 @@ namespace stackway {
 
 class CarUnlockPanel final : public sw::Behaviour {
  public:
+  static constexpr float kTurnSpeed = 60;  // degrees per second, as the showroom's car turns
+
   sw::Ref<sw::Transform> platformCar;  // where the model stands
   int selected = 0;                    // the car granted
 
   void OnStart() override;
+  void OnFrame() override;
 
   // Grants the first car not yet had and shows it; false when every car is had.
   bool ControlCar();

@@ -11,6 +11,8 @@
 // rewarded ad, and taking the car selects it and returns to the main menu at once.
 #pragma once
 
+#include <cstddef>
+#include <map>
 #include <vector>
 
 #include "platform/audio/audio_source.h"
@@ -118,6 +120,9 @@ class GarageScene final : public sw::Behaviour {
   void ChangeUi();
   // Colour buttons for the car shown: only its own for a fixed-colour car, all others.
   void SolveOnlyColors();
+  // Puts the shown colour buttons in the middle of the row (a lone one in its centre).
+  void CentreColorButtons();
+  [[nodiscard]] sw::RectTransform* ColorButtonRect(size_t color) const;
   void LeftRightButton();
   // The unlock presentation's last fade; it selects the car when done.
   void FadeInBuyButton();
@@ -133,6 +138,7 @@ class GarageScene final : public sw::Behaviour {
   bool isMoving = false;      // a step between cars is running
   sw::Vector3 firstRotation;
   int selectedOldColor = 0;  // the colour last chosen in the garage
+  std::map<size_t, sw::Vector3> colorHomes;  // by colour: each button's place with all shown
   sw::Ref<sw::AudioSource> moneyNotEnough;
   float minSpeed = 300, maxSpeed = 750;
   float minAcceleration = 0.2f, maxAcceleration = 3;  // acceleration time, seconds

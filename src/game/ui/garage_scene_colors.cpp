@@ -1,5 +1,8 @@
 // The garage's colour choice: one shared car material takes the colour's body texture, so every
-// model in the showroom shows it; a fixed-colour car shows only its own colour's button.
+// model in the showroom shows it; a fixed-colour car shows only its own colour's button, in the
+// middle of the row.
+#include <cstddef>
+
 #include "game/core/car_complete.h"
 #include "game/level/color_manager.h"
 #include "game/level/level_context.h"
@@ -13,7 +16,6 @@ namespace stackway {
 namespace {
 
 constexpr float kPointerSlide = 0.1f;  // seconds
-
 }  // namespace
 
 void GarageScene::ChangeColor(int id) {
@@ -38,9 +40,37 @@ void GarageScene::SolveOnlyColors() {
   for (size_t c = 0; c < colorButtons.size(); ++c)
     if (colorButtons[c])
       colorButtons[c]->SetActive(!car.onlyOneColor || static_cast<int>(c) == own);
+  CentreColorButtons();
   int color = car.onlyOneColor ? own : selectedOldColor;
   MovePointer(color, false);
   ChangeColor(color, false);
+}
+
+sw::RectTransform* GarageScene::ColorButtonRect(size_t color) const {
+  const sw::Ref<sw::GameObject>& button = colorButtons[color];
+  return button ? button->GetComponent<sw::RectTransform>() : nullptr;
+}
+
+void GarageScene::CentreColorButtons() {
+  // The places with every button shown, taken before any button moves.
+  if (colorHomes.empty())
+    for (size_t c = 0; c < colorButtons.size(); ++c)
+      if (sw::RectTransform* rect = ColorButtonRect(c)) colorHomes.emplace(c, rect->position());
+  sw::Vector3 all, some;
+  int shown = 0;
+  for (const auto& [c, home] : colorHomes) {
+    all += home;
+    if (colorButtons[c]->activeSelf()) {
+      some += home;
+      ++shown;
+    }
+  }
+  if (shown == 0) return;
+  // The shown ones move together so that their middle is the whole row's.
+  sw::Vector3 shift = all / static_cast<float>(colorHomes.size()) - some / static_cast<float>(shown);
+  for (const auto& [c, home] : colorHomes)
+    if (sw::RectTransform* rect = ColorButtonRect(c); rect && colorButtons[c]->activeSelf())
+      rect->position(home + shift);
 }
 
 void GarageScene::MovePointer(int color, bool slide) {

@@ -1,5 +1,7 @@
 // The colour choice: the shared car material takes the colour's texture, the marker goes to the
 // colour's button, the choice is stored, and fixed-colour cars show only their own colour.
+#include <vector>
+
 #include "game/level/color_manager.h"
 #include "game/level/level_context.h"
 #include "game/progress/progress.h"
@@ -57,12 +59,19 @@ TEST_F(GarageTest, ChosenColourIsStored) {
   EXPECT_EQ(Progress::ColorChoice(), 3);
 }
 
-// A fixed-colour car shows only its colour's button and paints in it without touching the
-// stored colour; the next normal car brings every button back, marker on the colour chosen.
+// A fixed-colour car shows only its colour's button, in the middle of the row, and paints in it
+// without touching the stored colour; the next normal car brings every button back to its place,
+// marker on the colour chosen.
 TEST_F(GarageTest, FixedColourCarKeepsTheStoredColour) {
   Player(0);
   Progress::ColorChoice(1);
   Browse();
+  std::vector<sw::Vector3> homes;
+  sw::Vector3 middle;
+  for (const char* b : kButtons) {
+    homes.push_back(Centre(b));
+    middle += homes.back() / 4;
+  }
   for (int step = 0; step < 3; ++step) {
     garage().NextCar(false);
     Run(0.7);
@@ -70,12 +79,15 @@ TEST_F(GarageTest, FixedColourCarKeepsTheStoredColour) {
   ASSERT_EQ(garage().id, 3);
   EXPECT_EQ(ButtonsShown(), 1);
   EXPECT_TRUE(Shown("Yellow"));
+  EXPECT_TRUE(Near(Centre("Yellow"), middle)) << "the lone colour stands in the row's middle";
   EXPECT_EQ(Paint(), TextureOf(2));
   EXPECT_TRUE(Near(Marker(), Centre("Yellow")));
   EXPECT_EQ(Progress::ColorChoice(), 1);
   garage().NextCar(true);
   Run(0.7);
   EXPECT_EQ(ButtonsShown(), 4);
+  for (size_t b = 0; b < homes.size(); ++b)
+    EXPECT_TRUE(Near(Centre(kButtons[b]), homes[b])) << kButtons[b] << " is back in its place";
   EXPECT_EQ(Paint(), TextureOf(1));
   EXPECT_TRUE(Near(Marker(), Centre("Red")));
   EXPECT_EQ(Progress::ColorChoice(), 1);

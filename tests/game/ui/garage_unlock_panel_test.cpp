@@ -1,8 +1,9 @@
 // The free-car panel grants the first catalogue car that is neither owned nor open from the
-// start, stands it as an inert model, and hides itself when there is none.
+// start, stands it as an inert model turning on its stand, and hides itself when there is none.
 #include "game/cars/base_car.h"
 #include "game/core/car_complete.h"
 #include "game/progress/progress.h"
+#include "game/ui/car_unlock_panel.h"
 #include "garage_fixture.h"
 #include "platform/physics/physics_body.h"
 #include "support/expected_assertions.h"
@@ -28,6 +29,12 @@ TEST_F(GarageTest, PanelGrantsTheFirstCarNotHad) {
   EXPECT_EQ(model.gameObject().GetComponent<BaseCar>(), nullptr);
   EXPECT_EQ(model.gameObject().GetComponent<sw::PhysicsBody>(), nullptr);
   EXPECT_TRUE(Near(model.position(), {0, 0, 5}));  // it stands; nothing drives or drops it
+  // The stand turns the car about its upright, in place.
+  sw::Vector3 facing = model.forward();
+  Run(0.5);
+  float turned = sw::Vector3::Angle(facing, model.forward());
+  EXPECT_NEAR(turned, CarUnlockPanel::kTurnSpeed * 0.5f, 2);
+  EXPECT_TRUE(Near(model.position(), {0, 0, 5}));
   ASSERT_TRUE(Tap("Take"));
   EXPECT_EQ(Progress::SelectedCar(), 2);
 }
