@@ -47,6 +47,8 @@ class AdAdapter {
   virtual void RequestReward() = 0;
   // True when a rewarded ad was shown.
   virtual bool ShowReward() = 0;
+  // A rewarded ad has loaded and ShowReward would show it.
+  [[nodiscard]] virtual bool RewardReady() const = 0;
   // The screen height the interface keeps free for this network's banner.
   virtual int HeightAd() = 0;
 

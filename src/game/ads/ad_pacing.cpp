@@ -45,6 +45,11 @@ void AdPacing::ShowRewardedFor(sw::Component& owner, sw::Hook& hook) {
     PopMessage("Wait " + std::to_string(static_cast<int>(remaining)) + " seconds for reward!");
 }
 
+bool AdPacing::RewardedReady() const {
+  const AdsManager* manager = adsManager.get();
+  return manager && manager->RewardedReady();
+}
+
 void AdPacing::ShowRewardedNextLevel() {
   float remaining = ads->cooldowns.levelRewardRemaining;
   if (remaining <= 0)

@@ -39,6 +39,10 @@ class AdPacing final : public sw::Behaviour {
   // ShowRewarded for a button of another component: its reward pays `hook`, which lives in
   // `owner` (a reward after `owner` is gone pays nothing).
   void ShowRewardedFor(sw::Component& owner, sw::Hook& hook);
+  // A rewarded ad has loaded (never with no manager in the run).
+  [[nodiscard]] bool RewardedReady() const;
+  // Shows `message` under this object for one second.
+  void PopMessage(const std::string& message);
 
   template <class Info>
   static void Describe(Info& t) {
@@ -55,8 +59,6 @@ class AdPacing final : public sw::Behaviour {
   // Hands `hook` (of `owner`) to the manager as the reward hook in force and asks for a
   // rewarded ad.
   void AskRewarded(sw::Component& owner, sw::Hook& hook);
-  // Shows `message` under this object for one second.
-  void PopMessage(const std::string& message);
   // The manager taken at start, or nullptr (logged) when there is none.
   AdsManager* Manager(const char* call);
 

@@ -49,8 +49,12 @@ void AdmobAds::RequestReward() {
   rewardedAd.LoadAd(BuildRequest());
 }
 
+bool AdmobAds::RewardReady() const {
+  return rewardedAd.IsLoaded();
+}
+
 bool AdmobAds::ShowReward() {
-  if (!rewardedAd.IsLoaded()) return false;
+  if (!RewardReady()) return false;
   rewardedAd.Show();
   return true;
 }

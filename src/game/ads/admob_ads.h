@@ -22,6 +22,7 @@ class AdmobAds final : public AdAdapter {
   bool ShowInterstitial() override;
   void RequestReward() override;
   bool ShowReward() override;
+  [[nodiscard]] bool RewardReady() const override;
   // The standard banner's height, whatever size is configured.
   int HeightAd() override;
 

@@ -131,6 +131,17 @@ void AdsManager::ShowRewarded() {
   RequestRewarded();
 }
 
+bool AdsManager::RewardedReady() const {
+  if (!isInstanceInitialized) return false;
+  const std::string& network = Networks().rewarded_id;
+  const std::string& primary = adsSettings->bothSettings.PrimaryReward();
+  if (network == AdsSettings::BothNetworkId)
+    return Primary(primary).RewardReady() || Secondary(primary).RewardReady();
+  if (network == AdsSettings::AdMobNetworkId) return admobAds->RewardReady();
+  if (network == AdsSettings::UnityAdsNetworkId) return unityAds->RewardReady();
+  return false;
+}
+
 void AdsManager::ShowFullScreen(const std::string& network, const std::string& primary,
                                 bool (AdAdapter::*show)()) {
   bool shown;

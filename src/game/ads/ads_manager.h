@@ -45,6 +45,8 @@ class AdsManager final : public sw::Behaviour {
 
   void ShowInterstitial();
   void ShowRewarded();
+  // A rewarded ad has loaded on a network the format shows on, so ShowRewarded would show it.
+  [[nodiscard]] bool RewardedReady() const;
 
   // The height the interface keeps free for the active banner, 0 when none is active.
   int HeightBannerAd() const;

@@ -36,8 +36,12 @@ bool UnityAds::ShowInterstitial() {
   return true;
 }
 
+bool UnityAds::RewardReady() const {
+  return Ready(rewardedPlacement, "Unity Ads rewarded");
+}
+
 bool UnityAds::ShowReward() {
-  if (!Ready(rewardedPlacement, "Unity Ads rewarded")) return false;
+  if (!RewardReady()) return false;
   unityads::Show(rewardedPlacement);
   return true;
 }

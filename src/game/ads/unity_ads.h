@@ -24,6 +24,7 @@ class UnityAds final : public AdAdapter, public sw::unityads::Listener {
   bool ShowInterstitial() override;
   void RequestReward() override {}
   bool ShowReward() override;
+  [[nodiscard]] bool RewardReady() const override;
   int HeightAd() override { return 200; }
 
   void OnReady(const std::string& placementId) override;

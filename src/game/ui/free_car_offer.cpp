@@ -7,6 +7,7 @@
 #include "game/ui/menu_state.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
 
 namespace stackway {
 
@@ -21,11 +22,39 @@ void FreeCarOffer::OnStart() {
   });
 }
 
+AdPacing* FreeCarOffer::Pacing() const {
+  AdPacing* ads = AdsState::Current().pacing.get();
+  if (!ads) sw::Debug::Log("FreeCarOffer: no ad pacing in this scene; no free car");
+  return ads;
+}
+
 void FreeCarOffer::Press() {
-  if (AdPacing* ads = AdsState::Current().pacing.get())
+  if (adWait_ > 0) return;  // already waiting for the ad
+  AdPacing* ads = Pacing();
+  if (!ads) return;
+  // A running cooldown has the pacing's own message.
+  if (ads->RewardedReady() || AdsState::Current().cooldowns.rewardedRemaining > 0) {
     ads->ShowRewardedFor(*this, reward_);
-  else
-    sw::Debug::Log("FreeCarOffer: no ad pacing in this scene; no free car");
+    return;
+  }
+  ads->PopMessage(kLoading);
+  adWait_ = kAdWait;
+}
+
+void FreeCarOffer::OnFrame() {
+  if (adWait_ <= 0) return;
+  AdPacing* ads = Pacing();
+  if (!ads) {
+    adWait_ = 0;
+    return;
+  }
+  if (ads->RewardedReady()) {
+    adWait_ = 0;
+    ads->ShowRewardedFor(*this, reward_);
+    return;
+  }
+  adWait_ -= sw::Time::unscaledDeltaTime();
+  if (adWait_ <= 0) ads->PopMessage(kNoAd);
 }
 
 void FreeCarOffer::Open() {

@@ -7,6 +7,7 @@
 #include "game/core/car_complete.h"
 #include "game/progress/progress.h"
 #include "game/ui/car_unlock_panel.h"
+#include "game/ui/free_car_offer.h"
 #include "game/ui/menu_state.h"
 #include "game/ui/name_text.h"
 #include "garage_fixture.h"
@@ -127,6 +128,39 @@ TEST_F(ShippedGarageTest, TheFreeCarPanelGrantsTheNextCarForARewardedAd) {
     EXPECT_EQ(garage().id, c.drives ? granted : 0);
     EXPECT_NE(Shown("Play"), nullptr);
     EXPECT_TRUE(Progress::isOpenedCar(granted));
+  }
+}
+
+// Pressed before its ad has loaded, the free-car button says so and takes the ad once it has
+// loaded; with no ad to come it says to try later, and a later press starts afresh.
+TEST_F(ShippedGarageTest, TheFreeCarButtonWaitsForAnAdStillLoading) {
+  struct Case {
+    const char* what;
+    bool adsRun;
+  } cases[] = {{"no ad comes", false}, {"the ad loads", true}};  // the manager outlives scenes
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.adsRun) {
+      sw::GameObject::Create("Ads")->AddComponent<AdsManager>();
+      engine().Frame();  // the ads start loading
+    }
+    Player(250);
+    Browse();
+    auto says = [](const char* line) { return sw::BuildUiDrawList().FindLabel(line) != nullptr; };
+    ASSERT_TRUE(Tap("FreeCar"));
+    EXPECT_TRUE(says(FreeCarOffer::kLoading));
+    if (c.adsRun) {
+      ASSERT_TRUE(engine().RunUntil([] { return Shown("FreeCarPanel") != nullptr; },
+                                    static_cast<int>(FreeCarOffer::kAdWait * 60) + 300))
+          << "the ad came once loaded, and paid";
+      continue;
+    }
+    Run(FreeCarOffer::kAdWait + 0.1);
+    EXPECT_TRUE(says(FreeCarOffer::kNoAd));
+    EXPECT_EQ(Shown("FreeCarPanel"), nullptr);
+    Run(1.5);
+    ASSERT_TRUE(Tap("FreeCar"));
+    EXPECT_TRUE(says(FreeCarOffer::kLoading)) << "a new press waits afresh";
   }
 }
 
