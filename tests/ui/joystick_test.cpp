@@ -12,6 +12,7 @@
 #include "platform/input/input_system.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/pointer_over_control.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 
 namespace sw {
@@ -162,6 +163,32 @@ TEST_F(JoystickTest, ATouchThatBeginsOnAControlIsLeftToIt) {
   EXPECT_FALSE(stick_->visible());
   ExpectValue({0, 0});
   PointerOverControl::Unregister(&button);
+}
+
+// With a rectangle of its own the stick comes out only inside it (a screen keeps it off a
+// banner so); a finger that went down outside, then slid in, does not take it either.
+TEST_F(JoystickTest, WithARectangleItComesOutOnlyInsideIt) {
+  auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+  stick_->transform().SetParent(&canvas->transform());
+  Input::state().ScreenSize(1080, 1920);
+  auto* area = stick_->gameObject().AddComponent<RectTransform>();
+  area->anchor = {{0, 0}, {1, 1}};
+  area->offset = {0, 100};
+  area->size = {0, -200};  // the bottom 200 pixels are left out
+  struct Case {
+    Vector2 finger;
+    bool stick;
+  };
+  const Case cases[] = {{{540, 100}, false}, {{540, 199}, false}, {{540, 201}, true},
+                        {{20, 1900}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.finger.x << ", " << c.finger.y);
+    Next(Kind::Down, c.finger);
+    EXPECT_EQ(stick_->visible(), c.stick);
+    Next(Kind::Move, {540, 900});
+    EXPECT_EQ(stick_->visible(), c.stick) << "sliding in takes nothing over";
+    Next(Kind::Up, {540, 900});
+  }
 }
 
 // Reads the stick in its frame hook, as the player's car does from its touch handlers.

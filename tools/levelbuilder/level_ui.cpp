@@ -67,16 +67,19 @@ Node Canvas() {
   // Low on the screen, clear of the player's car at the start.
   shade.Add(Rect(0.5, 0.19, 0, 0, 1080, 360)).Add(Panel({0, 0, 0, 0.45}, false));
   Node hint("HintText");
-  hint.Add(Stretch()).Add(Text("HOLD TO DRIVE\nSLIDE TO STEER\nSWIPE ON A BRIDGE TO TURN BACK", 60,
+  // Short lines: none runs across the screen.
+  hint.Add(Stretch()).Add(Text("HOLD TO DRIVE\nSLIDE TO STEER\nSWIPE ON A BRIDGE\nTO TURN BACK", 52,
                                {1, 1, 1, 1}, "MiddleCenter"));
   shade.Child(hint);
   swipe.Child(shade);
   canvas.Child(swipe);
-  // Appears under the finger anywhere outside the other controls, while there is play to steer.
+  // Appears under the finger anywhere outside the other controls and the banner (a touch there
+  // is the banner's), while there is play to steer.
   Node joystick("Joystick");
   joystick.Add(Stretch())
       .Add({{"type", "Joystick"}, {"radius", 120}})
-      .Add({{"type", "JoystickGate"}});
+      .Add({{"type", "JoystickGate"}})
+      .Add({{"type", "BannerInset"}});
   canvas.Child(joystick);
   // The level panels (the menus' template), clear of the banner.
   Node panels("Panels");

@@ -6,6 +6,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/pointer_over_control.h"
+#include "platform/ui/rect_transform.h"
 
 namespace sw {
 namespace {
@@ -43,15 +44,14 @@ void Joystick::Track(const std::vector<Touch>& touches) {
     }
     Release();
     for (const Touch& t : touches) {
-      if (t.phase != TouchPhase::Began && !Lifted(t.phase) &&
-          !PointerOverControl::IsOver(t.position)) {
+      if (t.phase != TouchPhase::Began && !Lifted(t.phase) && MayGrab(t.position)) {
         Grab(t);
         return;
       }
     }
   }
   for (const Touch& t : touches) {
-    if (t.phase == TouchPhase::Began && !PointerOverControl::IsOver(t.position)) {
+    if (t.phase == TouchPhase::Began && MayGrab(t.position)) {
       Grab(t);
       return;
     }
@@ -61,6 +61,12 @@ void Joystick::Track(const std::vector<Touch>& touches) {
 void Joystick::TrackAll(const std::vector<Touch>& touches) {
   for (Joystick* j : Enabled())
     j->Track(touches);
+}
+
+bool Joystick::MayGrab(Vector2 at) const {
+  if (PointerOverControl::IsOver(at)) return false;
+  const auto* area = gameObject().GetComponent<RectTransform>();
+  return !area || area->screenRect().Contains(at);
 }
 
 void Joystick::Grab(const Touch& finger) {

@@ -1,4 +1,5 @@
-// The floating on-screen stick. It appears where a finger goes down (outside any control), stays
+// The floating on-screen stick. It appears where a finger goes down (outside any control, and
+// inside its object's rectangle when it has one: a screen keeps it off a banner so), stays
 // with that finger until it lifts, and reports the finger's offset from where it went down as a
 // horizontal and a vertical value in [-1, 1]: the edge is `radius` away, and a finger beyond the
 // edge holds the stick at the edge in the finger's direction. At rest, with no finger on it, both
@@ -55,6 +56,8 @@ class Joystick final : public Component {
   }
 
  private:
+  // A finger at `at` may bring the stick out: on no control, within the stick's rectangle.
+  [[nodiscard]] bool MayGrab(Vector2 at) const;
   // Brings the stick out under `finger`, at rest.
   void Grab(const Touch& finger);
   void Follow(const Touch& finger);

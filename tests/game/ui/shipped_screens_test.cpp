@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "platform/sdk/ad_screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/joystick.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_draw_list.h"
@@ -158,6 +160,44 @@ TEST_F(ShippedScreensTest, NoControlOnAnyScreenLiesUnderTheBanner) {
 
 // A finger held in the open road shows the stick; each of these takes it away, and once the cause
 // is gone a fresh press brings it back.
+// A touch on the banner is the banner's: the stick comes out only above it.
+TEST_F(ShippedScreensTest, TheStickDoesNotComeOutOnTheBanner) {
+  Load("0");
+  ASSERT_FALSE(sw::sdk::AdScreen::Banners().empty()) << "the banner is up in the level";
+  engine().RunFrames(2);  // the stick's area has made room for it
+  UiRect banner = BannerRect(sw::sdk::AdScreen::Banners().front());
+  const sw::Vector2 road{sw::Screen::width() * 0.5f, sw::Screen::height() * 0.35f};
+  const float x = road.x;
+  struct Case {
+    const char* where;
+    float y;
+    bool stick;
+  };
+  const Case cases[] = {
+      {"the banner's middle", banner.y + banner.height / 2, false},
+      {"just inside the banner", banner.y + banner.height - 2, false},
+      {"just above it", banner.y + banner.height + 2, true},
+      {"the road", road.y, true},
+  };
+  // The first press of the first level only puts its hint away.
+  sw::Input::script().Tap(sw::Time::frameCount() + 1, road);
+  engine().RunFrames(3);
+  int finger = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    ++finger;
+    sw::Input::script().At(sw::Time::frameCount() + 1,
+                           sw::TouchEvent{sw::TouchEvent::Kind::Down, finger, {x, c.y}});
+    engine().RunFrames(2);
+    sw::Joystick* stick = sw::Joystick::instance();
+    ASSERT_NE(stick, nullptr);
+    EXPECT_EQ(stick->visible(), c.stick);
+    sw::Input::script().At(sw::Time::frameCount() + 1,
+                           sw::TouchEvent{sw::TouchEvent::Kind::Up, finger, {x, c.y}});
+    engine().RunFrames(2);
+  }
+}
+
 TEST_F(ShippedScreensTest, TheStickGoesAwayWhilePlayHasNoUseForIt) {
   struct Case {
     const char* what;
@@ -358,6 +398,79 @@ TEST_F(ShippedScreensTest, TheLevelShowsItsNumberTheStackAndOneBarPerCar) {
       EXPECT_EQ(label.text(), tag->Name()) << "row " << i << ": the name over its car";
     }
     EXPECT_EQ(hud->stackIcon->color(), colours[0]) << "the stack's brick in the player's colour";
+  }
+}
+
+// Lines that once ran from edge to edge of their plate stand clear of its edges now. A line's
+// width is reckoned from its letters: a bold capital is some 0.6 of the font size wide.
+TEST_F(ShippedScreensTest, TheNotEnoughLineAndTheHintLinesStandClearOfTheirPlatesEdges) {
+  struct Case {
+    const char* scene;
+    const char* text;   // the label's whole text
+    const char* plate;  // what it must stand within
+  };
+  const Case cases[] = {
+      {"Garage", "NOT ENOUGH COINS", "Buy"},
+      {"0", "HOLD TO DRIVE\nSLIDE TO STEER\nSWIPE ON A BRIDGE\nTO TURN BACK", "Shade"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Load(c.scene);
+    const sw::Text* label = nullptr;
+    engine().ForEachObject([&](sw::GameObject& o) {
+      if (auto* t = o.GetComponent<sw::Text>(); t && t->text() == c.text) label = t;
+    });
+    ASSERT_NE(label, nullptr) << "no such label in " << c.scene;
+    size_t widest = 0;
+    std::istringstream lines(label->text());
+    for (std::string line; std::getline(lines, line);)
+      widest = std::max(widest, line.size());
+    const auto* canvas = label->gameObject().GetComponentInParent<sw::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    float width = static_cast<float>(widest) * 0.6f * label->fontSize * canvas->scaleFactor();
+    const sw::GameObject* plate = nullptr;  // shown or not
+    engine().ForEachObject([&](sw::GameObject& o) {
+      if (o.name() == c.plate) plate = &o;
+    });
+    ASSERT_NE(plate, nullptr) << c.plate;
+    EXPECT_LE(width, 0.85f * plate->GetComponent<sw::RectTransform>()->screenRect().width);
+  }
+}
+
+// Every panel dims the screen behind it and stands on it as an opaque card, so nothing of the
+// screen shows through the panel itself.
+TEST_F(ShippedScreensTest, PanelsAreOpaqueCardsOverADimmedScreen) {
+  struct Case {
+    const char* scene;
+    const char* panel;
+  };
+  const Case cases[] = {
+      {"MainMenu", "SettingsPanel"},     {"0", "PauseDialogPanel"},
+      {"0", "LevelCompletePanel"},       {"0", "LevelLostPanel"},
+      {"0", "BridgeCompletedPanel"},     {"0", "RateUsPanel"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panel);
+    Load(c.scene);
+    const sw::GameObject* panel = nullptr;  // hidden at first
+    engine().ForEachObject([&](sw::GameObject& o) {
+      if (o.name() == c.panel) panel = &o;
+    });
+    ASSERT_NE(panel, nullptr);
+    const auto* dim = panel->GetComponent<sw::Image>();
+    ASSERT_NE(dim, nullptr);
+    EXPECT_EQ(panel->GetComponent<sw::RectTransform>()->screenRect().width,
+              static_cast<float>(sw::Screen::width()))
+        << "the dimming covers the screen";
+    EXPECT_GE(dim->color().a, 0.5f);
+    EXPECT_LT(dim->color().a, 1.0f) << "the screen stays to be seen, dimmed";
+    const sw::Image* card = nullptr;
+    for (int i = 0; i < panel->transform().childCount(); ++i)
+      if (sw::GameObject& child = panel->transform().GetChild(i)->gameObject();
+          child.name() == "Card")
+        card = child.GetComponent<sw::Image>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->color().a, 1.0f) << "the card is opaque";
   }
 }
 
