@@ -10,6 +10,7 @@
 #include "game/feedback/sound_manager.h"
 #include "game/progress/progress.h"
 #include "game/ui/level_numbers.h"
+#include "game/ui/level_skip.h"
 #include "game/ui/menu_state.h"
 #include "game/ui/panel_manager.h"
 #include "game/ui/ui_context.h"
@@ -91,22 +92,7 @@ void LevelComplete::SkipLevel() {
   std::optional<int> level = ActiveLevelIndex(kWhat);
   if (!level || leaving_) return;
   leaving_ = true;
-  MenuState& menu = MenuState::Current();
-  int number = *level + 1;
-  if (number > Progress::LastLevel()) {
-    Progress::LastLevel(number);
-    menu.valueLevel = -1;
-  } else {
-    menu.valueLevel = number;
-  }
-  menu.playLabel = {"NEXT", true};
-  sw::Time::timeScale(1);  // the panel held the game
-  if (number >= LevelCount()) {
-    sw::SceneManager::LoadScene("Levels");
-    return;
-  }
-  FirebaseLogSender::LogSend(FirebaseLogSender::LevelEvent(number, "Start"));
-  sw::SceneManager::LoadScene(std::to_string(number));
+  SkipPastLevel(*level);
 }
 
 void LevelComplete::OpenScene(const std::string& sceneName, bool ad) {
@@ -123,7 +109,7 @@ void LevelComplete::Leave(const std::string& sceneName) {
   leaving_ = true;
   MenuState& menu = MenuState::Current();
   menu.garage.buyCar = false;
-  menu.playLabel = {win ? "NEXT" : "RETRY", true};
+  menu.playLabel = {win ? PlayLabel::kNext : PlayLabel::kRetry, true};
   sw::SceneManager::LoadScene(sceneName);
 }
 

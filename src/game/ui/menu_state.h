@@ -24,6 +24,8 @@ struct GarageHandOver {
 // The main menu's play button label: while `replaced`, `text` stands instead of the scene's.
 struct PlayLabel {
   static constexpr const char* kPlay = "PLAY";
+  static constexpr const char* kNext = "NEXT";    // after a won level
+  static constexpr const char* kRetry = "RETRY";  // after a lost one
   std::string text = kPlay;
   bool replaced = false;
 };

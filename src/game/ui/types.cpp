@@ -11,6 +11,7 @@
 #include "game/ui/level_button.h"
 #include "game/ui/level_hud.h"
 #include "game/ui/locked_level_note.h"
+#include "game/ui/menu_skip_offer.h"
 #include "game/ui/name_text.h"
 #include "game/ui/play_button.h"
 #include "game/ui/rate.h"
@@ -38,6 +39,7 @@ void RegisterUiTypes() {
   sw::RegisterComponent<JoystickGate>("JoystickGate");
   sw::RegisterComponent<LevelHud>("LevelHud");
   sw::RegisterComponent<LockedLevelNote>("LockedLevelNote");
+  sw::RegisterComponent<MenuSkipOffer>("MenuSkipOffer");
   sw::RegisterComponent<CoinFlight>("CoinFlight");
   sw::RegisterComponent<SkipLevelButton>("SkipLevelButton");
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/ads/ads_manager.h"
+#include "game/ads/ads_state.h"
 #include "game/cars/car.h"
 #include "game/cars/cars_context.h"
 #include "game/cars/enemy.h"
@@ -33,6 +35,7 @@
 #include "platform/input/input.h"
 #include "platform/input/input_event.h"
 #include "platform/sdk/ad_screen.h"
+#include "platform/sdk/analytics.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -472,6 +475,41 @@ TEST_F(ShippedScreensTest, PanelsAreOpaqueCardsOverADimmedScreen) {
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->color().a, 1.0f) << "the card is opaque";
   }
+}
+
+// After a lost level the main menu offers the skip beside its RETRY button, never after a won
+// level or at a first start; its rewarded ad skips the level RETRY would play and starts the next.
+TEST_F(ShippedScreensTest, AfterALostLevelTheMainMenuOffersTheSkipBesideRetry) {
+  Progress::LastLevel(2);
+  struct Case {
+    const char* label;
+    bool replaced, offered;
+  };
+  for (const Case& c : {Case{PlayLabel::kPlay, false, false}, Case{PlayLabel::kNext, true, false},
+                        Case{PlayLabel::kRetry, true, true}}) {
+    SCOPED_TRACE(c.label);
+    MenuState::Current().playLabel = {c.label, c.replaced};
+    Load("MainMenu");
+    EXPECT_EQ(sw::GameObject::Find("SkipLevel") != nullptr, c.offered);
+  }
+  UiRect play = sw::GameObject::Find("Play")->GetComponent<sw::RectTransform>()->screenRect();
+  UiRect skip = sw::GameObject::Find("SkipLevel")->GetComponent<sw::RectTransform>()->screenRect();
+  EXPECT_EQ(Overlap(play, skip), 0);
+  EXPECT_GT(skip.x, play.x + play.width) << "beside RETRY, on its right";
+  EXPECT_LT(std::abs(skip.center().y - play.center().y), 1) << "on its row";
+  EXPECT_LE(skip.x + skip.width, static_cast<float>(sw::Screen::width()));
+  EXPECT_TRUE(Says("SKIP\nLEVEL"));
+  AdsManager* ads = AdsState::Current().manager.get();
+  ASSERT_NE(ads, nullptr);
+  ASSERT_TRUE(engine().RunUntil([ads] { return ads->RewardedReady(); }, 600));
+  Tap("SkipLevel");
+  ASSERT_TRUE(engine().RunUntil([] { return sw::SceneManager::activeSceneName() == "3"; }, 1800))
+      << "the reward starts the level after the one lost";
+  EXPECT_EQ(Progress::LastLevel(), 3);
+  bool started = false;
+  for (const auto& e : sw::analytics::LoggedEvents())
+    started = started || e.name == "Level4Start";
+  EXPECT_TRUE(started);
 }
 
 // Coins won fly from the middle of the screen onto the counter at the top right, then go.
