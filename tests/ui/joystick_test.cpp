@@ -179,8 +179,8 @@ TEST_F(JoystickTest, WithARectangleItComesOutOnlyInsideIt) {
     Vector2 finger;
     bool stick;
   };
-  const Case cases[] = {{{540, 100}, false}, {{540, 199}, false}, {{540, 201}, true},
-                        {{20, 1900}, true}};
+  const Case cases[] = {
+      {{540, 100}, false}, {{540, 199}, false}, {{540, 201}, true}, {{20, 1900}, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.finger.x << ", " << c.finger.y);
     Next(Kind::Down, c.finger);

@@ -137,7 +137,7 @@ class GarageScene final : public sw::Behaviour {
   MenuState* menu = nullptr;  // the engine's
   bool isMoving = false;      // a step between cars is running
   sw::Vector3 firstRotation;
-  int selectedOldColor = 0;  // the colour last chosen in the garage
+  int selectedOldColor = 0;                  // the colour last chosen in the garage
   std::map<size_t, sw::Vector3> colorHomes;  // by colour: each button's place with all shown
   sw::Ref<sw::AudioSource> moneyNotEnough;
   float minSpeed = 300, maxSpeed = 750;

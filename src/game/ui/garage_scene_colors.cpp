@@ -67,7 +67,8 @@ void GarageScene::CentreColorButtons() {
   }
   if (shown == 0) return;
   // The shown ones move together so that their middle is the whole row's.
-  sw::Vector3 shift = all / static_cast<float>(colorHomes.size()) - some / static_cast<float>(shown);
+  sw::Vector3 shift =
+      all / static_cast<float>(colorHomes.size()) - some / static_cast<float>(shown);
   for (const auto& [c, home] : colorHomes)
     if (sw::RectTransform* rect = ColorButtonRect(c); rect && colorButtons[c]->activeSelf())
       rect->position(home + shift);

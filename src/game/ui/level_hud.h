@@ -28,7 +28,7 @@ class LevelHud final : public sw::Behaviour {
   std::vector<sw::Ref<sw::Image>> fills;
   std::vector<sw::Ref<sw::Text>> labels;  // beside each row: whose bar it is
   sw::Ref<sw::Image> stackIcon;           // the brick beside the stack count
-  float barWidth = 420;  // canvas units of a full bar
+  float barWidth = 420;                   // canvas units of a full bar
 
   void OnStart() override;
   void OnFrame() override;

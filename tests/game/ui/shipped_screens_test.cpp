@@ -339,9 +339,9 @@ TEST_F(ShippedScreensTest, ATapOnALockedLevelSaysWhichLevelOpensIt) {
     const char* button;
     const char* line;
   };
-  for (const Case& c : {Case{"3", "WIN LEVEL 3 TO UNLOCK LEVEL 4"},
-                        Case{"7", "WIN LEVEL 7 TO UNLOCK LEVEL 8"},
-                        Case{"23", "WIN LEVEL 23 TO UNLOCK LEVEL 24"}}) {
+  for (const Case& c :
+       {Case{"3", "WIN LEVEL 3 TO UNLOCK LEVEL 4"}, Case{"7", "WIN LEVEL 7 TO UNLOCK LEVEL 8"},
+        Case{"23", "WIN LEVEL 23 TO UNLOCK LEVEL 24"}}) {
     SCOPED_TRACE(c.button);
     // The lock over the button takes the press: a finger on the button's middle.
     sw::GameObject* button = sw::GameObject::Find(c.button);
@@ -448,9 +448,8 @@ TEST_F(ShippedScreensTest, PanelsAreOpaqueCardsOverADimmedScreen) {
     const char* panel;
   };
   const Case cases[] = {
-      {"MainMenu", "SettingsPanel"},     {"0", "PauseDialogPanel"},
-      {"0", "LevelCompletePanel"},       {"0", "LevelLostPanel"},
-      {"0", "BridgeCompletedPanel"},     {"0", "RateUsPanel"},
+      {"MainMenu", "SettingsPanel"}, {"0", "PauseDialogPanel"},     {"0", "LevelCompletePanel"},
+      {"0", "LevelLostPanel"},       {"0", "BridgeCompletedPanel"}, {"0", "RateUsPanel"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.panel);
