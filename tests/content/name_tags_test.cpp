@@ -1,9 +1,10 @@
-// The name tags over the cars of a shipped level, as the level camera shows them: two cars side
-// by side with a car's width between them keep their tags apart, and each name stands tall
-// enough to read on a phone.
+// The name tags over the cars of a shipped level, as the level camera shows them: cars side by
+// side, touching or one behind the other keep their tags apart, a car at the screen's edge keeps
+// its tag on the screen, and each name stands tall enough to read on a phone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "content_fixture.h"
 #include "game/cars/car.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/input/input.h"
+#include "platform/math/ray.h"
 #include "platform/physics/physics_body.h"
 #include "platform/render/camera.h"
 #include "platform/ui/rect_transform.h"
@@ -39,44 +41,72 @@ ScreenBox Shown(const sw::RectTransform& plate, const sw::Camera& camera) {
   return box;
 }
 
-TEST_F(ContentTest, NameTagsOfCarsSideBySideStayApartAndReadable) {
-  ASSERT_TRUE(Succeeded(engine().LoadSceneNow("0")));
-  engine().RunFrames(90);  // the cars have dropped onto the platform and the camera settled
-  Car* player = sw::SceneService<CarsContext>().player.get();
-  ASSERT_NE(player, nullptr);
-  Enemy* rival = nullptr;
-  engine().ForEachObject([&](sw::GameObject& o) {
-    if (auto* e = o.GetComponent<Enemy>(); e && !rival) rival = e;
-  });
-  ASSERT_NE(rival, nullptr);
-  rival->enabled(false);  // it stays where it is put
-  // Between their middles: a car's width (1.8) and as much again between them.
-  constexpr float kApart = 3.6f;
-  sw::Vector3 beside = player->transform().position() + sw::Vector3{kApart, 0, 0};
-  if (auto* body = rival->GetComponent<sw::PhysicsBody>()) body->position(beside);
-  rival->transform().position(beside);
-  rival->transform().rotation(player->transform().rotation());
-  engine().Frame();
+// Where a case puts the rival: beside or behind the player's car, or under a point of the screen.
+struct Placement {
+  const char* what;
+  sw::Vector3 fromPlayer;            // when not under a screen point
+  float screenX = -1, screenY = -1;  // shares of the screen's width and height
+};
 
-  const sw::Camera& camera = *sw::Camera::main();
-  std::vector<ScreenBox> tags;
-  for (sw::GameObject* car : {&player->gameObject(), &rival->gameObject()}) {
-    NameText* name = car->GetComponentInChildren<NameText>();
-    ASSERT_NE(name, nullptr) << car->name();
-    const auto* plate = name->transform().parent()->GetComponent<sw::RectTransform>();
-    ASSERT_NE(plate, nullptr);
-    tags.push_back(Shown(*plate, camera));
-    // The name's font on the screen: no smaller than a phone's own small print (11 points of a
-    // screen some 800 points tall).
-    const sw::Text& text = *name->GetComponent<sw::Text>();
-    float perUnit = (tags.back().top - tags.back().bottom) / plate->size.y;
-    EXPECT_GE(text.fontSize * perUnit, 0.014f * sw::Screen::height())
-        << car->name() << ": the name is too small to read";
+// The ground point under a point of the screen, on the player's car's level.
+sw::Vector3 UnderScreenPoint(const sw::Camera& camera, float x, float y, float groundY) {
+  sw::Ray ray = camera.ScreenPointToRay({x * static_cast<float>(sw::Screen::width()),
+                                         y * static_cast<float>(sw::Screen::height()), 0});
+  return ray.GetPoint((groundY - ray.origin.y) / ray.direction.y);
+}
+
+TEST_F(ContentTest, NameTagsOfCarsCloseTogetherOrAtTheEdgeStayApartReadableAndOnScreen) {
+  // A car's width is 1.8: side by side with a car's width between them, side by side touching,
+  // one just behind the other, and a rival at the screen's right and left edges.
+  const Placement cases[] = {{"a car's width apart", {3.6f, 0, 0}},
+                             {"touching", {1.9f, 0, 0}},
+                             {"one behind the other", {0, 0, 2.5f}},
+                             {"at the right edge", {}, 0.995f, 0.45f},
+                             {"at the left edge", {}, 0.005f, 0.45f}};
+  for (const Placement& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(Succeeded(engine().LoadSceneNow("0")));
+    engine().RunFrames(90);  // the cars have dropped onto the platform and the camera settled
+    Car* player = sw::SceneService<CarsContext>().player.get();
+    ASSERT_NE(player, nullptr);
+    Enemy* rival = nullptr;
+    engine().ForEachObject([&](sw::GameObject& o) {
+      if (auto* e = o.GetComponent<Enemy>(); e && !rival) rival = e;
+    });
+    ASSERT_NE(rival, nullptr);
+    rival->enabled(false);  // it stays where it is put
+    const sw::Camera& camera = *sw::Camera::main();
+    sw::Vector3 at = player->transform().position();
+    at = c.screenX < 0 ? at + c.fromPlayer : UnderScreenPoint(camera, c.screenX, c.screenY, at.y);
+    if (auto* body = rival->GetComponent<sw::PhysicsBody>()) body->position(at);
+    rival->transform().position(at);
+    rival->transform().rotation(player->transform().rotation());
+    engine().RunFrames(5);  // the tags follow the moved car from the next frame on
+
+    std::vector<ScreenBox> tags;
+    for (sw::GameObject* car : {&player->gameObject(), &rival->gameObject()}) {
+      NameText* name = car->GetComponentInChildren<NameText>();
+      ASSERT_NE(name, nullptr) << car->name();
+      const auto* plate = name->transform().parent()->GetComponent<sw::RectTransform>();
+      ASSERT_NE(plate, nullptr);
+      tags.push_back(Shown(*plate, camera));
+      // The name's font on the screen: no smaller than a phone's own small print (11 points of
+      // a screen some 800 points tall).
+      const sw::Text& text = *name->GetComponent<sw::Text>();
+      float perUnit = (tags.back().top - tags.back().bottom) / plate->size.y;
+      EXPECT_GE(text.fontSize * perUnit, 0.014f * sw::Screen::height())
+          << car->name() << ": the name is too small to read";
+      EXPECT_GE(tags.back().left, 0) << car->name() << ": cut at the left edge";
+      EXPECT_LE(tags.back().right, static_cast<float>(sw::Screen::width()))
+          << car->name() << ": cut at the right edge";
+    }
+    bool overlap = tags[0].left < tags[1].right && tags[1].left < tags[0].right &&
+                   tags[0].bottom < tags[1].top && tags[1].bottom < tags[0].top;
+    EXPECT_FALSE(overlap) << "the tags overlap: x " << tags[0].left << ".." << tags[0].right
+                          << " and " << tags[1].left << ".." << tags[1].right << ", y "
+                          << tags[0].bottom << ".." << tags[0].top << " and " << tags[1].bottom
+                          << ".." << tags[1].top;
   }
-  bool overlap = tags[0].left < tags[1].right && tags[1].left < tags[0].right &&
-                 tags[0].bottom < tags[1].top && tags[1].bottom < tags[0].top;
-  EXPECT_FALSE(overlap) << "the tags overlap: x " << tags[0].left << ".." << tags[0].right
-                        << " and " << tags[1].left << ".." << tags[1].right;
 }
 
 }  // namespace
