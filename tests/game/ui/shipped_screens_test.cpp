@@ -406,7 +406,7 @@ TEST_F(ShippedScreensTest, TheLevelShowsItsNumberTheStackAndOneBarPerCar) {
 
 // Lines that once ran from edge to edge of their plate stand clear of its edges now. A line's
 // width is reckoned from its letters: a bold capital is some 0.6 of the font size wide.
-TEST_F(ShippedScreensTest, TheNotEnoughLineAndTheHintLinesStandClearOfTheirPlatesEdges) {
+TEST_F(ShippedScreensTest, LongLinesStandClearOfTheirPlatesEdges) {
   struct Case {
     const char* scene;
     const char* text;   // the label's whole text
@@ -414,6 +414,7 @@ TEST_F(ShippedScreensTest, TheNotEnoughLineAndTheHintLinesStandClearOfTheirPlate
   };
   const Case cases[] = {
       {"Garage", "NOT ENOUGH COINS", "Buy"},
+      {"Garage", "WATCH A VIDEO FOR A NEW CAR", "Caption"},
       {"0", "HOLD TO DRIVE\nSLIDE TO STEER\nSWIPE ON A BRIDGE\nTO TURN BACK", "Shade"},
   };
   for (const Case& c : cases) {
