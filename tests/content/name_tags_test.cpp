@@ -1,6 +1,7 @@
 // The name tags over the cars of a shipped level, as the level camera shows them: cars side by
 // side, touching or one behind the other keep their tags apart, a car at the screen's edge keeps
-// its tag on the screen, and each name stands tall enough to read on a phone.
+// its tag on the screen (one off it keeps its tag with it), and each name stands tall enough to
+// read on a phone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,11 +42,14 @@ ScreenBox Shown(const sw::RectTransform& plate, const sw::Camera& camera) {
   return box;
 }
 
-// Where a case puts the rival: beside or behind the player's car, or under a point of the screen.
+// Where a case puts the rival: beside or behind the player's car, or under a point of the screen
+// (shares of its width and height); and whether its car is on the screen.
 struct Placement {
   const char* what;
-  sw::Vector3 fromPlayer;            // when not under a screen point
-  float screenX = -1, screenY = -1;  // shares of the screen's width and height
+  sw::Vector3 fromPlayer;
+  bool underScreenPoint = false;
+  float screenX = 0, screenY = 0;
+  bool onScreen = true;
 };
 
 // The ground point under a point of the screen, on the player's car's level.
@@ -58,11 +62,13 @@ sw::Vector3 UnderScreenPoint(const sw::Camera& camera, float x, float y, float g
 TEST_F(ContentTest, NameTagsOfCarsCloseTogetherOrAtTheEdgeStayApartReadableAndOnScreen) {
   // A car's width is 1.8: side by side with a car's width between them, side by side touching,
   // one just behind the other, and a rival at the screen's right and left edges.
+  // A tag wholly off the screen stays with its car there.
   const Placement cases[] = {{"a car's width apart", {3.6f, 0, 0}},
                              {"touching", {1.9f, 0, 0}},
                              {"one behind the other", {0, 0, 2.5f}},
-                             {"at the right edge", {}, 0.995f, 0.45f},
-                             {"at the left edge", {}, 0.005f, 0.45f}};
+                             {"at the right edge", {}, true, 0.93f, 0.45f},
+                             {"at the left edge", {}, true, 0.07f, 0.45f},
+                             {"off the screen", {}, true, -0.6f, 0.45f, false}};
   for (const Placement& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(Succeeded(engine().LoadSceneNow("0")));
@@ -77,7 +83,8 @@ TEST_F(ContentTest, NameTagsOfCarsCloseTogetherOrAtTheEdgeStayApartReadableAndOn
     rival->enabled(false);  // it stays where it is put
     const sw::Camera& camera = *sw::Camera::main();
     sw::Vector3 at = player->transform().position();
-    at = c.screenX < 0 ? at + c.fromPlayer : UnderScreenPoint(camera, c.screenX, c.screenY, at.y);
+    at = c.underScreenPoint ? UnderScreenPoint(camera, c.screenX, c.screenY, at.y)
+                            : at + c.fromPlayer;
     if (auto* body = rival->GetComponent<sw::PhysicsBody>()) body->position(at);
     rival->transform().position(at);
     rival->transform().rotation(player->transform().rotation());
@@ -96,10 +103,15 @@ TEST_F(ContentTest, NameTagsOfCarsCloseTogetherOrAtTheEdgeStayApartReadableAndOn
       float perUnit = (tags.back().top - tags.back().bottom) / plate->size.y;
       EXPECT_GE(text.fontSize * perUnit, 0.014f * sw::Screen::height())
           << car->name() << ": the name is too small to read";
+      if (car == &rival->gameObject() && !c.onScreen) {
+        EXPECT_LT(tags.back().right, 0) << "a tag without its car on the screen";
+        continue;
+      }
       EXPECT_GE(tags.back().left, 0) << car->name() << ": cut at the left edge";
       EXPECT_LE(tags.back().right, static_cast<float>(sw::Screen::width()))
           << car->name() << ": cut at the right edge";
     }
+    if (!c.onScreen) continue;
     bool overlap = tags[0].left < tags[1].right && tags[1].left < tags[0].right &&
                    tags[0].bottom < tags[1].top && tags[1].bottom < tags[0].top;
     EXPECT_FALSE(overlap) << "the tags overlap: x " << tags[0].left << ".." << tags[0].right

@@ -76,6 +76,8 @@ void NameText::LayOutTags(UiContext& ui) {
   const sw::Camera* camera = sw::Camera::main();
   if (!camera) return;
   const sw::Vector3 right = camera->transform().right(), up = camera->transform().up();
+  const sw::Vector2 screen{static_cast<float>(sw::Screen::width()),
+                           static_cast<float>(sw::Screen::height())};
   t.boxes.clear();
   t.labels.clear();
   t.worldPerPixel.clear();
@@ -101,12 +103,12 @@ void NameText::LayOutTags(UiContext& ui) {
     const sw::Vector2 perUnit{std::abs(camera->WorldToScreenPoint(centre + right).x - at.x),
                               std::abs(camera->WorldToScreenPoint(centre + up).y - at.y)};
     if (perUnit.x <= 0 || perUnit.y <= 0 || high.x <= low.x || high.y <= low.y) continue;
+    // A tag wholly off the screen goes with its car: pulled in, it would float over nothing.
+    if (high.x < 0 || low.x > screen.x || high.y < 0 || low.y > screen.y) continue;
     t.boxes.push_back({(low + high) / 2, (high - low) / 2});
     t.labels.push_back(label);
     t.worldPerPixel.push_back({1 / perUnit.x, 1 / perUnit.y});
   }
-  const sw::Vector2 screen{static_cast<float>(sw::Screen::width()),
-                           static_cast<float>(sw::Screen::height())};
   const std::vector<sw::Vector2>& offsets = t.layout.LayOut(t.boxes, screen, kScreenMargin);
   for (size_t i = 0; i < t.labels.size(); ++i) {
     const sw::Vector2 moved{offsets[i].x * t.worldPerPixel[i].x,

@@ -4,7 +4,8 @@
 // car's heading. The plate behind the name shows only while there is a name to read on it.
 //
 // The scene's tags are laid out together once a frame (name_tag_layout.h): a tag that would lie
-// over another or run off the screen moves, in the camera's plane, to where it can be read.
+// over another or run off the screen moves, in the camera's plane, to where it can be read; a
+// tag wholly off the screen stays with its car.
 #pragma once
 
 #include <string_view>
