@@ -38,8 +38,10 @@ bool Brick::RendererOn() const {
 }
 
 sw::MeshRenderer* Brick::Renderer() const {
-  if (!renderer_ || &renderer_->gameObject() != &gameObject() || renderer_->destroyPending())
-    renderer_ = GetComponent<sw::MeshRenderer>();
+  // The kept reference is not a described field, so a clone starts without one.
+  sw::MeshRenderer* renderer = renderer_.get();
+  if (renderer && !renderer->destroyPending()) return renderer;
+  renderer_ = GetComponent<sw::MeshRenderer>();
   return renderer_.get();
 }
 
