@@ -1,6 +1,7 @@
 // Heap allocations of steady frames (every allocation on the main thread, Bullet's included):
-// a level frame with the bot playing, once the level has run a few seconds, and a main-menu
-// frame. Both should be 0: a frame that allocates does so 60 times a second on a phone.
+// a level frame with the bot playing (level "0", and level 22 with its stones), once the level
+// has run a few seconds, and a main-menu frame. All should be 0: a frame that allocates does so
+// 60 times a second on a phone.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -61,6 +62,12 @@ void BM_LevelFrameWithTheBot(benchmark::State& state) {
   CountFrames(state, "0", true);
 }
 BENCHMARK(BM_LevelFrameWithTheBot)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+// Level 22, whose stones knock stacks loose: every shed brick is a body for its fall.
+void BM_StoneLevelFrameWithTheBot(benchmark::State& state) {
+  CountFrames(state, "21", true);
+}
+BENCHMARK(BM_StoneLevelFrameWithTheBot)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 void BM_MainMenuFrame(benchmark::State& state) {
   CountFrames(state, "MainMenu", false);

@@ -23,7 +23,9 @@ void Flag(std::string_view key, bool value) {
 }
 
 // An integer under one of the StoreKeys constants, read from the store again only once the store
-// changed: the coin counter asks every frame, each sound and vibration for its setting.
+// changed: the coin counter asks every frame, each sound and vibration for its setting. A change
+// reads every key asked before again at once, in the frame the coin counter notices it, so a
+// setting first asked at a level's start is not read (allocating) at the first bump after it.
 int Stored(const char* key) {
   struct Known {
     const char* key;
@@ -32,14 +34,15 @@ int Stored(const char* key) {
   static std::array<Known, 8> known;
   static std::size_t count = 0;
   static std::uint64_t readAt = ~std::uint64_t{0};
-  if (std::uint64_t now = sw::PreferencesStore::changeCount(); now != readAt) {
-    count = 0;
-    readAt = now;
+  if (sw::PreferencesStore::changeCount() != readAt) {
+    for (std::size_t i = 0; i < count; ++i)
+      known[i].value = Preferences::GetInt(known[i].key);
+    readAt = sw::PreferencesStore::changeCount();  // after the reads, which may open the store
   }
   for (std::size_t i = 0; i < count; ++i)
     if (known[i].key == key) return known[i].value;
   int value = Preferences::GetInt(key);
-  // Kept unless the read itself opened the store (which counts as a change).
+  // Kept unless the read itself opened the store (which counts as a change: all are read again).
   if (readAt == sw::PreferencesStore::changeCount() && count < known.size())
     known[count++] = {key, value};
   return value;
