@@ -162,9 +162,13 @@ void LevelDriver::VisibleBricks(const Platform& platform, GameColors color) {
 
 sw::Vector3 LevelDriver::Target(Car& car, Platform& platform) {
   sw::Vector3 position = car.transform().position();
-  VisibleBricks(platform, car.myColor);
-  const std::vector<sw::Vector3>& bricks = visible_;
   int carried = car.GetBricksCount();
+  // A loaded car makes for a bridge whatever bricks there are: no need to look for them.
+  if (carried >= kLoadBeforeBridge && !platform.bridges.empty())
+    visible_.clear();
+  else
+    VisibleBricks(platform, car.myColor);
+  const std::vector<sw::Vector3>& bricks = visible_;
   bool toBridge = carried >= kLoadBeforeBridge || (bricks.empty() && carried > 0);
   if (style_ == DriverStyle::Human && carried < kLoadBeforeBridge) {
     // Nothing of its colour on screen: a person drives back to the middle to look, and sets off
