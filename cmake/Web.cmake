@@ -1,12 +1,11 @@
-# The web build's dependencies, all from Debian: Bullet and SQLite compiled from their
-# source packages (scripts/web-sources unpacks them), nlohmann-json, tl-expected and fmt as the
-# host's headers.
+# The web build's dependencies, all from Debian: SQLite compiled from its source package
+# (scripts/debian-sources unpacks it; Bullet is every build's, cmake/Bullet.cmake), nlohmann-json,
+# tl-expected and fmt as the host's headers.
 # Each gets the name the desktop build's find modules give it, so our rooms link the same.
 
-set(STACKWAY_WEB_SOURCES ${PROJECT_SOURCE_DIR}/build/web-sources CACHE PATH
-    "Where scripts/web-sources unpacked the Debian source packages")
-if(NOT EXISTS ${STACKWAY_WEB_SOURCES}/sqlite3/sqlite3.c)
-  message(FATAL_ERROR "No web sources in ${STACKWAY_WEB_SOURCES}: run scripts/web-sources")
+if(NOT EXISTS ${STACKWAY_DEBIAN_SOURCES}/sqlite3/sqlite3.c)
+  message(FATAL_ERROR
+          "No SQLite source in ${STACKWAY_DEBIAN_SOURCES}: run scripts/debian-sources sqlite3")
 endif()
 
 # Everything, ours and theirs, with C++ exceptions and without threads: a page's threads need
@@ -34,15 +33,7 @@ add_library(fmt::fmt ALIAS web_fmt)
 find_path(STB_INCLUDE_DIR stb_image_write.h PATHS /usr/include PATH_SUFFIXES stb
           NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH REQUIRED)
 
-set(bullet ${STACKWAY_WEB_SOURCES}/bullet/src)
-file(GLOB_RECURSE bullet_sources CONFIGURE_DEPENDS ${bullet}/LinearMath/*.cpp
-     ${bullet}/BulletCollision/*.cpp ${bullet}/BulletDynamics/*.cpp)
-add_library(web_bullet STATIC ${bullet_sources})
-target_include_directories(web_bullet SYSTEM PUBLIC ${bullet})
-target_compile_options(web_bullet PRIVATE -w -ffp-contract=off)
-add_library(PkgConfig::BULLET ALIAS web_bullet)
-
-set(sqlite ${STACKWAY_WEB_SOURCES}/sqlite3)
+set(sqlite ${STACKWAY_DEBIAN_SOURCES}/sqlite3)
 add_library(web_sqlite STATIC ${sqlite}/sqlite3.c)
 target_include_directories(web_sqlite SYSTEM PUBLIC ${sqlite})
 # No WAL: it needs shared memory the browser's file system lacks; the rollback journal keeps a

@@ -19,6 +19,11 @@ const Fn kAsin = [](float x, float) { return Asin(x); };
 const Fn kAcos = [](float x, float) { return Acos(x); };
 const Fn kAtan2 = [](float y, float x) { return Atan2(y, x); };
 const Fn kExp2 = [](float x, float) { return Exp2(x); };
+const Fn kTan = [](float x, float) { return Tan(x); };
+const Fn kAtan = [](float x, float) { return Atan(x); };
+const Fn kExp = [](float x, float) { return Exp(x); };
+const Fn kLog = [](float x, float) { return Log(x); };
+const Fn kPow = [](float x, float y) { return Pow(x, y); };
 
 struct Known {
   const char* name;
@@ -109,6 +114,15 @@ TEST(FunctionsTest, WithinAnUlpOfTheDoubleFunctions) {
       {"Atan2(1, x)", [](float x, float) { return Atan2(1, x); },
        [](double x) { return std::atan2(1.0, x); }, -50.0f, 50.0f},
       {"Exp2", kExp2, [](double x) { return std::exp2(x); }, -149.0f, 127.9f},
+      {"Tan", kTan, [](double x) { return std::tan(x); }, -1.5f, 1.5f},
+      {"Atan", kAtan, [](double x) { return std::atan(x); }, -50.0f, 50.0f},
+      {"Exp", kExp, [](double x) { return std::exp(x); }, -103.0f, 88.5f},
+      {"Log", kLog, [](double x) { return std::log(x); }, 1e-6f, 1000.0f},
+      // Bullet's damping: (1 - damping) to the power of the step.
+      {"Pow(x, 0.02)", [](float x, float) { return Pow(x, 0.02f); },
+       [](double x) { return std::pow(x, static_cast<double>(0.02f)); }, 0.0f, 1.0f},
+      {"Pow(1.7, y)", [](float y, float) { return Pow(1.7f, y); },
+       [](double y) { return std::pow(static_cast<double>(1.7f), y); }, -150.0f, 150.0f},
   };
   constexpr int kSamples = 200000;
   for (const Range& r : ranges) {
@@ -168,6 +182,28 @@ TEST(FunctionsTest, SpecialValues) {
       {"Exp2", kExp2, 128.0f, 0, inf},
       {"Exp2", kExp2, -inf, 0, 0.0f},
       {"Exp2", kExp2, nan, 0, nan},
+      {"Tan", kTan, 0.0f, 0, 0.0f},
+      {"Tan", kTan, -0.0f, 0, -0.0f},
+      {"Tan", kTan, inf, 0, nan},
+      {"Atan", kAtan, inf, 0, pi / 2},
+      {"Atan", kAtan, -0.0f, 0, -0.0f},
+      {"Exp", kExp, 0.0f, 0, 1.0f},
+      {"Exp", kExp, 89.0f, 0, inf},
+      {"Exp", kExp, -inf, 0, 0.0f},
+      {"Log", kLog, 1.0f, 0, 0.0f},
+      {"Log", kLog, 0.0f, 0, -inf},
+      {"Log", kLog, -1.0f, 0, nan},
+      {"Log", kLog, inf, 0, inf},
+      {"Pow", kPow, 2.0f, 10.0f, 1024.0f},
+      {"Pow", kPow, -2.0f, 3.0f, -8.0f},
+      {"Pow", kPow, -2.0f, 0.5f, nan},
+      {"Pow", kPow, 0.0f, -1.0f, inf},
+      {"Pow", kPow, -0.0f, 3.0f, -0.0f},
+      {"Pow", kPow, nan, 0.0f, 1.0f},
+      {"Pow", kPow, 1.0f, nan, 1.0f},
+      {"Pow", kPow, 0.5f, inf, 0.0f},
+      {"Pow", kPow, 4.0f, -inf, 0.0f},
+      {"Pow", kPow, inf, -2.0f, 0.0f},
   };
   for (const Special& c : cases) {
     SCOPED_TRACE(testing::Message() << c.name << "(" << c.a << ", " << c.b << ")");

@@ -90,6 +90,33 @@ double Atan2Double(double y, double x) {
   return std::copysign(a, y);
 }
 
+// e^x for |x| up to a float's range: x = n ln 2 + r with |r| <= ln2 / 2, where fifteen terms of
+// the series are exact to 1e-17, and 2^n put straight into the exponent (n within a double's).
+double ExpDouble(double x) {
+  double n = std::floor(x / kLn2 + 0.5), u = x - n * kLn2;
+  double sum = 1, term = 1;
+  for (int k = 1; k <= 15; ++k) {
+    term *= u / k;
+    sum += term;
+  }
+  return std::ldexp(sum, static_cast<int>(n));
+}
+
+// ln x for a finite x > 0: x = m 2^e with m in [sqrt(1/2), sqrt(2)), ln m = 2 atanh t with
+// t = (m - 1) / (m + 1), |t| < 0.172, where twelve terms leave out less than 1e-19.
+double LogDouble(double x) {
+  int e = 0;
+  double m = std::frexp(x, &e);  // exact: m in [1/2, 1)
+  if (m < 0.70710678118654752440) {
+    m *= 2;
+    --e;
+  }
+  double t = (m - 1) / (m + 1), t2 = t * t, sum = 0;
+  for (int k = 11; k >= 0; --k)
+    sum = sum * t2 + 1.0 / (2 * k + 1);
+  return e * kLn2 + 2 * t * sum;
+}
+
 }  // namespace
 
 float Sin(float radians) {
@@ -141,6 +168,61 @@ float Exp2(float x) {
   double scale = 0;
   std::memcpy(&scale, &bits, sizeof scale);
   return static_cast<float>(sum * scale);
+}
+
+float Tan(float radians) {
+  if (!std::isfinite(radians)) return std::numeric_limits<float>::quiet_NaN();
+  int q = 0;
+  double r = Reduce(radians, q);
+  double s = SinReduced(r), c = CosReduced(r);
+  return static_cast<float>(q % 2 ? -c / s : s / c);
+}
+
+float Atan(float x) {
+  if (std::isnan(x)) return x;
+  return static_cast<float>(Atan2Double(x, 1));
+}
+
+float Exp(float x) {
+  if (std::isnan(x)) return x;
+  if (x > 89) return std::numeric_limits<float>::infinity();
+  if (x < -104) return 0;
+  return static_cast<float>(ExpDouble(x));
+}
+
+float Log(float x) {
+  if (std::isnan(x) || x < 0) return std::numeric_limits<float>::quiet_NaN();
+  if (x == 0) return -std::numeric_limits<float>::infinity();
+  if (std::isinf(x)) return x;
+  return static_cast<float>(LogDouble(x));
+}
+
+float Pow(float x, float y) {
+  if (y == 0 || x == 1) return 1;
+  if (std::isnan(x) || std::isnan(y)) return std::numeric_limits<float>::quiet_NaN();
+  const double dy = y;
+  const bool whole = std::floor(dy) == dy, odd = whole && std::fmod(dy, 2.0) != 0;
+  if (x == 0 || std::isinf(x)) {
+    // 0^y and inf^y: 0 or infinity by the sign of y (and of x for odd whole powers).
+    bool big = (x == 0) == (y < 0);
+    float magnitude = big ? std::numeric_limits<float>::infinity() : 0.0f;
+    return odd && std::signbit(x) ? -magnitude : magnitude;
+  }
+  if (std::isinf(y)) {
+    double ax = std::fabs(x);
+    if (ax == 1) return 1;
+    return (ax > 1) == (y > 0) ? std::numeric_limits<float>::infinity() : 0.0f;
+  }
+  if (x < 0 && !whole) return std::numeric_limits<float>::quiet_NaN();
+  const double l = dy * LogDouble(std::fabs(static_cast<double>(x)));
+  double r;
+  if (l > 89)
+    r = std::numeric_limits<double>::infinity();
+  else if (l < -104)
+    r = 0;
+  else
+    r = ExpDouble(l);
+  return static_cast<float>(x < 0 && odd ? -r : r);
 }
 
 }  // namespace sw

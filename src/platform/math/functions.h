@@ -18,5 +18,14 @@ namespace sw {
 [[nodiscard]] float Atan2(float y, float x);
 // 2 to the power x.
 [[nodiscard]] float Exp2(float x);
+[[nodiscard]] float Tan(float radians);
+// In radians, -pi/2..pi/2.
+[[nodiscard]] float Atan(float x);
+// e to the power x.
+[[nodiscard]] float Exp(float x);
+// The natural logarithm: -infinity at 0, NaN below.
+[[nodiscard]] float Log(float x);
+// x to the power y, with the C library's answers at zeros, ones, negatives and infinities.
+[[nodiscard]] float Pow(float x, float y);
 
 }  // namespace sw
