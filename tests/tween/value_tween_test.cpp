@@ -245,6 +245,38 @@ TEST_F(ValueTweenTest, TweensOfMixedKindsAndEasesRunInStartOrderWhileOthersEnd) 
   EXPECT_EQ(tweens.liveCount(), 3);
 }
 
+TEST_F(ValueTweenTest, TweensKilledBehindAndBetweenUpdatesLeaveTheOthersInOrder) {
+  // The lane closes up from the first tween that left; those before it and after it keep their
+  // order and their own state whichever of them went, by a callback or between updates.
+  std::vector<char> log;
+  float values[5] = {};
+  std::vector<Tween> started;
+  for (int i = 0; i < 4; ++i) {
+    started.push_back(Tween::To([&values, i] { return values[i]; },
+                                [&values, &log, i](float x) {
+                                  values[i] = x;
+                                  log.push_back(static_cast<char>('a' + i));
+                                },
+                                float(10 * (i + 1)), 1)
+                          .SetEase(Ease::Linear));
+  }
+  Tween::To([&values] { return values[4]; },
+            [&values, &log](float x) { values[4] = x, log.push_back('e'); }, 50, 0.25f)
+      .OnComplete([&started] { started[1].Kill(); });  // behind it in the lane
+  tweens.Update(0.25f);
+  EXPECT_EQ(log, (std::vector<char>{'a', 'b', 'c', 'd', 'e'}));
+  started[2].Kill();  // between updates
+  log.clear();
+  tweens.Update(0.25f);
+  tweens.Update(0.25f);
+  EXPECT_EQ(log, (std::vector<char>{'a', 'd', 'a', 'd'}));
+  EXPECT_FLOAT_EQ(values[0], 7.5f);
+  EXPECT_FLOAT_EQ(values[1], 5);
+  EXPECT_FLOAT_EQ(values[2], 7.5f);
+  EXPECT_FLOAT_EQ(values[3], 30);
+  EXPECT_EQ(tweens.liveCount(), 2);
+}
+
 TEST_F(ValueTweenTest, EaseAndLoopsCanChangeWhileRunning) {
   Tween t = FloatTo(10, 1);
   tweens.Update(0.5f);

@@ -186,6 +186,8 @@ TweenRecord* TweenEngine::Find(uint32_t slot, uint32_t generation) {
 void TweenEngine::Changed(const TweenRecord& r) {
   if (r.lane == TweenRecord::kWaiting) return;
   lanes_[r.lane].flags()[r.index] = FlagsOf(r);
+  if (r.state != TweenRecord::State::Live || Index(r.mode) != r.lane)
+    lanes_[r.lane].Leaving(r.index);
 }
 
 void TweenEngine::Update(float dt, UpdateMode mode) {
@@ -231,7 +233,10 @@ void TweenEngine::RunLane(UpdateMode mode, float dt) {
       return run.kind->advance ? run.kind->advance(lane, run, i, dt) : i;
     };
     for (uint32_t i = next(run.first); i < end; i = next(i + 1))
-      leaving |= StepWithCare(lane, run, i, dt);
+      if (StepWithCare(lane, run, i, dt)) {
+        leaving = true;
+        lane.Leaving(i);
+      }
   }
   if (leaving) Compact(lane, mode);
 }

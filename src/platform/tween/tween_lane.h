@@ -6,6 +6,7 @@
 // every tween.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -61,8 +62,11 @@ class TweenLane {
   // Appends the tween of `r` (its position, rate, ease and plug state) to a run of its kind;
   // returns its index.
   uint32_t Push(TweenRecord& r, uint8_t flags);
+  // Notes that the tween at `index` may leave (it ended, was killed or changed its mode).
+  void Leaving(uint32_t index) { firstLeaving_ = std::min(firstLeaving_, index); }
   // Keeps, in order, the tweens for which keep(record, position, state, index) is true; `index` is
-  // where a kept tween moves to. Every tween is seen once, before anything overwrites it.
+  // where a kept tween moves to. Every tween from the first noted as leaving on is seen once,
+  // before anything overwrites it; those before it stay where they are, unseen.
   template <class Keep>
   void Compact(Keep keep);
 
@@ -84,17 +88,30 @@ class TweenLane {
   std::vector<TweenRecord*> records_;  // in the engine's chunks, which never move
   std::vector<unsigned char> states_;  // whole words each, on the allocator's alignment
   std::vector<TweenLaneRun> runs_;
+  uint32_t firstLeaving_ = ~uint32_t{0};
 };
 
 template <class Keep>
 void TweenLane::Compact(Keep keep) {
-  uint32_t to = 0, toOffset = 0;
-  size_t kept = 0;  // runs; never more than the runs already read, so they are rewritten in place
-  for (size_t r = 0; r < runs_.size(); ++r) {
-    const TweenLaneRun run = runs_[r];
+  // The runs wholly before the first leaving tween stay; the one it is in is cut there.
+  const uint32_t first = firstLeaving_;
+  firstLeaving_ = ~uint32_t{0};
+  size_t start = 0;
+  while (start < runs_.size() && runs_[start].first + runs_[start].count <= first)
+    ++start;
+  if (start == runs_.size()) return;
+  const TweenLaneRun cut = runs_[start];
+  const uint32_t from = std::max(cut.first, first);
+  uint32_t to = from, toOffset = cut.offset + (from - cut.first) * cut.kind->stateSize;
+  // Runs; never more than the runs already read, so they are rewritten in place.
+  size_t kept = start;
+  if (from > cut.first) runs_[kept++].count = from - cut.first;
+  for (size_t r = start; r < runs_.size(); ++r) {
+    const TweenLaneRun run = r == start ? cut : runs_[r];
     const uint32_t size = run.kind->stateSize;
-    for (uint32_t i = run.first, offset = run.offset; i < run.first + run.count;
-         ++i, offset += size) {
+    const uint32_t skip = r == start ? from - run.first : 0;
+    for (uint32_t i = run.first + skip, offset = run.offset + skip * size;
+         i < run.first + run.count; ++i, offset += size) {
       if (!keep(*records_[i], positions_[i], static_cast<const void*>(states_.data() + offset), to))
         continue;
       Move(i, to);
