@@ -5,9 +5,7 @@
 # glibc and musl round one call in a few thousand differently, and one ulp in a body's turn is
 # another run a level later: with ours the desktop and the browser play the same game.
 set(bullet ${STACKWAY_DEBIAN_SOURCES}/bullet/src)
-if(NOT EXISTS ${bullet}/btBulletDynamicsCommon.h)
-  message(FATAL_ERROR "No Bullet source in ${bullet}: run scripts/debian-sources bullet")
-endif()
+stackway_debian_source(bullet ${bullet}/btBulletDynamicsCommon.h)
 file(GLOB_RECURSE bullet_sources CONFIGURE_DEPENDS ${bullet}/LinearMath/*.cpp
      ${bullet}/BulletCollision/*.cpp ${bullet}/BulletDynamics/*.cpp)
 add_library(sw_bullet STATIC ${bullet_sources})

@@ -3,10 +3,7 @@
 # tl-expected and fmt as the host's headers.
 # Each gets the name the desktop build's find modules give it, so our rooms link the same.
 
-if(NOT EXISTS ${STACKWAY_DEBIAN_SOURCES}/sqlite3/sqlite3.c)
-  message(FATAL_ERROR
-          "No SQLite source in ${STACKWAY_DEBIAN_SOURCES}: run scripts/debian-sources sqlite3")
-endif()
+stackway_debian_source(sqlite3 ${STACKWAY_DEBIAN_SOURCES}/sqlite3/sqlite3.c)
 
 # Everything, ours and theirs, with C++ exceptions and without threads: a page's threads need
 # SharedArrayBuffer, which browsers give only to a cross-origin isolated page on a secure origin,
