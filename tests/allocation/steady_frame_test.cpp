@@ -103,7 +103,7 @@ TEST_F(SteadyFrameTest, LevelFramesWithTheBotAllocateNothing) {
     engine.RunUntil([] { return sw::Time::time() >= kSettleSeconds; }, 60 * 60);
     ASSERT_EQ(sw::SceneManager::activeSceneName(), c.scene);
 
-    EXPECT_EQ(AllocatingFrames(engine, 2 * kFrames), "");
+    EXPECT_EQ(AllocatingFrames(engine, 3 * kFrames), "");
     if (c.reachesFinish) {
       ASSERT_NE(sw::SceneService<CarsContext>().finish.get(), nullptr);
       EXPECT_TRUE(sw::SceneService<CarsContext>().finish->Running() || LevelEnded());

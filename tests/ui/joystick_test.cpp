@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -205,8 +207,8 @@ TEST_F(JoystickTest, FrameHooksSeeTheValueOfTheirOwnFrame) {
   Next(Kind::Up, {340, 400});
   ASSERT_EQ(reader->horizontal.size(), 4u);
   EXPECT_FLOAT_EQ(reader->horizontal[0], 0);
-  EXPECT_FLOAT_EQ(reader->horizontal[1], 0.2f);
-  EXPECT_FLOAT_EQ(reader->horizontal[2], 0.4f);
+  EXPECT_NEAR(reader->horizontal[1], 0.2f, 1e-5f);  // read to a 65536th
+  EXPECT_NEAR(reader->horizontal[2], 0.4f, 1e-5f);
   EXPECT_FLOAT_EQ(reader->horizontal[3], 0);
 }
 
@@ -265,6 +267,33 @@ TEST_F(JoystickTest, UnderAScreenCanvasTheRadiusFollowsTheInterfaceScale) {
   }
   canvas->renderMode = RenderMode::WorldSpace;  // a canvas in the scene sets no screen scale
   EXPECT_FLOAT_EQ(stick_->radiusPixels(), 100);
+}
+
+// A finger offset planned as a value (in the interface's frame) and put in a screen's pixels, as
+// the bot does, reads back as that very value on every screen, to the bit: the pixels' rounding
+// of the finger's position must not part one screen's game from another's.
+TEST_F(JoystickTest, AValuePlacedOnAnyScreenReadsBackToTheBit) {
+  auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+  stick_->transform().SetParent(&canvas->transform());
+  stick_->radius = 120;
+  const Vector2 screens[] = {{390, 844}, {540, 960}, {720, 1280}, {1170, 2532}, {1179, 2556}};
+  std::vector<Vector2> planned;
+  for (int i = 0; i < 24; ++i) {
+    float a = 0.2618f * static_cast<float>(i) + 0.01f;  // every 15 degrees, off the axes
+    planned.push_back(Joystick::Read(Vector2{std::cos(a), std::sin(a)} * 0.9f +
+                                     Vector2{-std::sin(a), std::cos(a)} * (0.5f / 120)));
+  }
+  for (Vector2 screen : screens) {
+    SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
+    Input::state().ScreenSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    const Vector2 press{screen.x * 0.5f, screen.y * 0.3f};
+    Next(Kind::Down, press);
+    for (Vector2 value : planned) {
+      Next(Kind::Move, press + value * stick_->radiusPixels());
+      EXPECT_EQ(stick_->value(), value);
+    }
+    Next(Kind::Up, press);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The web build in headless Chromium, software WebGL 2, touch. Run by scripts/test web, which
-// serves build/web and passes the bot's lines from the same module headless under node in
-// STACKWAY_NODE_LINES. The bot plays on a screen of the headless size (720 x 1280), since where
-// it touches, and so how it plays, follows the screen.
+// serves build/web and passes the bot's lines from the same module headless under node (720 x
+// 1280) in STACKWAY_NODE_LINES, and its state hashes up to the last of those in
+// STACKWAY_NODE_HASHES. The bot plans its touches in the interface's frame, so on a phone's
+// screen it plays the game it plays headless.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {test} from 'node:test';
@@ -46,9 +47,11 @@ function colours(path) {
 const headlessScreen =
     {width: 720, height: 1280, deviceScaleFactor: 1, isMobile: true, hasTouch: true};
 
-test('the bot plays in the browser and gives the lines it gives headless', async () => {
+const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+
+test('the bot plays on a phone\'s screen the game it plays headless: its lines and hashes', async () => {
   const lines = [];
-  const {browser, page} = await open('?autoplay=1&levels=3&seed=1', lines, headlessScreen);
+  const {browser, page} = await open('?autoplay=1&levels=3&seed=1&hashevery=60', lines, phone);
   try {
     await until(lines, (l) => l.startsWith('level=1 '), 300);
     const shot = shots + '/level.png';
@@ -57,6 +60,9 @@ test('the bot plays in the browser and gives the lines it gives headless', async
     await until(lines, (l) => l === 'autoplay: done', 600);
     const played = lines.filter((l) => l.startsWith('level='));
     assert.deepEqual(played, process.env.STACKWAY_NODE_LINES.trim().split('\n'));
+    const last = lines.indexOf(played[played.length - 1]);
+    const hashes = lines.slice(0, last).filter((l) => l.startsWith('frame='));
+    assert.deepEqual(hashes, process.env.STACKWAY_NODE_HASHES.trim().split('\n'));
     assert.ok(!lines.some((l) => l.startsWith('pageerror:')), lines.join('\n'));
   } finally {
     await browser.close();

@@ -19,6 +19,7 @@
 #include "platform/math/vector2.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/joystick.h"
 
 namespace stackway {
@@ -36,6 +37,16 @@ constexpr float kLookAroundDistance = 6.0f;
 constexpr float kHumanLineUpSlack = 1.5f;
 // A car that has not got this far from where it stood for two seconds is stuck.
 constexpr float kStuckDistance = 0.5f;
+
+// Width over height of the interface's reference screen (the stick's canvas's), else this one's.
+float ReferenceAspect() {
+  const sw::Joystick* stick = sw::Joystick::instance();
+  const sw::Canvas* canvas =
+      stick ? stick->gameObject().GetComponentInParent<sw::Canvas>() : nullptr;
+  if (canvas && canvas->referenceResolution.x > 0 && canvas->referenceResolution.y > 0)
+    return canvas->referenceResolution.x / canvas->referenceResolution.y;
+  return sw::Camera::main() ? sw::Camera::main()->aspect() : 1.0f;
+}
 
 void Touch(sw::TouchEvent::Kind kind, sw::Vector2 at) {
   sw::TouchEvent e;
@@ -134,9 +145,11 @@ void LevelDriver::Drive(Car& car) {
 bool LevelDriver::OnScreen(sw::Vector3 world) {
   const sw::Camera* camera = sw::Camera::main();
   if (!camera) return true;
-  sw::Vector3 p = camera->WorldToScreenPoint(world);
-  return p.z > 0 && p.x >= 0 && p.x <= sw::Screen::width() && p.y >= 0 &&
-         p.y <= sw::Screen::height();
+  // In the camera's own frame, against the reference screen's width over height rather than
+  // this screen's: every screen size sees the same bricks.
+  sw::Vector3 view = camera->worldToCameraMatrix().MultiplyPoint(world);
+  float up = view.z * sw::Tan(camera->fieldOfView() * 0.5f * sw::kDegToRad);
+  return view.z > 0 && std::fabs(view.y) <= up && std::fabs(view.x) <= up * ReferenceAspect();
 }
 
 // Through the lists the platforms keep, into a list kept from frame to frame.
@@ -236,22 +249,26 @@ void LevelDriver::Steer(sw::Vector3 carPosition, sw::Vector3 target) {
   sw::Vector3 d = target - carPosition;
   d.y = 0;
   sw::Vector3 dir = d.normalized();
-  float radius = 120;
-  if (sw::Joystick* stick = sw::Joystick::instance()) radius = stick->radiusPixels();
+  const sw::Joystick* stick = sw::Joystick::instance();
+  const float radius = stick ? std::max(stick->radius, 1.0f) : 120;
+  // Planned in the interface's reference frame as values of the stick (its radius is 1), read
+  // as the stick reads them, and only then put in this screen's pixels: the stick reads back the
+  // very values planned, so the game plays the same whatever the screen.
+  sw::Vector2 value;
   if (style_ == DriverStyle::Human) {
     // A thumb holds the stick near its rim and lets it rest there: held still, it keeps its way.
-    sw::Vector2 wanted = sw::Vector2(dir.x, dir.z) * (radius * 0.8f);
-    if (std::optional<sw::Vector2> offset = thumb_.Follow(clock_, wanted, radius))
-      Touch(sw::TouchEvent::Kind::Move, anchor_ + *offset);
-    return;
+    std::optional<sw::Vector2> offset =
+        thumb_.Follow(clock_, sw::Vector2(dir.x, dir.z) * (radius * 0.8f), radius);
+    if (!offset) return;
+    value = *offset / radius;
+  } else {
+    // Screen up is world +z, screen right world +x; a small alternating nudge keeps the finger
+    // moving, since the car steers only on moves.
+    jitter_ = -jitter_;
+    value = sw::Vector2(dir.x, dir.z) * 0.9f + sw::Vector2(-dir.z, dir.x) * jitter_;
   }
-  // Screen up is world +z, screen right world +x; a small alternating nudge keeps the finger
-  // moving, since the car steers only on moves. Both scale with the stick, so the bot steers the
-  // same whatever the screen.
-  jitter_ = -jitter_;
-  sw::Vector2 at = anchor_ + sw::Vector2(dir.x, dir.z) * (radius * 0.9f) +
-                   sw::Vector2(-dir.z, dir.x) * (radius * jitter_);
-  Touch(sw::TouchEvent::Kind::Move, at);
+  const float pixels = stick ? stick->radiusPixels() : radius;
+  Touch(sw::TouchEvent::Kind::Move, anchor_ + sw::Joystick::Read(value) * pixels);
 }
 
 }  // namespace stackway

@@ -17,8 +17,9 @@ class Thumb {
  public:
   explicit Thumb(uint32_t seed) : random_(seed) {}
 
-  // `wanted`: the stick offset from the press point, in pixels, that the player means at game
-  // time `now`; `radius`: the stick's. Gives the offset to move the finger to this frame, if any.
+  // `wanted`: the stick offset from the press point that the player means at game time `now`,
+  // in the interface's reference pixels (the driver's); `radius`: the stick's, in them. Gives the
+  // offset to move the finger to this frame, if any.
   [[nodiscard]] std::optional<sw::Vector2> Follow(double now, sw::Vector2 wanted, float radius);
   // The finger lifted: what it meant is forgotten.
   void Lift();

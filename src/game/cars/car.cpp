@@ -33,10 +33,12 @@
 namespace stackway {
 
 namespace {
-// Pixels a finger must move from where it last steered to steer again: a thumb held still
-// trembles by a pixel or three either way, which must not re-aim the car.
+// How far a finger must move from where it last steered to steer again: a thumb held still
+// trembles by a pixel or three either way, which must not re-aim the car. In the stick's
+// reference pixels (its radius's), else in screen pixels.
 constexpr float kTremor = 6;
-constexpr float kSwipeThreshold = 10;  // pixels of vertical swipe on a bridge
+constexpr float kSwipeThreshold =
+    10;  // the stick's reference pixels of a vertical swipe on a bridge
 constexpr float kTurnBackTime = 0.3f;
 constexpr float kRecentreTime = 0.7f;
 constexpr float kOntoBridgeTime = 0.3f;
@@ -86,6 +88,7 @@ void Car::OnTouchDown() {
   oldDirection = rigidbody ? rigidbody->velocity().normalized() : sw::Vector3::zero();
   speed_.Accelerate(true);
   firstPos = TouchPosition();
+  steeredValue_ = sw::Vector2::zero();
   heldAim_ = sw::Vector3::zero();
 }
 
@@ -99,7 +102,7 @@ void Car::OnTouching() {
   if (gameFinished) return;
   hasTouching = true;
   sw::Vector3 p = TouchPosition();
-  if (sw::Vector2::Distance({firstPos.x, firstPos.y}, {p.x, p.y}) < kTremor) return;
+  if (Trembling(p)) return;
   if (run_.On()) {
     SwipeOnBridge(p);
   } else {
@@ -110,8 +113,11 @@ void Car::OnTouching() {
 void Car::SwipeOnBridge(sw::Vector3 touch) {
   sw::Transform* collector = stack_.Collector();
   if (stack_.Empty() || !collector || collector->childCount() == 0) return;
-  // Measured from where the finger went down: firstPos stays put on a bridge.
-  float d = firstPos.y - touch.y;
+  // Measured from where the finger went down (firstPos stays put on a bridge), in the stick's
+  // reference pixels: a swipe is as long on every screen.
+  const sw::Joystick* stick = sw::Joystick::instance();
+  float scale = stick ? stick->radiusPixels() / std::max(stick->radius, 1.0f) : 1;
+  float d = (firstPos.y - touch.y) / scale;
   if (d > kSwipeThreshold) {
     ChangeDirectionOnBridge(kTurnBackTime);
   } else if (d < -kSwipeThreshold) {
@@ -121,9 +127,18 @@ void Car::SwipeOnBridge(sw::Vector3 touch) {
   }
 }
 
+bool Car::Trembling(sw::Vector3 touch) const {
+  // On the stick, from the values it reads to a fixed step in the interface's frame: the same
+  // finger then trembles or steers alike on every screen.
+  if (const sw::Joystick* stick = sw::Joystick::instance())
+    return (stick->value() - steeredValue_).magnitude() * std::max(stick->radius, 1.0f) < kTremor;
+  return sw::Vector2::Distance({firstPos.x, firstPos.y}, {touch.x, touch.y}) < kTremor;
+}
+
 void Car::Steer(sw::Vector3 touch) {
   firstPos = touch;
   sw::Joystick* stick = sw::Joystick::instance();
+  if (stick) steeredValue_ = stick->value();
   // A stick at rest (its finger has not left the dead zone) steers nothing: the car drives on.
   if (!stick || stick->value() == sw::Vector2::zero()) return;
   heldAim_ = {stick->Horizontal(), 0, stick->Vertical()};

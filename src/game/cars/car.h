@@ -39,6 +39,7 @@ class Car : public BaseCar {
   // The stick's direction (x, 0, z) of the last steering move of the finger still down; zero
   // when it has not steered.
   sw::Vector3 heldAim_;
+  sw::Vector2 steeredValue_;       // the stick's value when the car last steered; zero at the press
   InputContext* input_ = nullptr;  // the scene's, from the car's start
   // To the scene's touch events, from the car's start.
   sw::Connection touching_;
@@ -78,6 +79,8 @@ class Car : public BaseCar {
  private:
   void FinishRun();
   void SwipeOnBridge(sw::Vector3 touch);
+  // Whether the finger is still within a tremor of where it last steered (or went down).
+  [[nodiscard]] bool Trembling(sw::Vector3 touch) const;
   // Aims the car along the stick; a stick at rest leaves the heading alone.
   void Steer(sw::Vector3 touch);
   // The scene's touch position (TouchSystem), or (0, 0, 0) without one.

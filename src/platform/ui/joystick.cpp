@@ -1,6 +1,7 @@
 #include "platform/ui/joystick.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/engine/game_object.h"
@@ -25,6 +26,11 @@ bool Lifted(TouchPhase phase) {
 
 Joystick* Joystick::instance() {
   return Enabled().empty() ? nullptr : Enabled().back();
+}
+
+Vector2 Joystick::Read(Vector2 value) {
+  constexpr float kSteps = 65536;  // a power of two: the steps are exact floats
+  return {std::round(value.x * kSteps) / kSteps, std::round(value.y * kSteps) / kSteps};
 }
 
 float Joystick::radiusPixels() const {
@@ -79,7 +85,7 @@ void Joystick::Follow(const Touch& finger) {
   const float r = radiusPixels();
   const Vector2 offset = finger.position - base_;
   if (offset.magnitude() < deadZone * r) return;
-  value_ = Vector2::ClampMagnitude(offset, r) / r;
+  value_ = Read(Vector2::ClampMagnitude(offset, r) / r);
 }
 
 void Joystick::Release() {

@@ -7,6 +7,10 @@
 // reference pixels, so the stick keeps its size against the rest of the interface whatever the
 // window; on no such canvas it is in screen pixels.
 //
+// The values are read to a 65536th of the radius (`Read`), far finer than a finger, so the same
+// offset in the interface's frame gives the same bits on every screen: a size's pixels round the
+// finger's position differently, and a value a bit apart steers the game a bit apart.
+//
 // A thumb held still trembles by a pixel or three: an offset under `deadZone` of the radius moves
 // nothing, so the stick keeps the value it last had outside that circle (0 until the finger
 // first leaves it). When the stick's finger lifts while another stays down (not on a control),
@@ -29,6 +33,8 @@ class Joystick final : public Component {
 
   // The joystick enabled most recently that is still enabled, or nullptr.
   static Joystick* instance();
+  // A value as the stick reads it: each part to the nearest 65536th.
+  [[nodiscard]] static Vector2 Read(Vector2 value);
 
   [[nodiscard]] float Horizontal() const { return value_.x; }
   [[nodiscard]] float Vertical() const { return value_.y; }
