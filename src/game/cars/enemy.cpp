@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 #include "game/cars/car.h"
 #include "game/cars/cars_context.h"
@@ -66,11 +67,11 @@ constexpr sw::Freeze kFreeOnPlatform = sw::Freeze::RotationX | sw::Freeze::Rotat
 constexpr float kOpeningSeconds = 6;
 constexpr float kKeepClearOfPlayer = 6;
 constexpr float kPlayerLookAhead = 5;
-constexpr float kCloserBy = 0.5f;
+constexpr float kCloserBy = 0.5f;      // a way that comes nearer than this to a spot heads at it
 constexpr float kGiveWayBerth = 4.5f;  // narrower than this, a rival waits out of the way
-constexpr float kGiveWayStep = 5;
-constexpr float kGiveWayMargin = 3;   // a way that comes nearer than this to a spot heads at it
-constexpr float kRecheckTime = 0.2f;  // how often a rival looks again at its way in the opening
+constexpr float kGiveWayStep = 5;      // how much further from the player it waits
+constexpr float kGiveWayMargin = 3;    // how far inside the field's edges it waits
+constexpr float kRecheckTime = 0.2f;   // how often a rival looks again at its way in the opening
 // The player's car this near and heading at the rival (within 60 degrees) is closing in on it.
 constexpr float kClosingIn = 5;
 constexpr float kClosingAngleCos = 0.5f;
@@ -183,7 +184,7 @@ bool Enemy::CrossesPlayer(Vector3 target) const {
   return ClearanceFromPlayer(target) < kKeepClearOfPlayer;
 }
 
-Vector3 Enemy::ClearBrick(const Platform& platform) const {
+std::optional<Vector3> Enemy::ClearBrick(const Platform& platform) const {
   auto own = [&](const sw::Ref<Brick>& b) { return b && b->visible && b->myColor == myColor; };
   const auto& cells = platform.cells();
   int clear = 0;
@@ -195,6 +196,7 @@ Vector3 Enemy::ClearBrick(const Platform& platform) const {
     if (c >= kKeepClearOfPlayer) ++clear;
     if (c > widest) widest = c, widestAt = b->transform().position();
   }
+  if (widest < 0) return std::nullopt;  // none of its colour
   // A random one of the clear ones; with none, the one that keeps the widest berth if that is
   // wide enough, else a spot out of the player's way to wait for a brick that is.
   if (clear == 0) return widest >= kGiveWayBerth ? widestAt : GiveWaySpot(platform);
@@ -209,11 +211,8 @@ Vector3 Enemy::ClearBrick(const Platform& platform) const {
 void Enemy::GetTargetPoint() {
   if (Platform* platform = CurrentPlatform()) {
     // In the opening seconds a rival picks a brick whose way keeps clear of the player's car.
-    bool anyOwn = std::any_of(
-        platform->cells().begin(), platform->cells().end(),
-        [&](const sw::Ref<Brick>& b) { return b && b->visible && b->myColor == myColor; });
-    targetPoint =
-        InOpening() && anyOwn ? ClearBrick(*platform) : platform->GetOnlyTargetBrick(myColor);
+    std::optional<Vector3> clear = InOpening() ? ClearBrick(*platform) : std::nullopt;
+    targetPoint = clear ? *clear : platform->GetOnlyTargetBrick(myColor);
     targetPoint.y = transform().position().y;
   }
   noRot = false;

@@ -7,6 +7,7 @@
 // bridge it stops.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/cars/base_car.h"
@@ -101,9 +102,9 @@ class Enemy : public BaseCar {
   // In the opening: a new way when the player's car closes in or the way meets it.
   void KeepOutOfTheWay();
   // A random brick of the rival's colour on `platform` whose way keeps clear of the player's car,
-  // else the one that keeps the widest berth, else a spot out of the way (the platform holds one
-  // of its colour).
-  [[nodiscard]] sw::Vector3 ClearBrick(const Platform& platform) const;
+  // else the one that keeps the widest berth, else a spot out of the way; nothing when the
+  // platform shows none of its colour.
+  [[nodiscard]] std::optional<sw::Vector3> ClearBrick(const Platform& platform) const;
   // A spot on `platform` a few units further from the player's car than the rival is.
   [[nodiscard]] sw::Vector3 GiveWaySpot(const Platform& platform) const;
   // The player's car is on `bridge`, laying it.
